@@ -1,0 +1,56 @@
+#include "collect/processor_clock.h"
+
+#include <cmath>
+#include <exception>
+#include <string>
+
+#include "collect/registry_accessor.h"
+#include "texts/literals.h"
+
+namespace collect {
+
+namespace {
+constexpr char kProcessorKey[] = "\\Hardware\\Description\\System\\CentralProcessor\\0";
+// Calibrated against the busy loop; it holds only for exactly that work.
+constexpr double kRatingConstant = 117440.0;
+}  // namespace
+
+std::int32_t MSecOfDay(const platform::LocalTime& time) {
+    return time.hour * 3600000 + time.minute * 60000 + time.second * 1000 + time.milliseconds;
+}
+
+void ReadRegistryClock(platform::Registry& registry, Summary& summary) {
+    summary.RegMHz = 0;
+    RegistryAccessor reg(registry);
+    reg.Open(kProcessorKey);
+    try {
+        summary.RegMHz = reg.ReadInteger("~MHz");
+    } catch (const std::exception&) {
+        // The system records no frequency (Windows 9x, or an odd value): rate instead.
+        summary.RegMHz = 0;
+    }
+}
+
+std::int64_t ClockRating(double elapsedMs, const std::string& processorText) {
+    // A 386 needs far more cycles per iteration than later processors. A "386"
+    // in the very first place does not count: the old rule looked for it there
+    // with a position test that treated 1 like "not found".
+    const std::size_t at = processorText.find("386");
+    const double k = (at != std::string::npos && at >= 1) ? 0.12 : 1.0;
+    return static_cast<std::int64_t>(std::nearbyint(kRatingConstant / (elapsedMs * k)));
+}
+
+void FillClockField(Summary& summary, platform::Clock& clock, const std::function<void()>& busyLoop) {
+    if (summary.RegMHz != 0) {
+        summary.clock.SetText(std::to_string(summary.RegMHz));
+        return;
+    }
+    const std::int32_t t0 = MSecOfDay(clock.now());
+    busyLoop();
+    const double d = static_cast<double>(MSecOfDay(clock.now()) - t0);
+    // A clock that did not advance, or midnight during the loop, gives no rating.
+    summary.clock.SetText(d > 0 ? std::to_string(ClockRating(d, summary.processor.Text())) : texts::kClockNotMeasured);
+    summary.clockCaption.SetText(texts::kRatingCaption);
+}
+
+}  // namespace collect

@@ -1,0 +1,17 @@
+#pragma once
+// Text helpers shared by the probes: trimming, Latin upper-casing, the
+// 255-character buffers and the error messages with a name in them.
+#include <string>
+
+namespace collect {
+
+// Removes leading and trailing characters whose code is 32 or less.
+std::string Trim(const std::string& text);
+// Upper-cases the Latin letters a to z only.
+std::string UpperLatin(const std::string& text);
+// What a 255-character buffer keeps of a text.
+std::string Cut255(const std::string& text);
+// Replaces the first "%s" of format by argument.
+std::string FormatMessage(const std::string& format, const std::string& argument);
+
+}  // namespace collect

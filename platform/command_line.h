@@ -1,0 +1,13 @@
+#pragma once
+#include <string>
+
+namespace platform {
+
+class CommandLine {
+public:
+    virtual ~CommandLine() = default;
+    // The whole command line as the system holds it, program path first.
+    virtual std::string text() = 0;
+};
+
+}  // namespace platform

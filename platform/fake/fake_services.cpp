@@ -1,0 +1,151 @@
+#include "platform/fake/fake_services.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+namespace platform::fake {
+
+namespace {
+
+std::string Lower(std::string text) {
+    for (char& c : text) {
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    }
+    return text;
+}
+
+std::string Padded(unsigned value, std::size_t width) {
+    std::string text = std::to_string(value);
+    return text.size() < width ? std::string(width - text.size(), '0') + text : text;
+}
+
+// Expands a Windows date or time picture: runs of one letter are one field.
+std::string ExpandPicture(const std::string& picture, const LocalTime& t) {
+    std::string out;
+    for (std::size_t i = 0; i < picture.size();) {
+        const char c = picture[i];
+        std::size_t run = 1;
+        while (i + run < picture.size() && picture[i + run] == c) ++run;
+        const unsigned hour12 = t.hour % 12 == 0 ? 12 : t.hour % 12;
+        switch (c) {
+            case 'd': out += Padded(t.day, run); break;
+            case 'M': out += Padded(t.month, run); break;
+            case 'y': out += run >= 4 ? Padded(t.year, 4) : Padded(t.year % 100, 2); break;
+            case 'H': out += Padded(t.hour, run); break;
+            case 'h': out += Padded(hour12, run); break;
+            case 'm': out += Padded(t.minute, run); break;
+            case 's': out += Padded(t.second, run); break;
+            case 't': out += (t.hour < 12 ? std::string("AM") : std::string("PM")).substr(0, run); break;
+            default: out.append(run, c); break;
+        }
+        i += run;
+    }
+    return out;
+}
+
+}  // namespace
+
+std::int64_t FakeDrives::capacity(std::uint8_t driveNumber) {
+    queried.push_back(driveNumber);
+    const auto found = capacities.find(driveNumber);
+    return found == capacities.end() ? -1 : found->second;
+}
+
+bool FakeSockets::startup() {
+    if (!startupWorks) return false;
+    ++users;
+    return true;
+}
+
+void FakeSockets::cleanup() { --users; }
+
+bool FakeSockets::hostName(char* buffer, int length) {
+    if (!hostNameWorks) return false;
+    if (static_cast<int>(name.size()) >= length) return false;
+    std::memcpy(buffer, name.c_str(), name.size() + 1);
+    return true;
+}
+
+bool FakeSockets::hostAddresses(const std::string& hostName, std::vector<Ipv4Address>& addresses) {
+    lookedUp.push_back(hostName);
+    const auto found = hosts.find(hostName);
+    if (found == hosts.end()) return false;
+    addresses = found->second;
+    return true;
+}
+
+void FakeClock::Set(std::uint16_t hour, std::uint16_t minute, std::uint16_t second, std::uint16_t milliseconds) {
+    time.hour = hour;
+    time.minute = minute;
+    time.second = second;
+    time.milliseconds = milliseconds;
+}
+
+void FakeClock::AdvanceMs(std::uint32_t ms) {
+    elapsedMs_ += ms;
+    std::uint64_t ofDay = ((time.hour * 60ULL + time.minute) * 60 + time.second) * 1000 + time.milliseconds + ms;
+    const std::uint64_t days = ofDay / 86400000;
+    ofDay %= 86400000;
+    time.day = static_cast<std::uint16_t>(time.day + days);
+    time.milliseconds = static_cast<std::uint16_t>(ofDay % 1000);
+    time.second = static_cast<std::uint16_t>(ofDay / 1000 % 60);
+    time.minute = static_cast<std::uint16_t>(ofDay / 60000 % 60);
+    time.hour = static_cast<std::uint16_t>(ofDay / 3600000);
+}
+
+std::string FakeLocale::shortDate(const LocalTime& time) { return ExpandPicture(shortDatePicture, time); }
+std::string FakeLocale::longTime(const LocalTime& time) { return ExpandPicture(longTimePicture, time); }
+
+class FakeFiles::File : public OpenFile {
+public:
+    File(FakeFiles& files, std::string key) : files_(files), key_(std::move(key)) { ++files_.openFiles_; }
+    ~File() override { --files_.openFiles_; }
+    std::uint32_t write(const char* data, std::uint32_t size) override {
+        const auto stored = static_cast<std::uint32_t>(std::min<std::uint64_t>(size, files_.spaceLeft_));
+        files_.spaceLeft_ -= stored;
+        files_.entries_[key_].bytes.append(data, stored);
+        return stored;
+    }
+
+private:
+    FakeFiles& files_;
+    std::string key_;
+};
+
+void FakeFiles::AddDirectory(const std::string& path) { entries_[Lower(path)] = Entry{EntryKind::Directory, {}}; }
+void FakeFiles::AddFile(const std::string& path, std::string bytes) {
+    entries_[Lower(path)] = Entry{EntryKind::File, std::move(bytes)};
+}
+void FakeFiles::RefuseCreate(const std::string& path) { refused_.insert(Lower(path)); }
+
+const FakeFiles::Entry* FakeFiles::Find(const std::string& path) const {
+    const auto found = entries_.find(Lower(path));
+    return found == entries_.end() ? nullptr : &found->second;
+}
+
+EntryKind FakeFiles::findEntry(const std::string& path) {
+    const Entry* entry = Find(path);
+    return entry ? entry->kind : EntryKind::None;
+}
+
+std::unique_ptr<OpenFile> FakeFiles::create(const std::string& path, CreateMode mode) {
+    if (beforeCreate) beforeCreate(path);
+    const std::string key = Lower(path);
+    if (refused_.count(key)) return nullptr;
+    const auto found = entries_.find(key);
+    if (found != entries_.end()) {
+        if (found->second.kind == EntryKind::Directory || mode == CreateMode::CreateNew) return nullptr;
+    }
+    entries_[key] = Entry{EntryKind::File, {}};
+    return std::make_unique<File>(*this, key);
+}
+
+bool FakeFiles::remove(const std::string& path) {
+    const auto found = entries_.find(Lower(path));
+    if (found == entries_.end() || found->second.kind != EntryKind::File) return false;
+    entries_.erase(found);
+    return true;
+}
+
+}  // namespace platform::fake

@@ -1,0 +1,127 @@
+#pragma once
+// Small working models of the operating system's services for the tests:
+// each keeps the state a test sets and answers like the real service.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/clock.h"
+#include "platform/command_line.h"
+#include "platform/drives.h"
+#include "platform/files.h"
+#include "platform/locale.h"
+#include "platform/memory.h"
+#include "platform/message_box.h"
+#include "platform/sockets.h"
+
+namespace platform::fake {
+
+class FakeMemory : public Memory {
+public:
+    std::uint64_t totalBytes = 0;
+    std::uint64_t totalPhysicalBytes() override { return totalBytes; }
+};
+
+class FakeDrives : public Drives {
+public:
+    std::map<std::uint8_t, std::int64_t> capacities;  // drives not listed can't be queried
+    std::vector<std::uint8_t> queried;
+    std::int64_t capacity(std::uint8_t driveNumber) override;
+};
+
+class FakeSockets : public Sockets {
+public:
+    bool startupWorks = true;
+    bool hostNameWorks = true;
+    std::string name = "pc7";
+    std::map<std::string, std::vector<Ipv4Address>> hosts;  // resolvable names
+    int users = 0;
+    std::vector<std::string> lookedUp;
+
+    bool startup() override;
+    void cleanup() override;
+    bool hostName(char* buffer, int length) override;
+    bool hostAddresses(const std::string& hostName, std::vector<Ipv4Address>& addresses) override;
+};
+
+class FakeClock : public Clock {
+public:
+    LocalTime time{2026, 12, 4, 31, 9, 5, 7, 0};
+    void Set(std::uint16_t hour, std::uint16_t minute, std::uint16_t second, std::uint16_t milliseconds);
+    // Moves the time on, within the day; wraps past midnight to the next day.
+    void AdvanceMs(std::uint32_t ms);
+    std::uint64_t MsSinceStart() const { return elapsedMs_; }
+    LocalTime now() override { return time; }
+
+private:
+    std::uint64_t elapsedMs_ = 0;
+};
+
+// Formats with Windows picture strings (d dd M MM yy yyyy, H HH h hh m mm s ss tt).
+class FakeLocale : public Locale {
+public:
+    char separator = ',';
+    std::string shortDatePicture = "dd.MM.yyyy";
+    std::string longTimePicture = "H:mm:ss";
+    char decimalSeparator() override { return separator; }
+    std::string shortDate(const LocalTime& time) override;
+    std::string longTime(const LocalTime& time) override;
+};
+
+// Files by case-insensitive path. Directories and refusals are set by the test.
+class FakeFiles : public Files {
+public:
+    struct Entry {
+        EntryKind kind = EntryKind::File;
+        std::string bytes;
+    };
+    void AddDirectory(const std::string& path);
+    void AddFile(const std::string& path, std::string bytes);
+    void RefuseCreate(const std::string& path);
+    // Every file created afterwards stores at most this many bytes in all.
+    void LimitSpace(std::uint32_t bytes) { spaceLeft_ = bytes; }
+    // Called after the existence test and before the create: another run
+    // that gets there in between.
+    std::function<void(const std::string&)> beforeCreate;
+
+    const Entry* Find(const std::string& path) const;
+    std::size_t Count() const { return entries_.size(); }
+    int OpenCount() const { return openFiles_; }
+
+    EntryKind findEntry(const std::string& path) override;
+    std::unique_ptr<OpenFile> create(const std::string& path, CreateMode mode) override;
+    bool remove(const std::string& path) override;
+
+private:
+    class File;
+    std::map<std::string, Entry> entries_;
+    std::set<std::string> refused_;
+    std::uint64_t spaceLeft_ = UINT64_MAX;
+    int openFiles_ = 0;
+};
+
+class FakeCommandLine : public CommandLine {
+public:
+    std::string line = "\"C:\\Program Files\\Velmora\\velmora.exe\"";
+    std::string text() override { return line; }
+};
+
+class FakeMessageBoxes : public MessageBoxes {
+public:
+    struct Box {
+        BoxOwner owner;
+        std::string text;
+        std::string title;
+        BoxIcon icon;
+    };
+    std::vector<Box> shown;
+    void show(BoxOwner owner, const std::string& text, const std::string& title, BoxIcon icon) override {
+        shown.push_back(Box{owner, text, title, icon});
+    }
+};
+
+}  // namespace platform::fake

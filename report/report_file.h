@@ -1,0 +1,22 @@
+#pragma once
+#include <string>
+
+#include "platform/files.h"
+
+namespace report {
+
+// True when a directory entry is found at path and it is not a directory.
+bool FileExists(platform::Files& files, const std::string& path);
+
+// Creates path, replacing any file there, and writes text. Throws
+// "Cannot create file %s" or "Stream write error"; after the latter the
+// file keeps what was written.
+void WriteReplacing(platform::Files& files, const std::string& path, const std::string& text);
+
+// Writes text to path only when nothing is there yet, even when another run
+// creates it at the same moment. Returns false when a file was already
+// there. A write that fails leaves no partial report behind: a later run
+// would take it for a whole one.
+bool WriteIfAbsent(platform::Files& files, const std::string& path, const std::string& text);
+
+}  // namespace report

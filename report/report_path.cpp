@@ -1,0 +1,13 @@
+#include "report/report_path.h"
+
+namespace report {
+
+std::string MakeReportPath(const std::string& reportTemplate, const std::string& computerName) {
+    const std::size_t lastSeparator = reportTemplate.find_last_of("\\:");
+    const std::size_t nameStart = lastSeparator == std::string::npos ? 0 : lastSeparator + 1;
+    const std::string path =
+        reportTemplate.substr(0, nameStart) + computerName + "_" + reportTemplate.substr(nameStart);
+    return path.substr(0, 255);
+}
+
+}  // namespace report

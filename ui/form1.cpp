@@ -1,0 +1,92 @@
+#include "ui/form1.h"
+
+#include <iterator>
+
+#include "collect/busy_loop.h"
+#include "collect/collection.h"
+#include "collect/processor_clock.h"
+#include "report/report_file.h"
+#include "report/report_text.h"
+#include "texts/literals.h"
+
+namespace ui {
+
+TForm1::TForm1(TApplication& application, platform::Services& os, std::vector<std::string> arguments)
+    : Button1(texts::kCollectButton),
+      Button2(texts::kSaveButton),
+      Button3(texts::kAboutButton),
+      Timer1(1000),
+      Timer2(500),
+      Powersock1(os.sockets),
+      busyLoop(collect::RunBusyLoop),
+      application_(application),
+      os_(os),
+      arguments_(std::move(arguments)) {
+    Button1.OnClick = [this] { Button1Click(); };
+    Button2.OnClick = [this] { Button2Click(); };
+    Button3.OnClick = [this] { Button3Click(); };
+    Timer1.OnTimer = [this] { Timer1Timer(); };
+    Timer2.OnTimer = [this] { Timer2Timer(); };
+}
+
+void TForm1::SetButtonsEnabled(bool enabled) {
+    Button1.SetEnabled(enabled);
+    Button2.SetEnabled(enabled);
+    Button3.SetEnabled(enabled);
+}
+
+void TForm1::Button1Click() {
+    SetButtonsEnabled(false);
+    StaticText5.SetText(texts::kClockPending);
+    collect::CollectPhase1(os_, Powersock1, arguments_.empty() ? std::string() : arguments_.front(), summary);
+    Timer2.SetEnabled(true);
+}
+
+void TForm1::Timer2Timer() {
+    Timer2.SetEnabled(false);
+    collect::ReadRegistryClock(os_.registry, summary);
+    if (!(Unattended() && report::FileExists(os_.files, summary.ReportPath))) {
+        collect::FillClockField(summary, os_.clock, busyLoop);
+    }
+    if (Unattended()) Button2Click();
+    SetButtonsEnabled(true);
+}
+
+void TForm1::Button2Click() {
+    const std::string text = report::BuildReport(summary, os_.clock.now(), os_.locale);
+    if (Unattended()) {
+        report::WriteIfAbsent(os_.files, summary.ReportPath, text);
+        Close();
+    } else {
+        report::WriteReplacing(os_.files, texts::kInteractiveReportPath, text);
+    }
+}
+
+std::string TForm1::AboutText() {
+    const std::string lines[] = {
+        texts::kAboutProduct, "", texts::kAboutCredit, texts::kAboutContact, "", texts::kAboutReadMe, "",
+        texts::kAboutVisit,
+    };
+    std::string text = lines[0];
+    for (std::size_t i = 1; i < std::size(lines); ++i) text += "\r\n" + lines[i];
+    return text;
+}
+
+void TForm1::Button3Click() {
+    os_.messageBoxes.show(platform::BoxOwner::MainWindow, AboutText(), texts::kAboutTitle, platform::BoxIcon::None);
+}
+
+void TForm1::FormShow() {
+    if (Unattended()) Timer1.SetEnabled(true);
+}
+
+void TForm1::Timer1Timer() {
+    Timer1.SetEnabled(false);
+    Button1Click();
+}
+
+void TForm1::Close() {
+    if (onClose_) onClose_();
+}
+
+}  // namespace ui
