@@ -2,6 +2,7 @@
 
 #include "collect/registry_accessor.h"
 #include "collect/text_rules.h"
+#include "collect/windows_version.h"
 #include "texts/literals.h"
 
 namespace collect {
@@ -41,13 +42,20 @@ void ProbeRegistry(platform::Registry& registry, Summary& summary) {
 
     reg.Open(kWindowsKey);
     summary.system.SetText(reg.ReadString("ProductName"));
-    if (summary.system.Text().empty()) {
+    const bool ntKeyIsCurrent = summary.system.Text().empty();
+    if (ntKeyIsCurrent) {
         reg.Close();
         reg.Open(kWindowsNtKey);
         summary.system.SetText(reg.ReadString("ProductName"));
     }
     V = Cut255(reg.ReadString("VersionNumber"));
     if (V.empty()) V = Cut255(reg.ReadString("CurrentVersion"));
+    if (ntKeyIsCurrent) {
+        std::string productName = summary.system.Text();
+        ApplyCurrentWindowsVersion(reg, productName, V);
+        V = Cut255(V);
+        summary.system.SetText(productName);
+    }
     summary.system.SetText(summary.system.Text() + texts::kVersionJoin + V);
 
     reg.Close();
