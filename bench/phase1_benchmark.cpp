@@ -1,0 +1,25 @@
+// The cost of one collection's first phase plus building its report, on the
+// fake NT machine: the work the program does apart from the busy loop.
+#include <benchmark/benchmark.h>
+
+#include "collect/collection.h"
+#include "report/report_text.h"
+#include "support/fake_machine.h"
+
+namespace {
+
+void BM_Phase1AndReport(benchmark::State& state) {
+    testing_support::FakeMachine m;
+    testing_support::FakeMachine::MakeNt(m);
+    collect::TPowersock powersock(m.sockets);
+    for (auto _ : state) {
+        collect::Summary summary;
+        collect::CollectPhase1(m.os, powersock, "\\\\server\\share\\inv.txt", summary);
+        benchmark::DoNotOptimize(report::BuildReport(summary, m.clock.now(), m.locale));
+    }
+}
+BENCHMARK(BM_Phase1AndReport);
+
+}  // namespace
+
+BENCHMARK_MAIN();
