@@ -16,7 +16,7 @@ int RunProgram(platform::Services& os, ui::WindowSystem& windows) {
     Application.HelpFile = "";
     std::unique_ptr<ui::TForm1> Form1;
     try {
-        Form1 = std::make_unique<ui::TForm1>(Application, os, CommandLineArguments(os.commandLine.text()));
+        Form1 = std::make_unique<ui::TForm1>(os, CommandLineArguments(os.commandLine.text()));
     } catch (const std::exception& error) {
         // Without the sockets library there is nothing to run; a script sees the failure.
         Application.ShowException(error);

@@ -31,7 +31,7 @@ struct FormFixture : testing::Test {
 
     void Open(std::vector<std::string> arguments = {}) {
         application.Title = Cp1251("Сбор данных");
-        form = std::make_unique<ui::TForm1>(application, m.os, std::move(arguments));
+        form = std::make_unique<ui::TForm1>(m.os, std::move(arguments));
         form->busyLoop = [this] { m.clock.AdvanceMs(1200); };
         windows.Attach(application, *form);
     }

@@ -11,7 +11,7 @@
 
 namespace ui {
 
-TForm1::TForm1(TApplication& application, platform::Services& os, std::vector<std::string> arguments)
+TForm1::TForm1(platform::Services& os, std::vector<std::string> arguments)
     : Button1(texts::kCollectButton),
       Button2(texts::kSaveButton),
       Button3(texts::kAboutButton),
@@ -19,7 +19,6 @@ TForm1::TForm1(TApplication& application, platform::Services& os, std::vector<st
       Timer2(500),
       Powersock1(os.sockets),
       busyLoop(collect::RunBusyLoop),
-      application_(application),
       os_(os),
       arguments_(std::move(arguments)) {
     Button1.OnClick = [this] { Button1Click(); };

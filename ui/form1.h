@@ -8,7 +8,6 @@
 #include "collect/local_address.h"
 #include "collect/summary.h"
 #include "platform/services.h"
-#include "ui/application.h"
 #include "ui/controls.h"
 
 namespace ui {
@@ -17,7 +16,7 @@ class TForm1 {
 public:
     // arguments are the command-line words after the program path; any
     // makes the run unattended. Throws when the sockets library can't start.
-    TForm1(TApplication& application, platform::Services& os, std::vector<std::string> arguments);
+    TForm1(platform::Services& os, std::vector<std::string> arguments);
     TForm1(const TForm1&) = delete;
     TForm1& operator=(const TForm1&) = delete;
 
@@ -59,7 +58,6 @@ public:
 private:
     void SetButtonsEnabled(bool enabled);
 
-    TApplication& application_;
     platform::Services& os_;
     std::vector<std::string> arguments_;
     std::function<void()> onClose_;
