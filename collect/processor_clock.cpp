@@ -33,8 +33,7 @@ void ReadRegistryClock(platform::Registry& registry, Summary& summary) {
 
 std::int64_t ClockRating(double elapsedMs, const std::string& processorText) {
     // A 386 needs far more cycles per iteration than later processors. A "386"
-    // in the very first place does not count: the old rule looked for it there
-    // with a position test that treated 1 like "not found".
+    // in the very first place does not count.
     const std::size_t at = processorText.find("386");
     const double k = (at != std::string::npos && at >= 1) ? 0.12 : 1.0;
     return static_cast<std::int64_t>(std::nearbyint(kRatingConstant / (elapsedMs * k)));
