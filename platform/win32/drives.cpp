@@ -1,0 +1,41 @@
+#include "platform/win32/dynamic_calls.h"
+#include "platform/win32/win32_services.h"
+
+namespace platform::win32 {
+
+namespace {
+
+constexpr std::int64_t kNotQueried = -1;
+
+// An empty floppy or CD drive would otherwise put up the system's "insert a
+// disk" box and block an unattended run until someone answers it.
+class NoCriticalErrorBoxes {
+public:
+    NoCriticalErrorBoxes() : previous_(SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX)) {}
+    ~NoCriticalErrorBoxes() { SetErrorMode(previous_); }
+    NoCriticalErrorBoxes(const NoCriticalErrorBoxes&) = delete;
+    NoCriticalErrorBoxes& operator=(const NoCriticalErrorBoxes&) = delete;
+
+private:
+    UINT previous_;
+};
+
+}  // namespace
+
+std::int64_t Win32Drives::capacity(std::uint8_t driveNumber) {
+    if (driveNumber < 1 || driveNumber > 26) return kNotQueried;
+    const char rootPath[] = {static_cast<char>(64 + driveNumber), ':', '\\', '\0'};
+    const NoCriticalErrorBoxes noBoxes;
+    if (const auto getDiskFreeSpaceExA = dynamic_calls::GetDiskFreeSpaceExA()) {
+        ULARGE_INTEGER available, total, free;
+        if (!getDiskFreeSpaceExA(rootPath, &available, &total, &free)) return kNotQueried;
+        return static_cast<std::int64_t>(total.QuadPart);
+    }
+    DWORD sectorsPerCluster = 0, bytesPerSector = 0, freeClusters = 0, totalClusters = 0;
+    if (!GetDiskFreeSpaceA(rootPath, &sectorsPerCluster, &bytesPerSector, &freeClusters, &totalClusters)) {
+        return kNotQueried;
+    }
+    return static_cast<std::int64_t>(sectorsPerCluster) * bytesPerSector * totalClusters;
+}
+
+}  // namespace platform::win32

@@ -1,0 +1,16 @@
+#include "platform/win32/win32_services.h"
+
+namespace platform::win32 {
+
+void Win32MessageBoxes::SetOwners(HWND applicationWindow, HWND mainWindow) {
+    applicationWindow_ = applicationWindow;
+    mainWindow_ = mainWindow;
+}
+
+void Win32MessageBoxes::show(BoxOwner owner, const std::string& text, const std::string& title, BoxIcon icon) {
+    const HWND window = owner == BoxOwner::MainWindow ? mainWindow_ : applicationWindow_;
+    const UINT style = MB_OK | (icon == BoxIcon::Error ? MB_ICONERROR : 0);
+    MessageBoxA(window, text.c_str(), title.c_str(), style);
+}
+
+}  // namespace platform::win32

@@ -1,0 +1,48 @@
+#pragma once
+// One tiny owner per kind of handle, each closing its handle exactly once.
+#include <windows.h>
+
+namespace platform::win32 {
+
+class ScopedRegistryKey {
+public:
+    explicit ScopedRegistryKey(HKEY key) : key_(key) {}
+    ~ScopedRegistryKey() { RegCloseKey(key_); }
+    ScopedRegistryKey(const ScopedRegistryKey&) = delete;
+    ScopedRegistryKey& operator=(const ScopedRegistryKey&) = delete;
+    HKEY get() const { return key_; }
+
+private:
+    HKEY key_;
+};
+
+class ScopedFindHandle {
+public:
+    explicit ScopedFindHandle(HANDLE find) : find_(find) {}
+    ~ScopedFindHandle() {
+        if (valid()) FindClose(find_);
+    }
+    ScopedFindHandle(const ScopedFindHandle&) = delete;
+    ScopedFindHandle& operator=(const ScopedFindHandle&) = delete;
+    bool valid() const { return find_ != INVALID_HANDLE_VALUE; }
+
+private:
+    HANDLE find_;
+};
+
+class ScopedFileHandle {
+public:
+    explicit ScopedFileHandle(HANDLE file) : file_(file) {}
+    ~ScopedFileHandle() {
+        if (valid()) CloseHandle(file_);
+    }
+    ScopedFileHandle(const ScopedFileHandle&) = delete;
+    ScopedFileHandle& operator=(const ScopedFileHandle&) = delete;
+    bool valid() const { return file_ != INVALID_HANDLE_VALUE; }
+    HANDLE get() const { return file_; }
+
+private:
+    HANDLE file_;
+};
+
+}  // namespace platform::win32

@@ -1,0 +1,100 @@
+#pragma once
+// The operating system's services on Windows, from Windows 95 on.
+#include <windows.h>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/services.h"
+#include "platform/win32/scoped_handles.h"
+
+namespace platform::win32 {
+
+class Win32Registry : public Registry {
+public:
+    bool openKey(const std::string& subKey, std::uint32_t access, RegistryKey& key) override;
+    long queryValue(RegistryKey key, const std::string& name, std::uint32_t* type, unsigned char* data,
+                    std::uint32_t* size) override;
+    void closeKey(RegistryKey key) override;
+
+private:
+    // Keys handed out and not yet closed; whatever is left closes with the registry.
+    std::map<RegistryKey, ScopedRegistryKey> openKeys_;
+};
+
+class Win32Memory : public Memory {
+public:
+    std::uint64_t totalPhysicalBytes() override;
+};
+
+class Win32Drives : public Drives {
+public:
+    std::int64_t capacity(std::uint8_t driveNumber) override;
+};
+
+// Every instance shares one per-process use count of the sockets library.
+class Win32Sockets : public Sockets {
+public:
+    bool startup() override;
+    void cleanup() override;
+    bool hostName(char* buffer, int length) override;
+    bool hostAddresses(const std::string& name, std::vector<Ipv4Address>& addresses) override;
+};
+
+class Win32Clock : public Clock {
+public:
+    LocalTime now() override;
+};
+
+class Win32Locale : public Locale {
+public:
+    char decimalSeparator() override;
+    std::string shortDate(const LocalTime& time) override;
+    std::string longTime(const LocalTime& time) override;
+};
+
+class Win32Files : public Files {
+public:
+    EntryKind findEntry(const std::string& path) override;
+    std::unique_ptr<OpenFile> create(const std::string& path, CreateMode mode) override;
+    bool remove(const std::string& path) override;
+};
+
+class Win32CommandLine : public CommandLine {
+public:
+    std::string text() override;
+};
+
+class Win32MessageBoxes : public MessageBoxes {
+public:
+    // The windows that own the boxes of each BoxOwner; none until set.
+    void SetOwners(HWND applicationWindow, HWND mainWindow);
+    void show(BoxOwner owner, const std::string& text, const std::string& title, BoxIcon icon) override;
+
+private:
+    HWND applicationWindow_ = nullptr;
+    HWND mainWindow_ = nullptr;
+};
+
+struct Win32Services {
+    Win32Services() = default;
+    // os refers to the members of this very object.
+    Win32Services(const Win32Services&) = delete;
+    Win32Services& operator=(const Win32Services&) = delete;
+
+    Win32Registry registry;
+    Win32Memory memory;
+    Win32Drives drives;
+    Win32Sockets sockets;
+    Win32Clock clock;
+    Win32Locale locale;
+    Win32Files files;
+    Win32CommandLine commandLine;
+    Win32MessageBoxes messageBoxes;
+    platform::Services os{registry, memory, drives, sockets, clock, locale, files, commandLine, messageBoxes};
+};
+
+}  // namespace platform::win32
