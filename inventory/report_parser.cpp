@@ -1,0 +1,190 @@
+#include "inventory/report_parser.h"
+
+#include <optional>
+#include <vector>
+
+#include "inventory/cp1251.h"
+#include "texts/literals.h"
+
+namespace inventory {
+namespace {
+
+constexpr std::size_t kLineCount = 10;
+constexpr std::size_t kOpeningRuleLength = 33;
+constexpr std::size_t kClosingRuleLength = 32;
+
+// Lines end in CR LF as written, or in LF after a copy through Unix tools.
+std::vector<std::string_view> SplitLines(std::string_view bytes) {
+    std::vector<std::string_view> lines;
+    while (!bytes.empty()) {
+        const std::size_t end = bytes.find('\n');
+        std::string_view line = bytes.substr(0, end);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        lines.push_back(line);
+        if (end == std::string_view::npos) break;
+        bytes.remove_prefix(end + 1);
+    }
+    return lines;
+}
+
+bool StartsWith(std::string_view text, std::string_view prefix) {
+    return text.substr(0, prefix.size()) == prefix;
+}
+
+bool EndsWith(std::string_view text, std::string_view suffix) {
+    return text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix;
+}
+
+bool IsBlank(std::string_view text) {
+    for (char c : text) {
+        if (static_cast<unsigned char>(c) > ' ') return false;
+    }
+    return true;
+}
+
+template <typename Number>
+std::optional<Number> ParseInteger(std::string_view text, bool allowMinus) {
+    const bool negative = allowMinus && !text.empty() && text[0] == '-';
+    if (negative) text.remove_prefix(1);
+    // 18 digits fit both a signed and an unsigned 64-bit number.
+    if (text.empty() || text.size() > 18) return std::nullopt;
+    Number value = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return std::nullopt;
+        value = value * 10 + static_cast<Number>(c - '0');
+    }
+    return negative ? static_cast<Number>(-value) : value;
+}
+
+bool IsDottedAddress(std::string_view text) {
+    int parts = 0;
+    while (true) {
+        const std::size_t dot = text.find('.');
+        const std::string_view part = text.substr(0, dot);
+        const auto number = part.size() <= 3 ? ParseInteger<unsigned>(part, false) : std::nullopt;
+        if (!number || *number > 255) return false;
+        ++parts;
+        if (dot == std::string_view::npos) break;
+        text.remove_prefix(dot + 1);
+    }
+    return parts == 4;
+}
+
+class LineReader {
+public:
+    explicit LineReader(std::vector<std::string_view> lines) : lines_(std::move(lines)) {}
+
+    // The text after the label of line n (from 1), or nothing.
+    std::optional<std::string_view> After(std::size_t n, std::string_view label) const {
+        const std::string_view line = lines_[n - 1];
+        if (!StartsWith(line, label)) return std::nullopt;
+        return line.substr(label.size());
+    }
+    bool IsRule(std::size_t n, std::size_t length) const {
+        return lines_[n - 1] == std::string(length, '-');
+    }
+
+private:
+    std::vector<std::string_view> lines_;
+};
+
+ReportProblem Damaged(std::size_t line, const std::string& what) {
+    return ReportProblem{ReportProblemKind::Damaged, "damaged report: line " + std::to_string(line) + " " + what};
+}
+
+// Line 7 in either of its two forms.
+std::optional<ReportProblem> ReadClock(const LineReader& lines, ReportRecord& record) {
+    std::string_view figure;
+    if (const auto frequency = lines.After(7, texts::kReportFrequency);
+        frequency && EndsWith(*frequency, texts::kReportMHz)) {
+        figure = frequency->substr(0, frequency->size() - std::string_view(texts::kReportMHz).size());
+    } else if (const auto rating = lines.After(7, texts::kReportRating);
+               rating && EndsWith(*rating, texts::kReportRatingMHz)) {
+        figure = rating->substr(0, rating->size() - std::string_view(texts::kReportRatingMHz).size());
+        record.clockIsRating = true;
+    } else {
+        return Damaged(7, "is not a clock line");
+    }
+    // Empty before any collection; the two marks stand where no figure was had.
+    if (figure.empty() || figure == texts::kClockNotMeasured || figure == texts::kClockPending) return std::nullopt;
+    record.clockMHz = ParseInteger<std::int64_t>(figure, true);
+    if (!record.clockMHz) return Damaged(7, "has a clock figure that is not a whole number");
+    return std::nullopt;
+}
+
+std::optional<ReportProblem> ReadDisks(const LineReader& lines, ReportRecord& record) {
+    const auto disks = lines.After(9, texts::kReportDisks);
+    if (!disks) return Damaged(9, "is not the disk line");
+    int megabytesToGigabytes = 0;
+    std::string_view figure;
+    if (EndsWith(*disks, texts::kGigabytes)) {
+        figure = disks->substr(0, disks->size() - std::string_view(texts::kGigabytes).size());
+    } else if (EndsWith(*disks, texts::kMegabytes)) {
+        figure = disks->substr(0, disks->size() - std::string_view(texts::kMegabytes).size());
+        megabytesToGigabytes = -3;
+    } else {
+        return Damaged(9, "has a disk unit other than MB or GB");
+    }
+    if (figure.empty()) return std::nullopt;
+    const auto number = ParseDecimal(figure);
+    if (!number) return Damaged(9, "has a disk figure that is not a number");
+    record.diskGB = number->Scaled(megabytesToGigabytes);
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::variant<ReportRecord, ReportProblem> ParseReport(std::string_view bytes) {
+    std::vector<std::string_view> split = SplitLines(bytes);
+    if (split.empty() || !StartsWith(split[0], texts::kReportDataOn)) {
+        return ReportProblem{ReportProblemKind::NotAReport, "not a report"};
+    }
+    if (split.size() < kLineCount) {
+        return ReportProblem{ReportProblemKind::Truncated, "truncated report: " + std::to_string(split.size()) +
+                                                               " of " + std::to_string(kLineCount) + " lines"};
+    }
+    for (std::size_t n = kLineCount; n < split.size(); ++n) {
+        if (!IsBlank(split[n])) return Damaged(n + 1, "follows the end of the report");
+    }
+    const LineReader lines(std::move(split));
+
+    ReportRecord record;
+    record.dateTime = Cp1251ToUtf8(*lines.After(1, texts::kReportDataOn));
+    if (!lines.IsRule(2, kOpeningRuleLength)) return Damaged(2, "is not the rule of 33 hyphens");
+
+    const auto computer = lines.After(3, texts::kReportComputer);
+    if (!computer) return Damaged(3, "is not the computer line");
+    record.computer = Cp1251ToUtf8(*computer);
+
+    const auto system = lines.After(4, texts::kReportSystem);
+    if (!system) return Damaged(4, "is not the OS line");
+    record.system = Cp1251ToUtf8(*system);
+
+    const auto address = lines.After(5, texts::kReportAddress);
+    if (!address) return Damaged(5, "is not the IP address line");
+    if (!address->empty() && *address != texts::kNoTcpIp && !IsDottedAddress(*address)) {
+        return Damaged(5, "has no dotted IP address");
+    }
+    record.ipAddress = Cp1251ToUtf8(*address);
+
+    const auto processor = lines.After(6, texts::kReportProcessor);
+    if (!processor) return Damaged(6, "is not the processor line");
+    record.processor = Cp1251ToUtf8(*processor);
+
+    if (auto problem = ReadClock(lines, record)) return *problem;
+
+    const auto memory = lines.After(8, texts::kReportMemory);
+    if (!memory || !EndsWith(*memory, texts::kReportMegabytes)) return Damaged(8, "is not the memory line");
+    const std::string_view megabytes =
+        memory->substr(0, memory->size() - std::string_view(texts::kReportMegabytes).size());
+    if (!megabytes.empty()) {
+        record.memoryMB = ParseInteger<std::uint64_t>(megabytes, false);
+        if (!record.memoryMB) return Damaged(8, "has a memory figure that is not a whole number");
+    }
+
+    if (auto problem = ReadDisks(lines, record)) return *problem;
+    if (!lines.IsRule(10, kClosingRuleLength)) return Damaged(10, "is not the rule of 32 hyphens");
+    return record;
+}
+
+}  // namespace inventory

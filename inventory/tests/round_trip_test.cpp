@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <variant>
+
+#include "collect/collection.h"
+#include "collect/processor_clock.h"
+#include "inventory/cp1251.h"
+#include "inventory/report_parser.h"
+#include "report/report_text.h"
+#include "support/cp1251.h"
+#include "support/fake_machine.h"
+
+namespace {
+
+using inventory::Cp1251ToUtf8;
+using testing_support::FakeMachine;
+
+struct Case {
+    const char* name;
+    std::function<void(FakeMachine&)> setUp;
+    std::uint32_t loopMs;
+    std::optional<std::int64_t> clockMHz;
+    bool clockIsRating;
+    const char* diskGB;
+};
+
+TEST(InventoryRoundTrip, ReportsOfTheMainProgramReadBackIntoTheSameFields) {
+    const Case cases[] = {
+        {"Windows XP", FakeMachine::MakeNt, 1200, 2400, false, "120"},
+        {"Windows 98 with a rating", FakeMachine::Make9x, 1200, 98, true, "0.54"},
+        {"no TCP/IP", [](FakeMachine& m) { FakeMachine::MakeNt(m); m.sockets.hosts.clear(); }, 1200, 2400, false,
+         "120"},
+        {"decimal point", [](FakeMachine& m) {
+             FakeMachine::MakeNt(m);
+             m.locale.separator = '.';
+             m.drives.capacities = {{3, 2147483648LL}};
+         }, 1200, 2400, false, "2.15"},
+        {"scientific gigabytes", [](FakeMachine& m) {
+             FakeMachine::MakeNt(m);
+             m.drives.capacities = {{3, 1234000000000LL}};
+         }, 1200, 2400, false, "1230"},
+        {"scientific megabytes", [](FakeMachine& m) {
+             FakeMachine::Make9x(m);
+             m.drives.capacities = {{3, 1000000000LL}};
+         }, 40, 2936, true, "1"},
+        {"clock that did not advance", FakeMachine::Make9x, 0, std::nullopt, true, "0.54"},
+        {"Cyrillic computer name", [](FakeMachine& m) {
+             FakeMachine::MakeNt(m);
+             m.registry.SetString(testing_support::kComputerNameKey, "ComputerName", testing_support::Cp1251("БУХ-1"));
+         }, 1200, 2400, false, "120"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeMachine m;
+        c.setUp(m);
+        collect::Summary summary;
+        collect::TPowersock powersock(m.sockets);
+        collect::CollectPhase1(m.os, powersock, "", summary);
+        collect::ReadRegistryClock(m.registry, summary);
+        collect::FillClockField(summary, m.clock, [&] { m.clock.AdvanceMs(c.loopMs); });
+        const std::string report = report::BuildReport(summary, m.clock.now(), m.locale);
+
+        auto parsed = inventory::ParseReport(report);
+        ASSERT_TRUE(std::holds_alternative<inventory::ReportRecord>(parsed))
+            << std::get<inventory::ReportProblem>(parsed).what;
+        const auto& record = std::get<inventory::ReportRecord>(parsed);
+        EXPECT_EQ(record.dateTime, report::DateTimeText(m.clock.now(), m.locale));
+        EXPECT_EQ(record.computer, Cp1251ToUtf8(summary.computerName.Text()));
+        EXPECT_EQ(record.system, Cp1251ToUtf8(summary.system.Text()));
+        EXPECT_EQ(record.ipAddress, Cp1251ToUtf8(summary.ipAddress.Text()));
+        EXPECT_EQ(record.processor, Cp1251ToUtf8(summary.processor.Text()));
+        EXPECT_EQ(record.clockMHz, c.clockMHz);
+        EXPECT_EQ(record.clockIsRating, c.clockIsRating);
+        EXPECT_EQ(record.memoryMB, std::stoull(summary.memory.Text()));
+        ASSERT_TRUE(record.diskGB);
+        EXPECT_EQ(record.diskGB->Text('.'), c.diskGB);
+    }
+}
+
+TEST(InventoryRoundTrip, AReportSavedBeforeAnyCollectionReadsBackEmpty) {
+    FakeMachine m;
+    collect::Summary summary;
+    auto parsed = inventory::ParseReport(report::BuildReport(summary, m.clock.now(), m.locale));
+    ASSERT_TRUE(std::holds_alternative<inventory::ReportRecord>(parsed));
+    const auto& record = std::get<inventory::ReportRecord>(parsed);
+    EXPECT_EQ(record.computer, "");
+    EXPECT_EQ(record.ipAddress, "");
+    EXPECT_FALSE(record.clockMHz);
+    EXPECT_FALSE(record.memoryMB);
+    EXPECT_FALSE(record.diskGB);
+}
+
+}  // namespace

@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+
+#include "inventory/std_file_system.h"
+#include "temp_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using inventory::EntryKind;
+using inventory::FileError;
+using inventory::StdFileSystem;
+using inventory::testing::TempFolder;
+
+std::vector<std::string> Names(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST(InventoryStdFileSystem, ReadsNoMoreThanTheLimit) {
+    TempFolder temp;
+    temp.Write("huge.txt", std::string(10 * 1024 * 1024, 'x'));
+    temp.Write("small.txt", "twelve bytes");
+    StdFileSystem files;
+    const auto huge = files.ReadStart(temp.path() / "huge.txt", 100);
+    EXPECT_EQ(huge.bytes.size(), 100u);
+    EXPECT_FALSE(huge.wholeFile);
+    const auto small = files.ReadStart(temp.path() / "small.txt", 12);
+    EXPECT_EQ(small.bytes, "twelve bytes");
+    EXPECT_TRUE(small.wholeFile);
+}
+
+TEST(InventoryStdFileSystem, SaysWhyAFileCantBeRead) {
+    TempFolder temp;
+    StdFileSystem files;
+    try {
+        files.ReadStart(temp.path() / "gone.txt", 100);
+        FAIL() << "read a missing file";
+    } catch (const FileError& error) {
+        EXPECT_STREQ(error.what(), "cannot open: No such file or directory");
+    }
+    EXPECT_THROW(files.List(temp.path() / "gone"), FileError);
+}
+
+TEST(InventoryStdFileSystem, TellsFilesFromFoldersAndOtherEntries) {
+    TempFolder temp;
+    temp.Write("report.txt", "r");
+    fs::create_directory(temp.path() / "folder.txt");
+    ASSERT_EQ(mkfifo((temp.path() / "pipe.txt").c_str(), 0600), 0);
+    fs::create_symlink(temp.path() / "nowhere", temp.path() / "link.txt");
+    fs::create_directory_symlink(temp.path(), temp.path() / "up");
+    StdFileSystem files;
+    std::vector<std::pair<std::string, EntryKind>> kinds;
+    for (const auto& entry : files.List(temp.path())) kinds.emplace_back(entry.path.filename().string(), entry.kind);
+    std::sort(kinds.begin(), kinds.end());
+    EXPECT_EQ(kinds, (std::vector<std::pair<std::string, EntryKind>>{{"folder.txt", EntryKind::Folder},
+                                                                     {"link.txt", EntryKind::File},
+                                                                     {"pipe.txt", EntryKind::Other},
+                                                                     {"report.txt", EntryKind::File},
+                                                                     {"up", EntryKind::Other}}));
+    EXPECT_TRUE(files.IsFolder(temp.path() / "folder.txt"));
+    EXPECT_FALSE(files.IsFolder(temp.path() / "report.txt"));
+}
+
+TEST(InventoryStdFileSystem, ReplacesAFileWholeAndLeavesNothingBeside) {
+    TempFolder temp;
+    temp.Write("table.csv", "old table that is longer than the new one");
+    StdFileSystem files;
+    files.ReplaceWhole(temp.path() / "table.csv", "new");
+    EXPECT_EQ(temp.Read("table.csv"), "new");
+    files.ReplaceWhole(temp.path() / "page.html", "<p>");
+    EXPECT_EQ(Names(temp.path()), (std::vector<std::string>{"page.html", "table.csv"}));
+}
+
+TEST(InventoryStdFileSystem, AFailedReplaceLeavesWhatWasThere) {
+    TempFolder temp;
+    fs::create_directory(temp.path() / "table.csv");
+    temp.Write("table.csv/inside", "kept");
+    StdFileSystem files;
+    EXPECT_THROW(files.ReplaceWhole(temp.path() / "table.csv", "new"), FileError);
+    EXPECT_THROW(files.ReplaceWhole(temp.path() / "missing" / "table.csv", "new"), FileError);
+    EXPECT_EQ(Names(temp.path()), (std::vector<std::string>{"table.csv"}));
+    EXPECT_EQ(temp.Read("table.csv/inside"), "kept");
+}
+
+}  // namespace
