@@ -22,10 +22,10 @@ void ProbeDisks(platform::Drives& drives, char decimalSeparator, Summary& summar
     // Decimal units, as drive makers count.
     if (total > 1000000000) {
         summary.diskTotal.SetText(Format3(static_cast<double>(total) / 1e9, decimalSeparator));
-        summary.diskUnit.SetText(texts::kGigabytes);
+        summary.diskUnit.SetText(texts::kGigabytes, TextOrigin::Program);
     } else if (total > 1000000) {
         summary.diskTotal.SetText(Format3(static_cast<double>(total) / 1e6, decimalSeparator));
-        summary.diskUnit.SetText(texts::kMegabytes);
+        summary.diskUnit.SetText(texts::kMegabytes, TextOrigin::Program);
     }
 }
 

@@ -34,7 +34,7 @@ void ProbeLocalAddress(TPowersock& powersock, Summary& summary) {
     try {
         summary.ipAddress.SetText(powersock.LocalIP());
     } catch (const std::exception&) {
-        summary.ipAddress.SetText(texts::kNoTcpIp);
+        summary.ipAddress.SetText(texts::kNoTcpIp, collect::TextOrigin::Program);
     }
 }
 

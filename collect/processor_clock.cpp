@@ -48,8 +48,12 @@ void FillClockField(Summary& summary, platform::Clock& clock, const std::functio
     busyLoop();
     const double d = static_cast<double>(MSecOfDay(clock.now()) - t0);
     // A clock that did not advance, or midnight during the loop, gives no rating.
-    summary.clock.SetText(d > 0 ? std::to_string(ClockRating(d, summary.processor.Text())) : texts::kClockNotMeasured);
-    summary.clockCaption.SetText(texts::kRatingCaption);
+    if (d > 0) {
+        summary.clock.SetText(std::to_string(ClockRating(d, summary.processor.Text())));
+    } else {
+        summary.clock.SetText(texts::kClockNotMeasured, TextOrigin::Program);
+    }
+    summary.clockCaption.SetText(texts::kRatingCaption, TextOrigin::Program);
 }
 
 }  // namespace collect

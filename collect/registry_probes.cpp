@@ -18,9 +18,8 @@ constexpr char kProcessorKey[] = "\\Hardware\\Description\\System\\CentralProces
 // Appends part behind separator, leaving the separator out at the start.
 void AppendPart(Field& field, const std::string& separator, const std::string& part) {
     if (part.empty()) return;
-    std::string text = field.Text();
-    if (!text.empty()) text += separator;
-    field.SetText(text + part);
+    if (!field.Text().empty()) field.Append(separator, TextOrigin::Program);
+    field.Append(part, TextOrigin::System);
 }
 
 }  // namespace
@@ -56,13 +55,14 @@ void ProbeRegistry(platform::Registry& registry, Summary& summary) {
         V = Cut255(V);
         summary.system.SetText(productName);
     }
-    summary.system.SetText(summary.system.Text() + texts::kVersionJoin + V);
+    summary.system.Append(texts::kVersionJoin, TextOrigin::Program);
+    summary.system.Append(V, TextOrigin::System);
 
     reg.Close();
     reg.Open(kProcessorKey);
     summary.processor.SetText(reg.ReadString("VendorIdentifier"));
     if (Trim(P).empty()) P = Cut255(reg.ReadString("ProcessorNameString"));
-    if (Trim(UpperLatin(summary.processor.Text())) == texts::kGenuineIntel) summary.processor.SetText(texts::kIntel);
+    if (Trim(UpperLatin(summary.processor.Text())) == texts::kGenuineIntel) summary.processor.SetText(texts::kIntel, TextOrigin::Program);
     V = Cut255(reg.ReadString("Identifier"));
     AppendPart(summary.processor, " ", P);
     AppendPart(summary.processor, " ", V);

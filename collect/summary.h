@@ -7,27 +7,44 @@
 #include <functional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "texts/literals.h"
 
 namespace collect {
 
+// Where a text's bytes come from decides how a window shows them: the
+// program's own literals are Windows-1251, while values that the system
+// delivered are in the system's ANSI code page. The report writes the bytes
+// as they are either way.
+enum class TextOrigin { System, Program };
+
+struct TextRun {
+    std::string bytes;
+    TextOrigin origin;
+    bool operator==(const TextRun& other) const { return bytes == other.bytes && origin == other.origin; }
+};
+
 // A text that the window shows; the window watches it to repaint.
 class Field {
 public:
-    explicit Field(std::string initial = {}) : text_(std::move(initial)) {}
+    explicit Field(std::string initial = {}) { SetText(std::move(initial), TextOrigin::Program); }
     Field(const Field&) = delete;
     Field& operator=(const Field&) = delete;
 
     const std::string& Text() const { return text_; }
-    void SetText(std::string text) {
-        text_ = std::move(text);
-        if (onChange_) onChange_(text_);
-    }
+    void SetText(std::string text, TextOrigin origin = TextOrigin::System);
+    void Append(const std::string& text, TextOrigin origin);
+    // The text split where its origin changes.
+    std::vector<TextRun> Runs() const;
     void OnChange(std::function<void(const std::string&)> onChange) { onChange_ = std::move(onChange); }
 
 private:
+    void Changed() {
+        if (onChange_) onChange_(text_);
+    }
     std::string text_;
+    std::vector<TextOrigin> origins_;  // one per byte of text_
     std::function<void(const std::string&)> onChange_;
 };
 

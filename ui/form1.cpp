@@ -36,7 +36,7 @@ void TForm1::SetButtonsEnabled(bool enabled) {
 
 void TForm1::Button1Click() {
     SetButtonsEnabled(false);
-    StaticText5.SetText(texts::kClockPending);
+    StaticText5.SetText(texts::kClockPending, collect::TextOrigin::Program);
     collect::CollectPhase1(os_, Powersock1, arguments_.empty() ? std::string() : arguments_.front(), summary);
     Timer2.SetEnabled(true);
 }
