@@ -1,0 +1,22 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "driver_windows.h"
+
+namespace driver {
+
+// The program's main window, or nullptr while there is none.
+HWND FindMainWindow();
+// A message box of the program's process, or nullptr.
+HWND FindMessageBox(HWND mainWindow);
+// The children of parent, in creation (z) order, counted from 1 by the commands.
+std::vector<HWND> Children(HWND parent);
+std::string TextOf(HWND window);
+
+// Tab-separated lines on standard output; texts in the program's code page.
+void PrintWindow(HWND mainWindow);
+void PrintControls(HWND mainWindow);
+void PrintMessageBox(HWND box);
+
+}  // namespace driver

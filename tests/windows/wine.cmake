@@ -1,0 +1,27 @@
+# The real program under Wine, end to end: each test makes its own 32-bit
+# prefix on its own X display and drives the program with the test driver
+# built beside it.
+find_program(VELMORA_WINE wine)
+find_program(VELMORA_XVFB Xvfb)
+if(NOT VELMORA_WINE OR NOT VELMORA_XVFB)
+  message(FATAL_ERROR "the Wine tests need wine and Xvfb: scripts/install-deps.sh installs them")
+endif()
+set(VELMORA_DRIVER_EXE ${VELMORA_WINDOWS_BUILD_DIR}/velmora_test_driver.exe)
+
+# name, then the script and its arguments
+set(VELMORA_WINE_TESTS
+  "unattended.nt|wine_unattended.sh|nt"
+  "unattended.9x|wine_unattended.sh|9x"
+  "interactive|wine_interactive.sh"
+  "window|wine_window.sh"
+  "error_box|wine_error_box.sh"
+)
+foreach(row ${VELMORA_WINE_TESTS})
+  string(REPLACE "|" ";" row "${row}")
+  list(POP_FRONT row name script)
+  add_test(NAME wine.${name} COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/${script} ${row})
+  set_tests_properties(wine.${name} PROPERTIES
+    LABELS wine
+    TIMEOUT 240
+    ENVIRONMENT "VELMORA_EXE=${VELMORA_EXE};VELMORA_DRIVER_EXE=${VELMORA_DRIVER_EXE}")
+endforeach()

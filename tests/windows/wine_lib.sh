@@ -1,0 +1,139 @@
+# Shared by the Wine tests (source it): a throw-away 32-bit Wine prefix on a
+# display of its own, the program and the test driver copied into it, the
+# expected report, and the clean-up of everything started here.
+# Needs VELMORA_EXE and VELMORA_DRIVER_EXE.
+set -euo pipefail
+
+: "${VELMORA_EXE:?}" "${VELMORA_DRIVER_EXE:?}"
+PROGRAM='C:\velmora\velmora.exe'
+WORK=$(mktemp -d /tmp/velmora-wine.XXXXXX)
+export WINEPREFIX=$WORK/prefix WINEARCH=win32 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+# Wine takes the ANSI code page from the locale: ru_RU gives 1251.
+export LC_ALL=ru_RU.UTF-8
+DRIVE_C=$WINEPREFIX/drive_c
+XVFB_PID=
+PROGRAM_PID=
+FAILURES=0
+
+cleanup() {
+  local rc=$?
+  if [ -n "$PROGRAM_PID" ]; then kill "$PROGRAM_PID" 2>/dev/null || true; fi
+  timeout 30 wineserver -k 2>/dev/null || true
+  if [ -n "$XVFB_PID" ]; then
+    kill "$XVFB_PID" 2>/dev/null || true
+    wait "$XVFB_PID" 2>/dev/null || true
+  fi
+  rm -rf "$WORK"
+  if [ "$rc" -eq 0 ] && [ "$FAILURES" -gt 0 ]; then rc=1; fi
+  exit "$rc"
+}
+trap cleanup EXIT
+
+fail() { echo "FAIL: $*" >&2; FAILURES=$((FAILURES + 1)); }
+pass() { echo "ok: $*"; }
+check_equal() {  # WHAT ACTUAL EXPECTED
+  if [ "$2" == "$3" ]; then pass "$1"; else fail "$1: got [$2], expected [$3]"; fi
+}
+
+start_display() {
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$WORK/display" >/dev/null 2>&1 &
+  XVFB_PID=$!
+  local i
+  for i in $(seq 100); do
+    [ -s "$WORK/display" ] && break
+    sleep 0.1
+  done
+  [ -s "$WORK/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
+  export DISPLAY=:$(head -n1 "$WORK/display")
+}
+
+# VERSION: winxp (NT layout) or win98. The server stays up to the end, so
+# that the volatile HARDWARE and ComputerName values set here last.
+start_prefix() {
+  start_display
+  mkdir -p "$WINEPREFIX"
+  wineserver -p
+  timeout 180 wineboot -i >/dev/null 2>&1
+  timeout 60 wine winecfg -v "$1" >/dev/null 2>&1
+  mkdir -p "$DRIVE_C/velmora"
+  cp "$VELMORA_EXE" "$DRIVE_C/velmora/velmora.exe"
+  cp "$VELMORA_DRIVER_EXE" "$DRIVE_C/velmora/driver.exe"
+}
+
+# Wine's own MS Sans Serif, where the system has it, for a true picture.
+install_wine_fonts() {
+  local font
+  for font in /usr/share/wine/fonts/sserif*.fon /usr/share/wine/fonts/marlett.ttf /usr/share/wine/fonts/tahoma*.ttf; do
+    [ -e "$font" ] && cp "$font" "$DRIVE_C/windows/Fonts/"
+  done
+  return 0
+}
+
+# Imports registry text (REGEDIT4 form, UTF-8 here) read from standard input.
+set_registry() {
+  { echo REGEDIT4; echo; cat; } | iconv -f utf-8 -t cp1251 | sed 's/$/\r/' >"$DRIVE_C/values.reg"
+  timeout 60 wine regedit /S 'C:\values.reg' >/dev/null 2>&1
+  rm "$DRIVE_C/values.reg"
+}
+
+# The program and the driver, each bounded so that a hang fails the test.
+run_unattended() { timeout 60 wine "$PROGRAM" "$@" >/dev/null 2>&1; }
+start_interactive() {
+  timeout 300 wine "$PROGRAM" >/dev/null 2>&1 &
+  PROGRAM_PID=$!
+  drive wait-window 30000 || { echo "the window did not appear" >&2; exit 1; }
+}
+# Its lines come with CR LF, the C runtime's text mode.
+drive() { timeout 60 wine 'C:\velmora\driver.exe' "$@" | tr -d '\r' | iconv -f cp1251 -t utf-8; }
+# Field COLUMN of control NUMBER (driver's 'controls' lines, tab-separated).
+control_field() { drive controls | awk -F'\t' -v n="$1" -v c="$2" '$1 == n { print $c }'; }
+wait_for_exit() {  # the program's exit code, or 124 when it did not end in time
+  local rc=0
+  wait "$PROGRAM_PID" || rc=$?
+  PROGRAM_PID=
+  return "$rc"
+}
+
+# What the machine reports, the way the report writes it.
+memory_megabytes() {
+  python3 -c 'import sys
+kb = int(next(l.split()[1] for l in open("/proc/meminfo") if l.startswith("MemTotal:")))
+print(round(kb * 1024 / 1046528))'
+}
+# The disks from C: on; the prefix has no D:, so C: alone. Decimal units, comma.
+disk_total() {
+  python3 -c 'import os, sys
+s = os.statvfs(sys.argv[1]); total = s.f_blocks * s.f_frsize
+value, unit = (total / 1e9, "Гб") if total > 1e9 else (total / 1e6, "Мб")
+print(("%.3g" % value).replace(".", ",") + unit)' "$DRIVE_C"
+}
+# Wine answers the lookup of the host's own name with its interfaces'
+# addresses, loopback left out.
+ip_address() {
+  local address
+  address=$(hostname -I 2>/dev/null | tr ' ' '\n' | grep -m1 -E '^[0-9]+(\.[0-9]+){3}$' || true)
+  echo "${address:-нет TCP/IP}"
+}
+
+# Compares a report with the expected lines 2 to 10 (UTF-8, from standard
+# input) byte for byte in Windows-1251 with CR LF; line 1 holds the time of
+# writing and is matched as a date and time.
+check_report() {  # WHAT FILE
+  local what=$1 file=$2
+  if [ ! -f "$file" ]; then fail "$what: no report at $file"; return; fi
+  { printf 'x\r\n'; sed 's/$/\r/'; } | iconv -f utf-8 -t cp1251 >"$WORK/expected"
+  local first
+  first=$(head -n1 "$file" | iconv -f cp1251 -t utf-8)
+  if [[ "$first" =~ ^Данные\ на\ [0-9]{2}\.[0-9]{2}\.[0-9]{4}(\ [0-9]{1,2}:[0-9]{2}:[0-9]{2})?$'\r'$ ]]; then
+    pass "$what: line 1"
+  else
+    fail "$what: line 1 is [$first]"
+  fi
+  if cmp -s <(tail -n +2 "$file") <(tail -n +2 "$WORK/expected"); then
+    pass "$what: lines 2 to 10"
+  else
+    fail "$what: lines 2 to 10 differ (- expected, + written):"
+    diff <(tail -n +2 "$WORK/expected" | od -An -tx1 -w16) <(tail -n +2 "$file" | od -An -tx1 -w16) >&2 || true
+    diff <(tail -n +2 "$WORK/expected" | iconv -f cp1251) <(tail -n +2 "$file" | iconv -f cp1251) >&2 || true
+  fi
+}

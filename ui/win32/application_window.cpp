@@ -1,0 +1,76 @@
+#include "ui/win32/application_window.h"
+
+#include <stdexcept>
+
+#include "ui/resources/resource_ids.h"
+#include "ui/win32/window_class.h"
+#include "ui/win32/window_text.h"
+
+namespace ui::win32 {
+namespace {
+
+constexpr char kClassName[] = "TApplication";
+
+}  // namespace
+
+ApplicationWindow::ApplicationWindow(HINSTANCE instance, const std::string& title) {
+    WNDCLASSA windowClass{};
+    windowClass.lpfnWndProc = WindowProc;
+    windowClass.hInstance = instance;
+    windowClass.hIcon = LoadIconA(instance, MAKEINTRESOURCEA(IDI_PROGRAM));
+    windowClass.lpszClassName = kClassName;
+    RegisterWindowClass(windowClass);
+
+    // No size, so that only its taskbar button shows.
+    window_ = CreateWindowExA(0, kClassName, "", WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU | WS_MINIMIZEBOX,
+                              GetSystemMetrics(SM_CXSCREEN) / 2, GetSystemMetrics(SM_CYSCREEN) / 2, 0, 0, nullptr,
+                              nullptr, instance, this);
+    if (!window_) throw std::runtime_error(std::string("Cannot create window ") + kClassName);
+    SetText(window_, title);
+}
+
+ApplicationWindow::~ApplicationWindow() {
+    DestroyWindow(window_);
+}
+
+void ApplicationWindow::Show() const {
+    ShowWindow(window_, SW_SHOWNA);
+}
+
+void ApplicationWindow::Minimize() const {
+    ShowWindow(window_, SW_MINIMIZE);
+    if (mainWindow_) ShowWindow(mainWindow_, SW_HIDE);
+}
+
+LRESULT CALLBACK ApplicationWindow::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NCCREATE) {
+        auto* create = reinterpret_cast<CREATESTRUCTA*>(lParam);
+        SetWindowLongA(window, GWL_USERDATA, reinterpret_cast<LONG>(create->lpCreateParams));
+    }
+    auto* self = reinterpret_cast<ApplicationWindow*>(GetWindowLongA(window, GWL_USERDATA));
+    if (!self || !self->window_) return DefWindowProcA(window, message, wParam, lParam);
+    return self->OnMessage(message, wParam, lParam);
+}
+
+LRESULT ApplicationWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_CLOSE:
+        // Closing the taskbar button closes the program.
+        if (mainWindow_) PostMessageA(mainWindow_, WM_CLOSE, 0, 0);
+        return 0;
+    case WM_SETFOCUS:
+        if (mainWindow_ && IsWindowVisible(mainWindow_) && IsWindowEnabled(mainWindow_)) SetFocus(mainWindow_);
+        return 0;
+    case WM_SYSCOMMAND:
+        if ((wParam & 0xFFF0) == SC_RESTORE && mainWindow_) {
+            DefWindowProcA(window_, message, wParam, lParam);
+            ShowWindow(mainWindow_, SW_SHOW);
+            SetActiveWindow(mainWindow_);
+            return 0;
+        }
+        break;
+    }
+    return DefWindowProcA(window_, message, wParam, lParam);
+}
+
+}  // namespace ui::win32

@@ -1,0 +1,33 @@
+#pragma once
+#include <windows.h>
+
+#include <string>
+
+namespace ui::win32 {
+
+// The application's own window: never seen itself, it owns the main window
+// and carries the program's taskbar button, titled with the application
+// title. Minimising the program minimises this window and hides the main one.
+class ApplicationWindow {
+public:
+    // Throws when the window can't be created.
+    ApplicationWindow(HINSTANCE instance, const std::string& title);
+    ~ApplicationWindow();
+    ApplicationWindow(const ApplicationWindow&) = delete;
+    ApplicationWindow& operator=(const ApplicationWindow&) = delete;
+
+    HWND Handle() const { return window_; }
+    // The window that it hands focus, closing and restoring on to.
+    void SetMainWindow(HWND mainWindow) { mainWindow_ = mainWindow; }
+    void Show() const;
+    void Minimize() const;
+
+private:
+    static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
+
+    HWND window_ = nullptr;
+    HWND mainWindow_ = nullptr;
+};
+
+}  // namespace ui::win32

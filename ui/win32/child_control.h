@@ -1,0 +1,49 @@
+#pragma once
+#include <windows.h>
+
+#include <string>
+
+namespace ui::win32 {
+
+// Left, top, width and height in pixels of the form's client area.
+struct Place {
+    int left;
+    int top;
+    int width;
+    int height;
+};
+
+enum class ControlKind {
+    Bevel,          // raised frame, drawn by the form
+    Label,          // caption on the form's face
+    StaticText,     // sunken, centred value field
+    Button,
+    DefaultButton,  // the button that Enter presses
+};
+
+// One child window of the form. The form destroys its children along with
+// itself and then calls Forget, after which changes are no longer shown.
+class ChildControl {
+public:
+    struct CreateArgs {
+        HWND parent = nullptr;
+        HFONT font = nullptr;
+        ControlKind kind = ControlKind::Label;
+        Place place{};
+        int id = 0;
+        std::string text;
+    };
+
+    // Throws when the window can't be created.
+    explicit ChildControl(const CreateArgs& args);
+
+    HWND Handle() const { return window_; }
+    void SetText(const std::string& text) const;
+    void SetEnabled(bool enabled) const;
+    void Forget() { window_ = nullptr; }
+
+private:
+    HWND window_;
+};
+
+}  // namespace ui::win32

@@ -1,0 +1,21 @@
+#pragma once
+#include <windows.h>
+
+namespace ui::win32 {
+
+// The font of the form and of every control on it; deleted with its owner.
+class FormFont {
+public:
+    // MS Sans Serif, 8 points at 96 pixels per inch. Throws when it can't be made.
+    FormFont();
+    ~FormFont();
+    FormFont(const FormFont&) = delete;
+    FormFont& operator=(const FormFont&) = delete;
+
+    HFONT Handle() const { return font_; }
+
+private:
+    HFONT font_;
+};
+
+}  // namespace ui::win32

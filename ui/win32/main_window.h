@@ -1,0 +1,68 @@
+#pragma once
+#include <windows.h>
+
+#include <vector>
+
+#include "ui/application.h"
+#include "ui/controls.h"
+#include "ui/form1.h"
+#include "ui/win32/application_window.h"
+#include "ui/win32/child_control.h"
+
+namespace ui::win32 {
+
+// The form on screen: window class TForm1 with its controls. It mirrors every
+// change of the form's fields, buttons and timers, and hands clicks and timer
+// ticks to the form through the application, which shows what they throw.
+class MainWindow {
+public:
+    struct CreateArgs {
+        HINSTANCE instance = nullptr;
+        ApplicationWindow* owner = nullptr;
+        HFONT font = nullptr;
+    };
+
+    // Creates the window hidden, centred on the screen. Throws when it can't.
+    MainWindow(const CreateArgs& args, ui::TApplication& application, ui::TForm1& form);
+    // Detaches from the form, which outlives the window.
+    ~MainWindow();
+    MainWindow(const MainWindow&) = delete;
+    MainWindow& operator=(const MainWindow&) = delete;
+
+    HWND Handle() const { return window_; }
+    bool Exists() const { return window_ != nullptr; }
+    void Show() const;
+
+private:
+    struct ButtonBinding {
+        int id;
+        ui::TButton* button;
+    };
+    struct TimerBinding {
+        UINT_PTR id;
+        ui::TTimer* timer;
+    };
+
+    static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    void CreateControls(HFONT font);
+    void AttachTimers();
+    void OnCommand(int id);
+    void OnTimer(UINT_PTR id);
+    void OnActivate(bool active);
+    void OnDestroy();
+    void DetachAndDestroy();
+    void Close() const;
+
+    ApplicationWindow& owner_;
+    ui::TApplication& application_;
+    ui::TForm1& form_;
+    HWND window_ = nullptr;
+    std::vector<ChildControl> controls_;
+    std::vector<ButtonBinding> buttons_;
+    std::vector<TimerBinding> timers_;
+    int defaultButtonId_ = 0;
+    HWND focusBeforeDeactivation_ = nullptr;
+};
+
+}  // namespace ui::win32

@@ -1,0 +1,60 @@
+#include "ui/win32/win32_window_system.h"
+
+#include <utility>
+
+#include "ui/win32/application_window.h"
+#include "ui/win32/form_font.h"
+#include "ui/win32/main_window.h"
+
+namespace ui::win32 {
+namespace {
+
+// Until the main window is gone; the dialog keys give Tab and Enter their meaning.
+void RunMessageLoop(const MainWindow& mainWindow) {
+    MSG message;
+    while (mainWindow.Exists() && GetMessageA(&message, nullptr, 0, 0) > 0) {
+        if (mainWindow.Exists() && IsDialogMessageA(mainWindow.Handle(), &message)) continue;
+        TranslateMessage(&message);
+        DispatchMessageA(&message);
+    }
+}
+
+// Keeps the owners of the boxes known for exactly as long as the windows live.
+class OwnersAnnouncement {
+public:
+    OwnersAnnouncement(const Win32WindowSystem::OwnersChanged& ownersChanged, HWND applicationWindow,
+                       HWND mainWindow)
+        : ownersChanged_(ownersChanged) {
+        ownersChanged_(applicationWindow, mainWindow);
+    }
+    ~OwnersAnnouncement() { ownersChanged_(nullptr, nullptr); }
+    OwnersAnnouncement(const OwnersAnnouncement&) = delete;
+    OwnersAnnouncement& operator=(const OwnersAnnouncement&) = delete;
+
+private:
+    const Win32WindowSystem::OwnersChanged& ownersChanged_;
+};
+
+}  // namespace
+
+Win32WindowSystem::Win32WindowSystem(HINSTANCE instance, OwnersChanged ownersChanged)
+    : instance_(instance), ownersChanged_(std::move(ownersChanged)) {}
+
+void Win32WindowSystem::Run(ui::TApplication& application, ui::TForm1& form) {
+    const FormFont font;
+    ApplicationWindow applicationWindow(instance_, application.Title);
+    MainWindow::CreateArgs args;
+    args.instance = instance_;
+    args.owner = &applicationWindow;
+    args.font = font.Handle();
+    MainWindow mainWindow(args, application, form);
+    applicationWindow.SetMainWindow(mainWindow.Handle());
+    const OwnersAnnouncement owners(ownersChanged_, applicationWindow.Handle(), mainWindow.Handle());
+
+    applicationWindow.Show();
+    mainWindow.Show();
+    application.Guard([&] { form.FormShow(); });
+    RunMessageLoop(mainWindow);
+}
+
+}  // namespace ui::win32
