@@ -8,13 +8,13 @@
 
 namespace ui {
 
-class TButton {
+// Whether a control is enabled, with the one watcher that mirrors it.
+class Enablement {
 public:
-    explicit TButton(std::string caption) : caption_(std::move(caption)) {}
-    TButton(const TButton&) = delete;
-    TButton& operator=(const TButton&) = delete;
+    explicit Enablement(bool enabled) : enabled_(enabled) {}
+    Enablement(const Enablement&) = delete;
+    Enablement& operator=(const Enablement&) = delete;
 
-    const std::string& Caption() const { return caption_; }
     bool Enabled() const { return enabled_; }
     void SetEnabled(bool enabled) {
         enabled_ = enabled;
@@ -22,36 +22,33 @@ public:
     }
     void OnEnabledChange(std::function<void(bool)> onChange) { onEnabledChange_ = std::move(onChange); }
 
+private:
+    bool enabled_;
+    std::function<void(bool)> onEnabledChange_;
+};
+
+class TButton : public Enablement {
+public:
+    explicit TButton(std::string caption) : Enablement(true), caption_(std::move(caption)) {}
+
+    const std::string& Caption() const { return caption_; }
     std::function<void()> OnClick;
 
 private:
     std::string caption_;
-    bool enabled_ = true;
-    std::function<void(bool)> onEnabledChange_;
 };
 
 // A timer ticks every Interval ms while enabled; the window system that the
 // form is attached to does the ticking.
-class TTimer {
+class TTimer : public Enablement {
 public:
-    explicit TTimer(unsigned interval) : interval_(interval) {}
-    TTimer(const TTimer&) = delete;
-    TTimer& operator=(const TTimer&) = delete;
+    explicit TTimer(unsigned interval) : Enablement(false), interval_(interval) {}
 
     unsigned Interval() const { return interval_; }
-    bool Enabled() const { return enabled_; }
-    void SetEnabled(bool enabled) {
-        enabled_ = enabled;
-        if (onEnabledChange_) onEnabledChange_(enabled_);
-    }
-    void OnEnabledChange(std::function<void(bool)> onChange) { onEnabledChange_ = std::move(onChange); }
-
     std::function<void()> OnTimer;
 
 private:
     unsigned interval_;
-    bool enabled_ = false;
-    std::function<void(bool)> onEnabledChange_;
 };
 
 }  // namespace ui

@@ -3,22 +3,15 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/fake/lower_case.h"
+
 namespace platform::fake {
 
-namespace {
-std::string Lower(std::string text) {
-    for (char& c : text) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    }
-    return text;
-}
-}  // namespace
-
-void FakeRegistry::AddKey(const std::string& path) { keys_[Lower(path)]; }
+void FakeRegistry::AddKey(const std::string& path) { keys_[LowerCase(path)]; }
 
 void FakeRegistry::SetValue(const std::string& path, const std::string& name, std::uint32_t type,
                             std::vector<unsigned char> data) {
-    keys_[Lower(path)].values[Lower(name)] = Value{type, std::move(data)};
+    keys_[LowerCase(path)].values[LowerCase(name)] = Value{type, std::move(data)};
 }
 
 void FakeRegistry::SetString(const std::string& path, const std::string& name, const std::string& text,
@@ -35,18 +28,18 @@ void FakeRegistry::SetDword(const std::string& path, const std::string& name, st
 }
 
 void FakeRegistry::RemoveValue(const std::string& path, const std::string& name) {
-    keys_[Lower(path)].values.erase(Lower(name));
+    keys_[LowerCase(path)].values.erase(LowerCase(name));
 }
 
 void FakeRegistry::RefuseAccess(const std::string& path, std::uint32_t access) {
-    keys_[Lower(path)].refused.insert(access);
+    keys_[LowerCase(path)].refused.insert(access);
 }
 
-void FakeRegistry::FailDataQueries(const std::string& path) { keys_[Lower(path)].failData = true; }
+void FakeRegistry::FailDataQueries(const std::string& path) { keys_[LowerCase(path)].failData = true; }
 
 bool FakeRegistry::openKey(const std::string& subKey, std::uint32_t access, RegistryKey& key) {
     accessTried_.push_back(access);
-    const auto found = keys_.find(Lower(subKey));
+    const auto found = keys_.find(LowerCase(subKey));
     if (found == keys_.end() || found->second.refused.count(access)) return false;
     key = nextKey_++;
     open_[key] = found->first;
@@ -58,7 +51,7 @@ long FakeRegistry::queryValue(RegistryKey key, const std::string& name, std::uin
     const auto open = open_.find(key);
     if (open == open_.end()) return 6;  // ERROR_INVALID_HANDLE
     const Key& k = keys_.at(open->second);
-    const auto found = k.values.find(Lower(name));
+    const auto found = k.values.find(LowerCase(name));
     if (found == k.values.end()) return kRegNotFound;
     const Value& value = found->second;
     const auto stored = static_cast<std::uint32_t>(value.data.size());

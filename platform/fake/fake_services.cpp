@@ -4,16 +4,12 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/fake/lower_case.h"
+
 namespace platform::fake {
 
 namespace {
 
-std::string Lower(std::string text) {
-    for (char& c : text) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    }
-    return text;
-}
 
 std::string Padded(unsigned value, std::size_t width) {
     std::string text = std::to_string(value);
@@ -113,14 +109,14 @@ private:
     std::string key_;
 };
 
-void FakeFiles::AddDirectory(const std::string& path) { entries_[Lower(path)] = Entry{EntryKind::Directory, {}}; }
+void FakeFiles::AddDirectory(const std::string& path) { entries_[LowerCase(path)] = Entry{EntryKind::Directory, {}}; }
 void FakeFiles::AddFile(const std::string& path, std::string bytes) {
-    entries_[Lower(path)] = Entry{EntryKind::File, std::move(bytes)};
+    entries_[LowerCase(path)] = Entry{EntryKind::File, std::move(bytes)};
 }
-void FakeFiles::RefuseCreate(const std::string& path) { refused_.insert(Lower(path)); }
+void FakeFiles::RefuseCreate(const std::string& path) { refused_.insert(LowerCase(path)); }
 
 const FakeFiles::Entry* FakeFiles::Find(const std::string& path) const {
-    const auto found = entries_.find(Lower(path));
+    const auto found = entries_.find(LowerCase(path));
     return found == entries_.end() ? nullptr : &found->second;
 }
 
@@ -131,7 +127,7 @@ EntryKind FakeFiles::findEntry(const std::string& path) {
 
 std::unique_ptr<OpenFile> FakeFiles::create(const std::string& path, CreateMode mode) {
     if (beforeCreate) beforeCreate(path);
-    const std::string key = Lower(path);
+    const std::string key = LowerCase(path);
     if (refused_.count(key)) return nullptr;
     const auto found = entries_.find(key);
     if (found != entries_.end()) {
@@ -142,7 +138,7 @@ std::unique_ptr<OpenFile> FakeFiles::create(const std::string& path, CreateMode 
 }
 
 bool FakeFiles::remove(const std::string& path) {
-    const auto found = entries_.find(Lower(path));
+    const auto found = entries_.find(LowerCase(path));
     if (found == entries_.end() || found->second.kind != EntryKind::File) return false;
     entries_.erase(found);
     return true;
