@@ -12,7 +12,7 @@ LOOP = [
     r"pop\s+%ax",
     r"incl\s+(?P<counter>\S+\(%e[sb]p\))",
     r"cmpl\s+\$0x1312d01,(?P=counter)",
-    r"jne\s+(?P<target>[0-9a-f]+)(\s+<[^>]*>)?",
+    r"jne\s+(0x)?(?P<target>[0-9a-f]+)(\s+<[^>]*>)?",
 ]
 
 
