@@ -1,19 +1,56 @@
 #include "platform/win32/dynamic_calls.h"
 
+#include <optional>
+
 namespace platform::win32::dynamic_calls {
 
 namespace {
 
-// Looked up on every call: the callers ask a few dozen times a run, and
-// nothing is kept that would need guarding.
 template <typename Function>
-Function Kernel32Function(const char* name) {
-    const HMODULE kernel32 = GetModuleHandleA("kernel32.dll");
-    if (!kernel32) return nullptr;
-    const FARPROC found = GetProcAddress(kernel32, name);
+Function ModuleFunction(const char* module, const char* name) {
+    const HMODULE loaded = GetModuleHandleA(module);
+    if (!loaded) return nullptr;
+    const FARPROC found = GetProcAddress(loaded, name);
     // Through a plain function pointer type, which any function pointer converts to.
     return reinterpret_cast<Function>(reinterpret_cast<void (*)()>(found));
 }
+
+template <typename Function>
+Function Kernel32Function(const char* name) {
+    return ModuleFunction<Function>("kernel32.dll", name);
+}
+
+template <typename Function>
+void User32Function(Function& function, const char* name, bool& allFound) {
+    function = ModuleFunction<Function>("user32.dll", name);
+    if (!function) allFound = false;
+}
+
+bool IsNtFamily() {
+    return (GetVersion() & 0x80000000) == 0;
+}
+
+std::optional<WideWindowCalls> LookUpWideWindowCalls() {
+    if (!IsNtFamily()) return std::nullopt;
+    WideWindowCalls calls{};
+    bool allFound = true;
+    User32Function(calls.RegisterClassW, "RegisterClassW", allFound);
+    User32Function(calls.GetClassInfoW, "GetClassInfoW", allFound);
+    User32Function(calls.CreateWindowExW, "CreateWindowExW", allFound);
+    User32Function(calls.DefWindowProcW, "DefWindowProcW", allFound);
+    User32Function(calls.GetMessageW, "GetMessageW", allFound);
+    User32Function(calls.IsDialogMessageW, "IsDialogMessageW", allFound);
+    User32Function(calls.DispatchMessageW, "DispatchMessageW", allFound);
+    User32Function(calls.SetWindowTextW, "SetWindowTextW", allFound);
+    User32Function(calls.MessageBoxW, "MessageBoxW", allFound);
+    if (!allFound) return std::nullopt;
+    return calls;
+}
+
+// The kernel32 ones are looked up on every call: the callers ask a few dozen
+// times a run. The window functions serve every message, so they are looked
+// up once, before WinMain, when nothing else runs that would need guarding.
+const std::optional<WideWindowCalls> wideWindowCalls = LookUpWideWindowCalls();
 
 }  // namespace
 
@@ -23,6 +60,10 @@ GetDiskFreeSpaceExAFunction GetDiskFreeSpaceExA() {
 
 GlobalMemoryStatusExFunction GlobalMemoryStatusEx() {
     return Kernel32Function<GlobalMemoryStatusExFunction>("GlobalMemoryStatusEx");
+}
+
+const WideWindowCalls* WideWindows() {
+    return wideWindowCalls ? &*wideWindowCalls : nullptr;
 }
 
 }  // namespace platform::win32::dynamic_calls

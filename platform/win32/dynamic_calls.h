@@ -1,6 +1,7 @@
 #pragma once
-// Functions that older systems lack, looked up in KERNEL32 at run time so
-// that the program still loads there. Each gives nullptr where it is missing.
+// Functions that older systems lack, looked up in KERNEL32 and USER32 at run
+// time so that the program still loads there. Each gives nullptr where it is
+// missing.
 #include <windows.h>
 
 namespace platform::win32::dynamic_calls {
@@ -10,8 +11,27 @@ using GetDiskFreeSpaceExAFunction = BOOL(WINAPI*)(LPCSTR rootPath, PULARGE_INTEG
                                                   PULARGE_INTEGER totalBytes, PULARGE_INTEGER totalFreeBytes);
 GetDiskFreeSpaceExAFunction GetDiskFreeSpaceExA();
 
-// Missing before Windows 2000 (95, 98, ME and NT 4).
+// Missing before Windows 2000 (95, 98 and ME, NT 4).
 using GlobalMemoryStatusExFunction = BOOL(WINAPI*)(LPMEMORYSTATUSEX status);
 GlobalMemoryStatusExFunction GlobalMemoryStatusEx();
+
+// The Unicode window functions, through which a window holds Cyrillic text
+// whatever the system's code page. Windows 95, 98 and ME export them only as
+// stubs that fail, or not at all, so that only the NT family gets them.
+struct WideWindowCalls {
+    ATOM(WINAPI* RegisterClassW)(const WNDCLASSW* windowClass);
+    BOOL(WINAPI* GetClassInfoW)(HINSTANCE instance, LPCWSTR className, LPWNDCLASSW windowClass);
+    HWND(WINAPI* CreateWindowExW)(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD style, int left,
+                                  int top, int width, int height, HWND parent, HMENU menu, HINSTANCE instance,
+                                  LPVOID parameter);
+    LRESULT(WINAPI* DefWindowProcW)(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    BOOL(WINAPI* GetMessageW)(LPMSG message, HWND window, UINT first, UINT last);
+    BOOL(WINAPI* IsDialogMessageW)(HWND dialog, LPMSG message);
+    LRESULT(WINAPI* DispatchMessageW)(const MSG* message);
+    BOOL(WINAPI* SetWindowTextW)(HWND window, LPCWSTR text);
+    int(WINAPI* MessageBoxW)(HWND owner, LPCWSTR text, LPCWSTR title, UINT style);
+};
+// All of them on the NT family; nullptr on 95, 98 and ME, or when one is missing.
+const WideWindowCalls* WideWindows();
 
 }  // namespace platform::win32::dynamic_calls

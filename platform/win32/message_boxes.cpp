@@ -1,3 +1,5 @@
+#include "platform/win32/dynamic_calls.h"
+#include "platform/win32/wide_text.h"
 #include "platform/win32/win32_services.h"
 
 namespace platform::win32 {
@@ -10,6 +12,13 @@ void Win32MessageBoxes::SetOwners(HWND applicationWindow, HWND mainWindow) {
 void Win32MessageBoxes::show(BoxOwner owner, const std::string& text, const std::string& title, BoxIcon icon) {
     const HWND window = owner == BoxOwner::MainWindow ? mainWindow_ : applicationWindow_;
     const UINT style = MB_OK | (icon == BoxIcon::Error ? MB_ICONERROR : 0);
+    if (const auto* wide = dynamic_calls::WideWindows()) {
+        // An error's message is English, perhaps with a path that the user
+        // gave, in the system's code page; every other text is the program's.
+        const UINT textCodePage = icon == BoxIcon::Error ? CP_ACP : kProgramCodePage;
+        wide->MessageBoxW(window, Widen(text, textCodePage).c_str(), Widen(title, kProgramCodePage).c_str(), style);
+        return;
+    }
     MessageBoxA(window, text.c_str(), title.c_str(), style);
 }
 

@@ -15,6 +15,14 @@ set(VELMORA_WINE_TESTS
   "interactive|wine_interactive.sh"
   "window|wine_window.sh"
   "error_box|wine_error_box.sh"
+  "faults.report_targets|wine_faults_report_targets.sh"
+  "faults.report_names|wine_faults_report_names.sh"
+  "faults.registry_types.1|wine_faults_registry_types.sh|1"
+  "faults.registry_types.2|wine_faults_registry_types.sh|2"
+  "faults.registry_values|wine_faults_registry_values.sh"
+  "faults.no_network|wine_faults_no_network.sh"
+  "faults.race|wine_faults_race.sh"
+  "code_page.1252|wine_code_page.sh"
 )
 foreach(row ${VELMORA_WINE_TESTS})
   string(REPLACE "|" ";" row "${row}")

@@ -22,9 +22,9 @@ ApplicationWindow::ApplicationWindow(HINSTANCE instance, const std::string& titl
     RegisterWindowClass(windowClass);
 
     // No size, so that only its taskbar button shows.
-    window_ = CreateWindowExA(0, kClassName, "", WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU | WS_MINIMIZEBOX,
-                              GetSystemMetrics(SM_CXSCREEN) / 2, GetSystemMetrics(SM_CYSCREEN) / 2, 0, 0, nullptr,
-                              nullptr, instance, this);
+    window_ = CreateClassWindow(0, kClassName, WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU | WS_MINIMIZEBOX,
+                                GetSystemMetrics(SM_CXSCREEN) / 2, GetSystemMetrics(SM_CYSCREEN) / 2, 0, 0, nullptr,
+                                nullptr, instance, this);
     if (!window_) throw std::runtime_error(std::string("Cannot create window ") + kClassName);
     SetText(window_, title);
 }
@@ -44,11 +44,12 @@ void ApplicationWindow::Minimize() const {
 
 LRESULT CALLBACK ApplicationWindow::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_NCCREATE) {
+        // lpCreateParams sits alike in the ANSI and the Unicode form.
         auto* create = reinterpret_cast<CREATESTRUCTA*>(lParam);
         SetWindowLongA(window, GWL_USERDATA, reinterpret_cast<LONG>(create->lpCreateParams));
     }
     auto* self = reinterpret_cast<ApplicationWindow*>(GetWindowLongA(window, GWL_USERDATA));
-    if (!self || !self->window_) return DefWindowProcA(window, message, wParam, lParam);
+    if (!self || !self->window_) return DefaultWindowProc(window, message, wParam, lParam);
     return self->OnMessage(message, wParam, lParam);
 }
 
@@ -63,14 +64,14 @@ LRESULT ApplicationWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     case WM_SYSCOMMAND:
         if ((wParam & 0xFFF0) == SC_RESTORE && mainWindow_) {
-            DefWindowProcA(window_, message, wParam, lParam);
+            DefaultWindowProc(window_, message, wParam, lParam);
             ShowWindow(mainWindow_, SW_SHOW);
             SetActiveWindow(mainWindow_);
             return 0;
         }
         break;
     }
-    return DefWindowProcA(window_, message, wParam, lParam);
+    return DefaultWindowProc(window_, message, wParam, lParam);
 }
 
 }  // namespace ui::win32

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "ui/win32/window_class.h"
 #include "ui/win32/window_text.h"
 
 namespace ui::win32 {
@@ -33,16 +34,16 @@ WindowKind KindOf(ControlKind kind) {
 
 ChildControl::ChildControl(const CreateArgs& args) {
     const WindowKind kind = KindOf(args.kind);
-    window_ = CreateWindowExA(0, kind.className, "", WS_CHILD | WS_VISIBLE | kind.style, args.place.left,
-                              args.place.top, args.place.width, args.place.height, args.parent,
-                              reinterpret_cast<HMENU>(static_cast<INT_PTR>(args.id)), GetModuleHandleA(nullptr),
-                              nullptr);
+    window_ = CreateClassWindow(0, kind.className, WS_CHILD | WS_VISIBLE | kind.style, args.place.left,
+                                args.place.top, args.place.width, args.place.height, args.parent,
+                                reinterpret_cast<HMENU>(static_cast<INT_PTR>(args.id)), GetModuleHandleA(nullptr),
+                                nullptr);
     if (!window_) throw std::runtime_error(std::string("Cannot create window ") + kind.className);
     SendMessageA(window_, WM_SETFONT, reinterpret_cast<WPARAM>(args.font), FALSE);
     ui::win32::SetText(window_, args.text);
 }
 
-void ChildControl::SetText(const std::string& text) const {
+void ChildControl::SetText(const std::vector<collect::TextRun>& text) const {
     if (window_) ui::win32::SetText(window_, text);
 }
 

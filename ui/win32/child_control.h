@@ -1,7 +1,9 @@
 #pragma once
 #include <windows.h>
 
-#include <string>
+#include <vector>
+
+#include "collect/summary.h"
 
 namespace ui::win32 {
 
@@ -31,14 +33,14 @@ public:
         ControlKind kind = ControlKind::Label;
         Place place{};
         int id = 0;
-        std::string text;
+        std::vector<collect::TextRun> text;
     };
 
     // Throws when the window can't be created.
     explicit ChildControl(const CreateArgs& args);
 
     HWND Handle() const { return window_; }
-    void SetText(const std::string& text) const;
+    void SetText(const std::vector<collect::TextRun>& text) const;
     void SetEnabled(bool enabled) const;
     void Forget() { window_ = nullptr; }
 

@@ -6,7 +6,8 @@ namespace ui::win32 {
 // The font of the form and of every control on it; deleted with its owner.
 class FormFont {
 public:
-    // MS Sans Serif, 8 points at 96 pixels per inch. Throws when it can't be made.
+    // MS Sans Serif with Cyrillic letters, 8 points at 96 pixels per inch.
+    // Throws when it can't be made.
     FormFont();
     ~FormFont();
     FormFont(const FormFont&) = delete;

@@ -43,8 +43,8 @@ MainWindow::MainWindow(const CreateArgs& args, ui::TApplication& application, ui
     RegisterWindowClass(windowClass);
 
     const RECT rect = CentredWindowRect();
-    window_ = CreateWindowExA(kExStyle, kClassName, "", kStyle, rect.left, rect.top, rect.right - rect.left,
-                              rect.bottom - rect.top, owner_.Handle(), nullptr, args.instance, this);
+    window_ = CreateClassWindow(kExStyle, kClassName, kStyle, rect.left, rect.top, rect.right - rect.left,
+                                rect.bottom - rect.top, owner_.Handle(), nullptr, args.instance, this);
     if (!window_) throw std::runtime_error(std::string("Cannot create window ") + kClassName);
     SetText(window_, texts::kWindowCaption);
     try {
@@ -81,14 +81,15 @@ void MainWindow::CreateControls(HFONT font) {
         args.kind = row.kind;
         args.place = row.place;
         args.id = id;
-        if (row.fixedText) args.text = row.fixedText;
-        if (row.field) args.text = row.field->Text();
-        if (row.button) args.text = row.button->Caption();
+        if (row.fixedText) args.text = {{row.fixedText, collect::TextOrigin::Program}};
+        if (row.field) args.text = row.field->Runs();
+        if (row.button) args.text = {{row.button->Caption(), collect::TextOrigin::Program}};
         controls_.emplace_back(args);
         const std::size_t index = controls_.size() - 1;
 
         if (row.field) {
-            row.field->OnChange([this, index](const std::string& text) { controls_[index].SetText(text); });
+            collect::Field* field = row.field;
+            row.field->OnChange([this, index, field](const std::string&) { controls_[index].SetText(field->Runs()); });
         }
         if (row.button) {
             controls_[index].SetEnabled(row.button->Enabled());
@@ -125,11 +126,12 @@ void MainWindow::Close() const {
 
 LRESULT CALLBACK MainWindow::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_NCCREATE) {
+        // lpCreateParams sits alike in the ANSI and the Unicode form.
         auto* create = reinterpret_cast<CREATESTRUCTA*>(lParam);
         SetWindowLongA(window, GWL_USERDATA, reinterpret_cast<LONG>(create->lpCreateParams));
     }
     auto* self = reinterpret_cast<MainWindow*>(GetWindowLongA(window, GWL_USERDATA));
-    if (!self || !self->window_) return DefWindowProcA(window, message, wParam, lParam);
+    if (!self || !self->window_) return DefaultWindowProc(window, message, wParam, lParam);
     return self->OnMessage(message, wParam, lParam);
 }
 
@@ -164,7 +166,7 @@ LRESULT MainWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         OnDestroy();
         return 0;
     }
-    return DefWindowProcA(window_, message, wParam, lParam);
+    return DefaultWindowProc(window_, message, wParam, lParam);
 }
 
 void MainWindow::OnCommand(int id) {

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/win32/dynamic_calls.h"
 #include "ui/win32/application_window.h"
 #include "ui/win32/form_font.h"
 #include "ui/win32/main_window.h"
@@ -9,13 +10,18 @@
 namespace ui::win32 {
 namespace {
 
-// Until the main window is gone; the dialog keys give Tab and Enter their meaning.
+// Until the main window is gone; the dialog keys give Tab and Enter their
+// meaning. Unicode windows get their messages through the Unicode calls.
 void RunMessageLoop(const MainWindow& mainWindow) {
+    const auto* wide = platform::win32::dynamic_calls::WideWindows();
+    const auto getMessage = wide ? wide->GetMessageW : GetMessageA;
+    const auto isDialogMessage = wide ? wide->IsDialogMessageW : IsDialogMessageA;
+    const auto dispatchMessage = wide ? wide->DispatchMessageW : DispatchMessageA;
     MSG message;
-    while (mainWindow.Exists() && GetMessageA(&message, nullptr, 0, 0) > 0) {
-        if (mainWindow.Exists() && IsDialogMessageA(mainWindow.Handle(), &message)) continue;
+    while (mainWindow.Exists() && getMessage(&message, nullptr, 0, 0) > 0) {
+        if (mainWindow.Exists() && isDialogMessage(mainWindow.Handle(), &message)) continue;
         TranslateMessage(&message);
-        DispatchMessageA(&message);
+        dispatchMessage(&message);
     }
 }
 

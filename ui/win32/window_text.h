@@ -4,10 +4,15 @@
 #include <windows.h>
 
 #include <string>
+#include <vector>
+
+#include "collect/summary.h"
 
 namespace ui::win32 {
 
-// text is in the program's code page, Windows-1251.
+// text is the program's own, in Windows-1251.
 void SetText(HWND window, const std::string& text);
+// Each run is in its own code page: the program's or the system's.
+void SetText(HWND window, const std::vector<collect::TextRun>& runs);
 
 }  // namespace ui::win32

@@ -1,6 +1,8 @@
 // velmora_test_driver COMMAND [ARGUMENTS]: looks at or works the program's
 // windows for the Wine tests. Controls are counted from 1 in creation order.
 // Exit code 0 on success, 1 when what was asked for is not there, 2 on bad use.
+// With --utf8 first, window texts are read through the Unicode calls and
+// printed in UTF-8.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -9,6 +11,8 @@
 
 #include "driver_windows.h"
 #include "file_facts.h"
+#include "process_start.h"
+#include "registry_access.h"
 #include "window_facts.h"
 
 namespace {
@@ -61,15 +65,22 @@ int ClickAndLook(HWND mainWindow, HWND button) {
 
 int Usage() {
     std::fprintf(stderr,
+                 "usage: [--utf8] COMMAND\n"
                  "commands: wait-window MS | wait-gone MS | window | controls | click N | click-and-look N\n"
                  "          post-click N | enter | wait-enabled N MS | close | minimize | restore\n"
-                 "          box MS | box-ok | version EXE | icons EXE\n");
+                 "          box MS | box-ok | version EXE | icons EXE\n"
+                 "          run MS COMMAND-LINE | launch COMMAND-LINE | allow-only-query-value KEY\n");
     return 2;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc > 1 && std::strcmp(argv[1], "--utf8") == 0) {
+        driver::ReadTextsAsUtf8();
+        --argc;
+        ++argv;
+    }
     if (argc < 2) return Usage();
     const std::string command = argv[1];
     const auto argument = [&](int i) -> const char* {
@@ -85,6 +96,9 @@ int main(int argc, char** argv) {
     if (command == "wait-gone") return WaitFor([] { return driver::FindMainWindow() == nullptr; }, milliseconds(2)) ? 0 : 1;
     if (command == "version") return driver::PrintVersion(argument(2)) ? 0 : 1;
     if (command == "icons") return driver::PrintIcons(argument(2)) ? 0 : 1;
+    if (command == "run") return driver::RunCommandLine(argument(3), milliseconds(2));
+    if (command == "launch") return driver::LaunchCommandLine(argument(2));
+    if (command == "allow-only-query-value") return driver::AllowOnlyQueryValue(argument(2)) ? 0 : 1;
 
     const HWND mainWindow = MainWindowOrFail();
     if (command == "window") {

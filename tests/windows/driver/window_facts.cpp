@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "utf8_text.h"
+
 namespace driver {
 namespace {
 
@@ -79,6 +81,8 @@ std::string FlagsOf(HWND window) {
     return flags;
 }
 
+bool textsAsUtf8 = false;
+
 struct BoxSearch {
     DWORD processId;
     HWND found;
@@ -133,9 +137,15 @@ std::vector<HWND> Children(HWND parent) {
 
 // Read from the system's copy, so that it works while the program is busy.
 std::string TextOf(HWND window) {
-    char text[1024] = "";
-    GetWindowTextA(window, text, sizeof text);
+    if (textsAsUtf8) return Utf8TextOf(window);
+    // Whole, however long: some tests put very long values in the fields.
+    std::string text(static_cast<std::size_t>(GetWindowTextLengthA(window)) + 1, '\0');
+    text.resize(static_cast<std::size_t>(GetWindowTextA(window, &text[0], static_cast<int>(text.size()))));
     return text;
+}
+
+void ReadTextsAsUtf8() {
+    textsAsUtf8 = true;
 }
 
 void PrintWindow(HWND mainWindow) {

@@ -13,8 +13,11 @@ HWND FindMessageBox(HWND mainWindow);
 // The children of parent, in creation (z) order, counted from 1 by the commands.
 std::vector<HWND> Children(HWND parent);
 std::string TextOf(HWND window);
+// From then on TextOf reads through the Unicode call and gives UTF-8.
+void ReadTextsAsUtf8();
 
-// Tab-separated lines on standard output; texts in the program's code page.
+// Tab-separated lines on standard output; texts in the program's code page
+// (or UTF-8, see ReadTextsAsUtf8).
 void PrintWindow(HWND mainWindow);
 void PrintControls(HWND mainWindow);
 void PrintMessageBox(HWND box);

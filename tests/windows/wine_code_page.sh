@@ -1,0 +1,142 @@
+#!/usr/bin/env bash
+# The window on a Western system (code page 1252): every text, read back as
+# Unicode, is the Russian one; a value mixing the system's text and the
+# program's shows both right; the report keeps the bytes as they came; the
+# About box and the error box read right too.
+# With VELMORA_SCREENSHOT=FILE.png it also saves a picture of the window.
+source "$(dirname "$0")/wine_lib.sh"
+export LC_ALL=en_US.UTF-8
+
+LABEL2=3 LABEL8=9 LABEL9=10 BUTTON1=11 STATICTEXT2=12 STATICTEXT3=13 BUTTON2=18 STATICTEXT1=20
+
+# The driver's texts as the windows hold them, in UTF-8.
+drive_utf8() { timeout 60 wine 'C:\velmora\driver.exe' --utf8 "$@" | tr -d '\r'; }
+# Like set_registry, in this system's code page.
+set_registry_1252() {
+  { echo REGEDIT4; echo; cat; } | iconv -f utf-8 -t cp1252 | sed 's/$/\r/' >"$DRIVE_C/values.reg"
+  timeout 60 wine regedit /S 'C:\values.reg' >/dev/null 2>&1
+  rm "$DRIVE_C/values.reg"
+}
+texts_of() { awk -F'\t' '{ print $1 "\t" $8 }'; }
+text_of() { awk -F'\t' -v n="$1" '$1 == n { print $8 }'; }
+
+start_prefix winxp
+install_wine_fonts
+# "É" is a letter of 1252 whose byte is "Й" in 1251.
+set_registry_1252 <<'REG'
+[HKEY_LOCAL_MACHINE\SYSTEM\CurrentControlSet\Control\ComputerName\ComputerName]
+"ComputerName"="PC7"
+
+[HKEY_LOCAL_MACHINE\Software\Microsoft\Windows NT\CurrentVersion]
+"ProductName"="Microsoft Windows XP Édition"
+"VersionNumber"=-
+"CurrentVersion"="5.1"
+"CurrentMajorVersionNumber"=-
+"CurrentMinorVersionNumber"=-
+REG
+start_interactive
+
+check_equal "control texts" "$(drive_utf8 controls | texts_of)" "$(cat <<'EOF_TEXTS'
+1	
+2	CPU
+3	Частота (МГц)
+4	RAM
+5	HDDs
+6	IP-адрес
+7	Компьютер
+8	OC
+9	Мб
+10	Мб
+11	Собрать сведения
+12	
+13	
+14	
+15	
+16	
+17	
+18	Сохранить в файле  C:\SystemData.txt
+19	О...
+20	
+EOF_TEXTS
+)"
+window=$(drive_utf8 window)
+check_equal "window caption" "$(awk -F'\t' '$1 == "title" { print $2 }' <<<"$window")" \
+  "Сведения (мой сайт - www.velmora.example)"
+check_equal "taskbar window title" "$(awk -F'\t' '$1 == "owner" { print $3 }' <<<"$window")" "Сбор данных"
+
+drive click $BUTTON1
+drive wait-enabled $BUTTON1 30000 || fail "the collection did not end"
+after=$(drive_utf8 controls)
+check_equal "system field: the system's text and the program's" "$(text_of $STATICTEXT2 <<<"$after")" \
+  "Microsoft Windows XP Édition версия 5.1"
+check_equal "address field" "$(text_of $STATICTEXT3 <<<"$after")" "$(ip_address)"
+check_equal "disk unit" "$(text_of $LABEL9 <<<"$after")" "$(disk_total | sed 's/^[0-9,E]*//')"
+check_equal "clock caption" "$(text_of $LABEL2 <<<"$after")" "Частота (МГц)"
+if [ -n "${VELMORA_SCREENSHOT:-}" ]; then import -display "$DISPLAY" -window root "$VELMORA_SCREENSHOT"; fi
+
+# The report: the program's texts in 1251, the system's values in its 1252.
+drive click $BUTTON2
+report=$DRIVE_C/SystemData.txt
+if [ -f "$report" ]; then
+  expected=$(python3 - "$after" <<'EOF_PY'
+import sys
+fields = {int(line.split("\t")[0]): line.split("\t")[7] for line in sys.argv[1].splitlines()}
+program = lambda text: text.encode("cp1251")
+system = lambda text: text.encode("cp1252")
+lines = [
+    b"-" * 33,
+    program("Компьютер: ") + system(fields[20]),
+    program("ОС       : ") + system("Microsoft Windows XP Édition") + program(" версия ") + system("5.1"),
+    program("IP-адрес : ") + program(fields[13]) if fields[13] == "нет TCP/IP" else program("IP-адрес : ") + system(fields[13]),
+    program("Процессор: ") + system(fields[14]),
+    program("Частота  : ") + system(fields[15]) + program(" МГц"),
+    program("Память   : ") + system(fields[16]) + program(" Мб"),
+    program("HDDs     : ") + system(fields[17]) + program(fields[10]),
+    b"-" * 32,
+]
+sys.stdout.write(b"".join(line + b"\r\n" for line in lines).hex())
+EOF_PY
+)
+  check_equal "report lines 2 to 10, byte for byte" "$(tail -n +2 "$report" | od -An -tx1 -v | tr -d ' \n')" "$expected"
+else
+  fail "no report at $report"
+fi
+
+drive_utf8 post-click 19
+box=$(drive_utf8 box 10000) || fail "no About box"
+check_equal "About box" "$(sed 's/^button\t.*/button\tOK/' <<<"$box")" "$(cat <<'EOF_BOX'
+title	Сбор сведений о компьютере
+owner	TForm1	Сведения (мой сайт - www.velmora.example)
+button	OK
+line	Velmora v.2.3 для Win9X/ME/NT/XP
+line	
+line	   Разработка: команда Velmora, 2026
+line	    support@velmora.example
+line	
+line	Прочтите ReadMe.txt для справки
+line	
+line	А также посетите сайт www.velmora.example
+icon	none
+EOF_BOX
+)"
+drive box-ok
+drive close
+wait_for_exit || fail "the interactive run did not end"
+
+# The error box: a path from the command line, in the system's code page,
+# under the program's Russian title. The folder does not exist.
+timeout 300 wine "$PROGRAM" 'C:\Données\inv.txt' >/dev/null 2>&1 &
+PROGRAM_PID=$!
+drive wait-window 30000 || fail "the window of the unattended run did not appear"
+box=$(drive_utf8 box 30000) || fail "no error box"
+check_equal "error box" "$(sed 's/^button\t.*/button\tOK/' <<<"$box")" "$(cat <<'EOF_BOX'
+title	Сбор данных
+owner	TApplication	Сбор данных
+button	OK
+line	Cannot create file C:\Données\PC7_inv.txt.
+icon	shown
+EOF_BOX
+)"
+drive box-ok
+drive close
+wait_for_exit || fail "the unattended run did not end after closing"
