@@ -19,7 +19,8 @@ ALLOWED_DLLS = {"kernel32.dll", "user32.dll", "gdi32.dll", "advapi32.dll", "wsoc
 
 # Functions that the DLLs of the first Windows 95 (or the msvcrt.dll of its
 # time, that of Visual C++ 6) do not export, with the first system that has
-# them. Any of them in the import table stops the program from loading there.
+# them, or export only as failing stubs. Any of them in the import table
+# stops the program from loading, or from working, there.
 MISSING_ON_WINDOWS_95 = {
     "kernel32.dll": {
         # Disks, files and memory
@@ -133,6 +134,17 @@ MISSING_ON_WINDOWS_95 = {
         "SystemFunction036": "XP",  # RtlGenRandom
     },
     "user32.dll": {
+        # Unicode windows: 95, 98 and ME have these only as failing stubs,
+        # so the program looks them up at run time and uses them on NT alone.
+        "RegisterClassW": "NT (stub on 9x)",
+        "GetClassInfoW": "NT (stub on 9x)",
+        "CreateWindowExW": "NT (stub on 9x)",
+        "DefWindowProcW": "NT (stub on 9x)",
+        "GetMessageW": "NT (stub on 9x)",
+        "IsDialogMessageW": "NT (stub on 9x)",
+        "DispatchMessageW": "NT (stub on 9x)",
+        "SetWindowTextW": "NT (stub on 9x)",
+        "MessageBoxW": "NT (stub on 9x)",
         "GetMonitorInfoA": "98 / 2000",
         "MonitorFromWindow": "98 / 2000",
         "MonitorFromPoint": "98 / 2000",
