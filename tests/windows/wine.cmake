@@ -23,6 +23,7 @@ set(VELMORA_WINE_TESTS
   "faults.no_network|wine_faults_no_network.sh"
   "faults.race|wine_faults_race.sh"
   "code_page.1252|wine_code_page.sh"
+  "inventory_roundtrip|wine_inventory_roundtrip.sh"
 )
 foreach(row ${VELMORA_WINE_TESTS})
   string(REPLACE "|" ";" row "${row}")
@@ -31,5 +32,5 @@ foreach(row ${VELMORA_WINE_TESTS})
   set_tests_properties(wine.${name} PROPERTIES
     LABELS wine
     TIMEOUT 240
-    ENVIRONMENT "VELMORA_EXE=${VELMORA_EXE};VELMORA_DRIVER_EXE=${VELMORA_DRIVER_EXE}")
+    ENVIRONMENT "VELMORA_EXE=${VELMORA_EXE};VELMORA_DRIVER_EXE=${VELMORA_DRIVER_EXE};VELMORA_INVENTORY=$<TARGET_FILE:velmora-inventory>")
 endforeach()
