@@ -11,25 +11,11 @@ source "$root/tests/windows/wine_lib.sh"
 start_prefix winxp
 install_wine_fonts
 # No window manager runs on the display: Wine draws the frame itself.
-set_registry <<'REG'
+{ xp_registry; cat <<'REG'
 [HKEY_CURRENT_USER\Software\Wine\X11 Driver]
 "Decorated"="N"
-
-[HKEY_LOCAL_MACHINE\SYSTEM\CurrentControlSet\Control\ComputerName\ComputerName]
-"ComputerName"="PC7"
-
-[HKEY_LOCAL_MACHINE\Software\Microsoft\Windows NT\CurrentVersion]
-"ProductName"="Microsoft Windows XP"
-"CurrentVersion"="5.1"
-"CurrentMajorVersionNumber"=-
-"CurrentMinorVersionNumber"=-
-
-[HKEY_LOCAL_MACHINE\Hardware\Description\System\CentralProcessor\0]
-"VendorIdentifier"="GenuineIntel"
-"ProcessorNameString"="Intel(R) Pentium(R) 4 CPU 2.40GHz"
-"Identifier"="x86 Family 15 Model 2 Stepping 7"
-"~MHz"=dword:00000960
 REG
+} | set_registry
 start_interactive
 drive click 11
 drive wait-enabled 11 30000

@@ -6,8 +6,6 @@ source "$(dirname "${BASH_SOURCE[0]}")/wine_lib.sh"
 # The driver counts the controls in creation order.
 LABEL2=3 LABEL9=10 BUTTON1=11 BUTTON2=18 BUTTON3=19
 STATICTEXT1=20 STATICTEXT2=12 STATICTEXT3=13 STATICTEXT4=14 STATICTEXT5=15 STATICTEXT6=16 STATICTEXT7=17
-INTEL_P4='Intel(R) Pentium(R) 4 CPU 2.40GHz'
-P4_IDENTIFIER='x86 Family 15 Model 2 Stepping 7'
 
 MOUNTS=()
 # Unmounts before wine_lib's clean-up removes the folders.
@@ -27,52 +25,6 @@ mount_tmpfs() {  # DIR OPTIONS
   MOUNTS+=("$1")
 }
 
-# An XP whose every probed value is plain text (REGEDIT4 lines for
-# set_registry); cases add lines that change one value.
-xp_registry() {
-  cat <<REG
-[-HKEY_LOCAL_MACHINE\Enum\Root\*PNP0C01\0000]
-
-[HKEY_LOCAL_MACHINE\SYSTEM\CurrentControlSet\Control\ComputerName\ComputerName]
-"ComputerName"="PC7"
-
-[HKEY_LOCAL_MACHINE\Software\Microsoft\Windows\CurrentVersion]
-"ProductName"=-
-"VersionNumber"=-
-
-[HKEY_LOCAL_MACHINE\Software\Microsoft\Windows NT\CurrentVersion]
-"ProductName"="Microsoft Windows XP"
-"VersionNumber"=-
-"CurrentVersion"="5.1"
-"CurrentMajorVersionNumber"=-
-"CurrentMinorVersionNumber"=-
-
-[HKEY_LOCAL_MACHINE\Hardware\Description\System\CentralProcessor\0]
-"VendorIdentifier"="GenuineIntel"
-"ProcessorNameString"="$INTEL_P4"
-"Identifier"="$P4_IDENTIFIER"
-"MMXIdentifier"=-
-"~MHz"=dword:00000960
-REG
-}
-
-# Lines 2 to 10 of a report (UTF-8), for check_report.
-report_lines() {  # COMPUTER SYSTEM PROCESSOR CLOCK_LINE [IP]
-  cat <<EOF_REPORT
----------------------------------
-Компьютер: $1
-ОС       : $2
-IP-адрес : ${5:-$(ip_address)}
-Процессор: $3
-$4
-Память   : $(memory_megabytes) Мб
-HDDs     : $(disk_total)
---------------------------------
-EOF_REPORT
-}
-XP_SYSTEM='Microsoft Windows XP версия 5.1'
-XP_PROCESSOR="Intel $INTEL_P4 $P4_IDENTIFIER"
-XP_CLOCK='Частота  : 2400 МГц'
 
 # The seven value fields, computer name first, one a line.
 value_fields() {

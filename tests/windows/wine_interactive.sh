@@ -9,29 +9,7 @@ LABEL2=3 LABEL9=10 BUTTON1=11 STATICTEXT5=15 BUTTON2=18 BUTTON3=19 STATICTEXT1=2
 VALUE_FIELDS="12 13 14 15 16 17 20"
 
 start_prefix winxp
-set_registry <<'REG'
-[HKEY_LOCAL_MACHINE\SYSTEM\CurrentControlSet\Control\ComputerName\ComputerName]
-"ComputerName"="PC7"
-
-[HKEY_LOCAL_MACHINE\Software\Microsoft\Windows\CurrentVersion]
-"ProductName"=-
-"VersionNumber"=-
-
-[HKEY_LOCAL_MACHINE\Software\Microsoft\Windows NT\CurrentVersion]
-"ProductName"="Microsoft Windows XP"
-"VersionNumber"=-
-"CurrentVersion"="5.1"
-; Windows XP has no numbers of the later systems.
-"CurrentMajorVersionNumber"=-
-"CurrentMinorVersionNumber"=-
-
-[HKEY_LOCAL_MACHINE\Hardware\Description\System\CentralProcessor\0]
-"VendorIdentifier"="GenuineIntel"
-"ProcessorNameString"="Intel(R) Pentium(R) 4 CPU 2.40GHz"
-"Identifier"="x86 Family 15 Model 2 Stepping 7"
-"MMXIdentifier"=-
-"~MHz"=dword:00000960
-REG
+xp_registry | set_registry
 head -c 4000 /dev/zero | tr '\0' 'x' >"$DRIVE_C/SystemData.txt"
 
 expected_report() {  # COMPUTER CLOCK_LINE

@@ -137,3 +137,53 @@ check_report() {  # WHAT FILE
     diff <(tail -n +2 "$WORK/expected" | iconv -f cp1251) <(tail -n +2 "$file" | iconv -f cp1251) >&2 || true
   fi
 }
+
+INTEL_P4='Intel(R) Pentium(R) 4 CPU 2.40GHz'
+P4_IDENTIFIER='x86 Family 15 Model 2 Stepping 7'
+# An XP whose every probed value is plain text (REGEDIT4 lines for
+# set_registry); cases add lines that change one value.
+xp_registry() {
+  cat <<REG
+[-HKEY_LOCAL_MACHINE\Enum\Root\*PNP0C01\0000]
+
+[HKEY_LOCAL_MACHINE\SYSTEM\CurrentControlSet\Control\ComputerName\ComputerName]
+"ComputerName"="PC7"
+
+[HKEY_LOCAL_MACHINE\Software\Microsoft\Windows\CurrentVersion]
+"ProductName"=-
+"VersionNumber"=-
+
+[HKEY_LOCAL_MACHINE\Software\Microsoft\Windows NT\CurrentVersion]
+"ProductName"="Microsoft Windows XP"
+"VersionNumber"=-
+"CurrentVersion"="5.1"
+; Windows XP has no numbers of the later systems.
+"CurrentMajorVersionNumber"=-
+"CurrentMinorVersionNumber"=-
+
+[HKEY_LOCAL_MACHINE\Hardware\Description\System\CentralProcessor\0]
+"VendorIdentifier"="GenuineIntel"
+"ProcessorNameString"="$INTEL_P4"
+"Identifier"="$P4_IDENTIFIER"
+"MMXIdentifier"=-
+"~MHz"=dword:00000960
+REG
+}
+
+# Lines 2 to 10 of a report (UTF-8), for check_report.
+report_lines() {  # COMPUTER SYSTEM PROCESSOR CLOCK_LINE [IP]
+  cat <<EOF_REPORT
+---------------------------------
+Компьютер: $1
+ОС       : $2
+IP-адрес : ${5:-$(ip_address)}
+Процессор: $3
+$4
+Память   : $(memory_megabytes) Мб
+HDDs     : $(disk_total)
+--------------------------------
+EOF_REPORT
+}
+XP_SYSTEM='Microsoft Windows XP версия 5.1'
+XP_PROCESSOR="Intel $INTEL_P4 $P4_IDENTIFIER"
+XP_CLOCK='Частота  : 2400 МГц'

@@ -7,29 +7,7 @@ source "$(dirname "$0")/wine_lib.sh"
 case "$1" in
 nt)
   start_prefix winxp
-  set_registry <<'REG'
-[HKEY_LOCAL_MACHINE\SYSTEM\CurrentControlSet\Control\ComputerName\ComputerName]
-"ComputerName"="PC7"
-
-[HKEY_LOCAL_MACHINE\Software\Microsoft\Windows\CurrentVersion]
-"ProductName"=-
-"VersionNumber"=-
-
-[HKEY_LOCAL_MACHINE\Software\Microsoft\Windows NT\CurrentVersion]
-"ProductName"="Microsoft Windows XP"
-"VersionNumber"=-
-"CurrentVersion"="5.1"
-; Windows XP has no numbers of the later systems.
-"CurrentMajorVersionNumber"=-
-"CurrentMinorVersionNumber"=-
-
-[HKEY_LOCAL_MACHINE\Hardware\Description\System\CentralProcessor\0]
-"VendorIdentifier"="GenuineIntel"
-"ProcessorNameString"="Intel(R) Pentium(R) 4 CPU 2.40GHz"
-"Identifier"="x86 Family 15 Model 2 Stepping 7"
-"MMXIdentifier"=-
-"~MHz"=dword:00000960
-REG
+  xp_registry | set_registry
   template='C:\reports\inv.txt'
   mkdir -p "$DRIVE_C/reports"
   report="$DRIVE_C/reports/PC7_inv.txt"
