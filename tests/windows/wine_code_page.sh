@@ -104,21 +104,7 @@ fi
 
 drive_utf8 post-click 19
 box=$(drive_utf8 box 10000) || fail "no About box"
-check_equal "About box" "$(sed 's/^button\t.*/button\tOK/' <<<"$box")" "$(cat <<'EOF_BOX'
-title	Сбор сведений о компьютере
-owner	TForm1	Сведения (мой сайт - www.velmora.example)
-button	OK
-line	Velmora v.2.3 для Win9X/ME/NT/XP
-line	
-line	   Разработка: команда Velmora, 2026
-line	    support@velmora.example
-line	
-line	Прочтите ReadMe.txt для справки
-line	
-line	А также посетите сайт www.velmora.example
-icon	none
-EOF_BOX
-)"
+check_equal "About box" "$(sed 's/^button\t.*/button\tOK/' <<<"$box")" "$(about_box OK)"
 drive box-ok
 drive close
 wait_for_exit || fail "the interactive run did not end"

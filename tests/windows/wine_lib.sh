@@ -187,3 +187,22 @@ EOF_REPORT
 XP_SYSTEM='Microsoft Windows XP версия 5.1'
 XP_PROCESSOR="Intel $INTEL_P4 $P4_IDENTIFIER"
 XP_CLOCK='Частота  : 2400 МГц'
+
+# The About box as the driver reads it, its OK button's caption (the
+# system's own) given as BUTTON.
+about_box() {  # BUTTON
+  cat <<EOF_BOX
+title	Сбор сведений о компьютере
+owner	TForm1	Сведения (мой сайт - www.velmora.example)
+button	$1
+line	Velmora v.2.3 для Win9X/ME/NT/XP
+line	
+line	   Разработка: команда Velmora, 2026
+line	    support@velmora.example
+line	
+line	Прочтите ReadMe.txt для справки
+line	
+line	А также посетите сайт www.velmora.example
+icon	none
+EOF_BOX
+}

@@ -70,23 +70,8 @@ wait_for_window visible yes && pass "restoring shows the main window again" || f
 
 drive post-click 19
 box=$(drive box 10000) || fail "no About box"
-expected_box=$(cat <<'EOF_BOX'
-title	Сбор сведений о компьютере
-owner	TForm1	Сведения (мой сайт - www.velmora.example)
-button	ОК
-line	Velmora v.2.3 для Win9X/ME/NT/XP
-line	
-line	   Разработка: команда Velmora, 2026
-line	    support@velmora.example
-line	
-line	Прочтите ReadMe.txt для справки
-line	
-line	А также посетите сайт www.velmora.example
-icon	none
-EOF_BOX
-)
 # The OK button's caption is the system's own.
-check_equal "About box" "$(sed 's/^button\t.*/button\tОК/' <<<"$box")" "$expected_box"
+check_equal "About box" "$(sed 's/^button\t.*/button\tОК/' <<<"$box")" "$(about_box ОК)"
 check_equal "About box has one button" "$(grep -c '^button' <<<"$box")" 1
 drive box-ok
 if drive box 1000 >/dev/null; then fail "About box still open after OK"; else pass "About box closes on OK"; fi
