@@ -19,7 +19,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     } catch (const std::exception& error) {
         // The windows could not be made: there is no program to run.
         services.messageBoxes.show(platform::BoxOwner::Application, ui::ErrorBoxText(error.what()),
-                                   texts::kApplicationTitle, platform::BoxIcon::Error);
+                                   platform::TextOrigin::System, texts::kApplicationTitle, platform::BoxIcon::Error);
         return 1;
     }
 }

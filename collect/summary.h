@@ -9,15 +9,14 @@
 #include <utility>
 #include <vector>
 
+#include "platform/text_origin.h"
 #include "texts/literals.h"
 
 namespace collect {
 
-// Where a text's bytes come from decides how a window shows them: the
-// program's own literals are Windows-1251, while values that the system
-// delivered are in the system's ANSI code page. The report writes the bytes
-// as they are either way.
-enum class TextOrigin { System, Program };
+// The report writes a field's bytes as they are; the window shows each run
+// of them by where it came from.
+using platform::TextOrigin;
 
 struct TextRun {
     std::string bytes;

@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include "platform/text_origin.h"
+
 namespace platform {
 
 enum class BoxIcon { None, Error };
@@ -11,8 +13,10 @@ enum class BoxOwner { Application, MainWindow };
 class MessageBoxes {
 public:
     virtual ~MessageBoxes() = default;
-    // A modal box with an OK button; returns when it is closed.
-    virtual void show(BoxOwner owner, const std::string& text, const std::string& title, BoxIcon icon) = 0;
+    // A modal box with an OK button; returns when it is closed. The title is
+    // always the program's own text.
+    virtual void show(BoxOwner owner, const std::string& text, TextOrigin textOrigin, const std::string& title,
+                      BoxIcon icon) = 0;
 };
 
 }  // namespace platform

@@ -121,6 +121,7 @@ TEST_F(FormFixture, AFailureInPhaseOneLeavesTheButtonsDisabledAndTimer2Off) {
     EXPECT_EQ(m.boxes.shown[0].title, Cp1251("Сбор данных"));
     EXPECT_EQ(m.boxes.shown[0].icon, platform::BoxIcon::Error);
     EXPECT_EQ(m.boxes.shown[0].owner, platform::BoxOwner::Application);
+    EXPECT_EQ(m.boxes.shown[0].textOrigin, platform::TextOrigin::System) << "a message may hold a path";
     EXPECT_EQ(Buttons(*form), kDisabled);
     EXPECT_FALSE(form->Timer2.Enabled());
     EXPECT_EQ(form->StaticText1.Text(), "PC7");
@@ -146,6 +147,7 @@ TEST_F(FormFixture, TheAboutBoxHasEightLines) {
     EXPECT_EQ(box.title, Cp1251("Сбор сведений о компьютере"));
     EXPECT_EQ(box.icon, platform::BoxIcon::None);
     EXPECT_EQ(box.owner, platform::BoxOwner::MainWindow);
+    EXPECT_EQ(box.textOrigin, platform::TextOrigin::Program);
     std::vector<std::string> lines;
     std::size_t start = 0;
     for (std::size_t at; (at = box.text.find("\r\n", start)) != std::string::npos; start = at + 2) {

@@ -8,7 +8,10 @@ std::string ErrorBoxText(const std::string& message) {
 }
 
 void TApplication::ShowException(const std::exception& error) {
-    boxes_.show(platform::BoxOwner::Application, ErrorBoxText(error.what()), Title, platform::BoxIcon::Error);
+    // An error's message is English, perhaps with a path that the user gave:
+    // text in the system's code page.
+    boxes_.show(platform::BoxOwner::Application, ErrorBoxText(error.what()), platform::TextOrigin::System, Title,
+                platform::BoxIcon::Error);
 }
 
 }  // namespace ui

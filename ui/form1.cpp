@@ -72,7 +72,8 @@ std::string TForm1::AboutText() {
 }
 
 void TForm1::Button3Click() {
-    os_.messageBoxes.show(platform::BoxOwner::MainWindow, AboutText(), texts::kAboutTitle, platform::BoxIcon::None);
+    os_.messageBoxes.show(platform::BoxOwner::MainWindow, AboutText(), platform::TextOrigin::Program, texts::kAboutTitle,
+                          platform::BoxIcon::None);
 }
 
 void TForm1::FormShow() {

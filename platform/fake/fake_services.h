@@ -115,12 +115,14 @@ public:
     struct Box {
         BoxOwner owner;
         std::string text;
+        TextOrigin textOrigin;
         std::string title;
         BoxIcon icon;
     };
     std::vector<Box> shown;
-    void show(BoxOwner owner, const std::string& text, const std::string& title, BoxIcon icon) override {
-        shown.push_back(Box{owner, text, title, icon});
+    void show(BoxOwner owner, const std::string& text, TextOrigin textOrigin, const std::string& title,
+              BoxIcon icon) override {
+        shown.push_back(Box{owner, text, textOrigin, title, icon});
     }
 };
 

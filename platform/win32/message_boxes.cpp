@@ -9,13 +9,12 @@ void Win32MessageBoxes::SetOwners(HWND applicationWindow, HWND mainWindow) {
     mainWindow_ = mainWindow;
 }
 
-void Win32MessageBoxes::show(BoxOwner owner, const std::string& text, const std::string& title, BoxIcon icon) {
+void Win32MessageBoxes::show(BoxOwner owner, const std::string& text, TextOrigin textOrigin, const std::string& title,
+                             BoxIcon icon) {
     const HWND window = owner == BoxOwner::MainWindow ? mainWindow_ : applicationWindow_;
     const UINT style = MB_OK | (icon == BoxIcon::Error ? MB_ICONERROR : 0);
     if (const auto* wide = dynamic_calls::WideWindows()) {
-        // An error's message is English, perhaps with a path that the user
-        // gave, in the system's code page; every other text is the program's.
-        const UINT textCodePage = icon == BoxIcon::Error ? CP_ACP : kProgramCodePage;
+        const UINT textCodePage = textOrigin == TextOrigin::System ? CP_ACP : kProgramCodePage;
         wide->MessageBoxW(window, Widen(text, textCodePage).c_str(), Widen(title, kProgramCodePage).c_str(), style);
         return;
     }

@@ -72,7 +72,8 @@ class Win32MessageBoxes : public MessageBoxes {
 public:
     // The windows that own the boxes of each BoxOwner; none until set.
     void SetOwners(HWND applicationWindow, HWND mainWindow);
-    void show(BoxOwner owner, const std::string& text, const std::string& title, BoxIcon icon) override;
+    void show(BoxOwner owner, const std::string& text, TextOrigin textOrigin, const std::string& title,
+              BoxIcon icon) override;
 
 private:
     HWND applicationWindow_ = nullptr;

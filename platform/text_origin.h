@@ -1,0 +1,10 @@
+#pragma once
+
+namespace platform {
+
+// Where a text's bytes come from decides how a Unicode window shows them:
+// the program's own literals are Windows-1251, while values that the system
+// delivered are in the system's ANSI code page.
+enum class TextOrigin { System, Program };
+
+}  // namespace platform
