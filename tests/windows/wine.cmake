@@ -12,6 +12,7 @@ set(VELMORA_DRIVER_EXE ${VELMORA_WINDOWS_BUILD_DIR}/velmora_test_driver.exe)
 set(VELMORA_WINE_TESTS
   "unattended.nt|wine_unattended.sh|nt"
   "unattended.9x|wine_unattended.sh|9x"
+  "unattended.win11|wine_unattended.sh|win11"
   "interactive|wine_interactive.sh"
   "window|wine_window.sh"
   "error_box|wine_error_box.sh"

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The unattended run end to end: with a template argument the program
 # collects, writes the per-computer report once, closes its window and exits 0.
-# usage: wine_unattended.sh nt|9x
+# usage: wine_unattended.sh nt|9x|win11
 source "$(dirname "$0")/wine_lib.sh"
 
 case "$1" in
@@ -45,8 +45,28 @@ REG
   processor='Intel Pentium(R) MMX x86 Family 5 Model 4 Stepping 3 c MMX'
   clock='233'
   ;;
+win11)
+  # Windows 11 still calls itself Windows 10 and keeps CurrentVersion at 6.3.
+  start_prefix win10
+  { xp_registry; cat <<'REG'
+[HKEY_LOCAL_MACHINE\Software\Microsoft\Windows NT\CurrentVersion]
+"ProductName"="Windows 10 Pro"
+"CurrentVersion"="6.3"
+"CurrentMajorVersionNumber"=dword:0000000a
+"CurrentMinorVersionNumber"=dword:00000000
+"CurrentBuild"="22631"
+REG
+  } | set_registry
+  template='C:\reports\inv.txt'
+  mkdir -p "$DRIVE_C/reports"
+  report="$DRIVE_C/reports/PC7_inv.txt"
+  computer='PC7'
+  system='Windows 11 Pro версия 10.0.22631'
+  processor="Intel $INTEL_P4 $P4_IDENTIFIER"
+  clock='2400'
+  ;;
 *)
-  echo "usage: $0 nt|9x" >&2
+  echo "usage: $0 nt|9x|win11" >&2
   exit 2
   ;;
 esac
