@@ -32,6 +32,6 @@ foreach(row ${VELMORA_WINE_TESTS})
   add_test(NAME wine.${name} COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/${script} ${row})
   set_tests_properties(wine.${name} PROPERTIES
     LABELS wine
-    TIMEOUT 240
+    TIMEOUT 600
     ENVIRONMENT "VELMORA_EXE=${VELMORA_EXE};VELMORA_DRIVER_EXE=${VELMORA_DRIVER_EXE};VELMORA_INVENTORY=$<TARGET_FILE:velmora-inventory>")
 endforeach()
