@@ -15,5 +15,5 @@ echo "busy loop instructions: $count (6 x 20000000 = 120000000; $((count - 12000
 exe=build/windows/velmora.exe
 if [ -f "$exe" ]; then
   echo "busy loop in $exe:"
-  i686-w64-mingw32-objdump -d --no-show-raw-insn "$exe" | grep -B2 -A4 'cmpl *\$0x1312d01'
+  python3 tests/windows/busy_loop_check.py "$exe"
 fi

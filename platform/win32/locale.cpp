@@ -1,23 +1,11 @@
 #include <vector>
 
+#include "platform/win32/local_time.h"
 #include "platform/win32/win32_services.h"
 
 namespace platform::win32 {
 
 namespace {
-
-SYSTEMTIME ToSystemTime(const LocalTime& time) {
-    SYSTEMTIME system;
-    system.wYear = time.year;
-    system.wMonth = time.month;
-    system.wDayOfWeek = time.dayOfWeek;
-    system.wDay = time.day;
-    system.wHour = time.hour;
-    system.wMinute = time.minute;
-    system.wSecond = time.second;
-    system.wMilliseconds = time.milliseconds;
-    return system;
-}
 
 // Asks for the length first, then formats: the user's own pictures can be long.
 template <typename Format>

@@ -32,14 +32,8 @@ enabled_state() {  # "enabled" or "disabled" for each of the three buttons, from
     END { for (i = 1; i <= n; i++) printf "%s%s", state[wanted[i]], (i < n ? " " : "\n") }'
 }
 field() { awk -F'\t' -v n="$1" '$1 == n { print $8 }'; }
-wait_for_field() {  # NUMBER TEXT: until the control shows TEXT (at most 30 s)
-  local i
-  for i in $(seq 60); do
-    [ "$(control_field "$1" 8)" == "$2" ] && return 0
-    sleep 0.5
-  done
-  return 1
-}
+field_shows() { [ "$(control_field "$1" 8)" == "$2" ]; }  # NUMBER TEXT
+wait_for_field() { wait_until 30 field_shows "$@"; }
 
 start_interactive
 # Longer than both timers: the interactive run waits for the user.

@@ -76,6 +76,16 @@ set_registry() {
   rm "$DRIVE_C/values.reg"
 }
 
+# Runs COMMAND every half second until it succeeds, for at most SECONDS.
+wait_until() {  # SECONDS COMMAND...
+  local i
+  for i in $(seq $(($1 * 2))); do
+    "${@:2}" && return 0
+    sleep 0.5
+  done
+  return 1
+}
+
 # The program and the driver, each bounded so that a hang fails the test.
 run_unattended() { timeout 60 wine "$PROGRAM" "$@" >/dev/null 2>&1; }
 start_interactive() {

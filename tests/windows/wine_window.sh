@@ -54,14 +54,8 @@ if [ "${dx#-}" -le 1 ] && [ "${dy#-}" -le 1 ]; then pass "centred on the screen"
 check_equal "owner window" "$(value owner)" $'TApplication\tСбор данных\tvisible\tVISIBLE BORDER DLGFRAME SYSMENU MINIMIZEBOX EX_WINDOWEDGE'
 check_equal "owner window has no owner" "$(value owner.owner)" "none"
 
-wait_for_window() {  # KEY VALUE: until the driver's 'window' shows it (at most 10 s)
-  local i
-  for i in $(seq 20); do
-    [ "$(drive window | awk -F'\t' -v key="$1" '$1 == key { print $2 }')" == "$2" ] && return 0
-    sleep 0.5
-  done
-  return 1
-}
+window_shows() { [ "$(drive window | awk -F'\t' -v key="$1" '$1 == key { print $2 }')" == "$2" ]; }  # KEY VALUE
+wait_for_window() { wait_until 10 window_shows "$@"; }
 drive minimize
 wait_for_window owner.minimized yes && pass "minimising minimises the taskbar window" || fail "not minimised"
 wait_for_window visible no && pass "minimising hides the main window" || fail "main window still shown"

@@ -15,7 +15,7 @@ constexpr char kClassName[] = "TApplication";
 
 ApplicationWindow::ApplicationWindow(HINSTANCE instance, const std::string& title) {
     WNDCLASSA windowClass{};
-    windowClass.lpfnWndProc = WindowProc;
+    windowClass.lpfnWndProc = RoutedWindowProc<ApplicationWindow>;
     windowClass.hInstance = instance;
     windowClass.hIcon = LoadIconA(instance, MAKEINTRESOURCEA(IDI_PROGRAM));
     windowClass.lpszClassName = kClassName;
@@ -40,17 +40,6 @@ void ApplicationWindow::Show() const {
 void ApplicationWindow::Minimize() const {
     ShowWindow(window_, SW_MINIMIZE);
     if (mainWindow_) ShowWindow(mainWindow_, SW_HIDE);
-}
-
-LRESULT CALLBACK ApplicationWindow::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_NCCREATE) {
-        // lpCreateParams sits alike in the ANSI and the Unicode form.
-        auto* create = reinterpret_cast<CREATESTRUCTA*>(lParam);
-        SetWindowLongA(window, GWL_USERDATA, reinterpret_cast<LONG>(create->lpCreateParams));
-    }
-    auto* self = reinterpret_cast<ApplicationWindow*>(GetWindowLongA(window, GWL_USERDATA));
-    if (!self || !self->window_) return DefaultWindowProc(window, message, wParam, lParam);
-    return self->OnMessage(message, wParam, lParam);
 }
 
 LRESULT ApplicationWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {

@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "ui/win32/window_class.h"
+
 namespace ui::win32 {
 
 // The application's own window: never seen itself, it owns the main window
@@ -23,7 +25,7 @@ public:
     void Minimize() const;
 
 private:
-    static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    friend LRESULT CALLBACK RoutedWindowProc<ApplicationWindow>(HWND, UINT, WPARAM, LPARAM);
     LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
     HWND window_ = nullptr;

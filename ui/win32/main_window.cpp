@@ -34,7 +34,7 @@ RECT CentredWindowRect() {
 MainWindow::MainWindow(const CreateArgs& args, ui::TApplication& application, ui::TForm1& form)
     : owner_(*args.owner), application_(application), form_(form) {
     WNDCLASSA windowClass{};
-    windowClass.lpfnWndProc = WindowProc;
+    windowClass.lpfnWndProc = RoutedWindowProc<MainWindow>;
     windowClass.hInstance = args.instance;
     windowClass.hIcon = LoadIconA(args.instance, MAKEINTRESOURCEA(IDI_WINDOW));
     windowClass.hCursor = LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW));
@@ -122,17 +122,6 @@ void MainWindow::Show() const {
 
 void MainWindow::Close() const {
     if (window_) DestroyWindow(window_);
-}
-
-LRESULT CALLBACK MainWindow::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_NCCREATE) {
-        // lpCreateParams sits alike in the ANSI and the Unicode form.
-        auto* create = reinterpret_cast<CREATESTRUCTA*>(lParam);
-        SetWindowLongA(window, GWL_USERDATA, reinterpret_cast<LONG>(create->lpCreateParams));
-    }
-    auto* self = reinterpret_cast<MainWindow*>(GetWindowLongA(window, GWL_USERDATA));
-    if (!self || !self->window_) return DefaultWindowProc(window, message, wParam, lParam);
-    return self->OnMessage(message, wParam, lParam);
 }
 
 LRESULT MainWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {

@@ -8,6 +8,7 @@
 #include "ui/form1.h"
 #include "ui/win32/application_window.h"
 #include "ui/win32/child_control.h"
+#include "ui/win32/window_class.h"
 
 namespace ui::win32 {
 
@@ -43,7 +44,7 @@ private:
         ui::TTimer* timer;
     };
 
-    static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    friend LRESULT CALLBACK RoutedWindowProc<MainWindow>(HWND, UINT, WPARAM, LPARAM);
     LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
     void CreateControls(HFONT font);
     void AttachTimers();

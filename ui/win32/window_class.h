@@ -17,4 +17,20 @@ HWND CreateClassWindow(DWORD exStyle, const char* className, DWORD style, int le
 
 LRESULT DefaultWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
+// The window procedure of a class whose windows belong to an Owner object,
+// passed as the creation parameter: it hands each message to
+// Owner::OnMessage once the owner holds its handle, and to the default
+// procedure before that.
+template <typename Owner>
+LRESULT CALLBACK RoutedWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NCCREATE) {
+        // lpCreateParams sits alike in the ANSI and the Unicode form.
+        auto* create = reinterpret_cast<CREATESTRUCTA*>(lParam);
+        SetWindowLongA(window, GWL_USERDATA, reinterpret_cast<LONG>(create->lpCreateParams));
+    }
+    auto* owner = reinterpret_cast<Owner*>(GetWindowLongA(window, GWL_USERDATA));
+    if (!owner || !owner->Handle()) return DefaultWindowProc(window, message, wParam, lParam);
+    return owner->OnMessage(message, wParam, lParam);
+}
+
 }  // namespace ui::win32
