@@ -5,12 +5,23 @@
 
 namespace collect {
 
+namespace {
+
+constexpr std::uint8_t kLastDriveNumber = 26;  // Z:
+
+// Past Z there is no drive letter, whatever the system would answer for it.
+std::int64_t CapacityOf(platform::Drives& drives, std::uint8_t driveNumber) {
+    return driveNumber > kLastDriveNumber ? -1 : drives.capacity(driveNumber);
+}
+
+}  // namespace
+
 std::int64_t DiskTotalBytes(platform::Drives& drives) {
     std::uint8_t driveNumber = 3;  // C:
     std::int64_t total = 0;
     std::int64_t size = 0;
     do {
-        size = drives.capacity(driveNumber);
+        size = CapacityOf(drives, driveNumber);
         ++driveNumber;
         if (size != -1) total += size;
     } while (size >= 0);

@@ -96,11 +96,11 @@ TEST(DiskTotal, ScansFromCAndStopsAfterTheFirstDriveThatFails) {
     EXPECT_EQ(m.drives.queried, (std::vector<std::uint8_t>{3, 4, 5, 6}));
 }
 
-TEST(DiskTotal, EndsAfterZEvenWhenEveryLetterAnswers) {
+TEST(DiskTotal, EndsAfterZEvenWhenTheSystemAnswersBeyondIt) {
     testing_support::FakeMachine m;
-    for (std::uint8_t n = 1; n <= 26; ++n) m.drives.capacities[n] = 1000;
+    for (int n = 1; n <= 255; ++n) m.drives.capacities[static_cast<std::uint8_t>(n)] = 1000;
     EXPECT_EQ(collect::DiskTotalBytes(m.drives), 24 * 1000);
-    EXPECT_EQ(m.drives.queried.back(), 27);
+    EXPECT_EQ(m.drives.queried.back(), 26);
 }
 
 }  // namespace

@@ -23,7 +23,6 @@ private:
 }  // namespace
 
 std::int64_t Win32Drives::capacity(std::uint8_t driveNumber) {
-    if (driveNumber < 1 || driveNumber > 26) return kNotQueried;
     const char rootPath[] = {static_cast<char>(64 + driveNumber), ':', '\\', '\0'};
     const NoCriticalErrorBoxes noBoxes;
     if (const auto getDiskFreeSpaceExA = dynamic_calls::GetDiskFreeSpaceExA()) {
