@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "collect/collection.h"
+#include "report/report_path.h"
 #include "report/report_text.h"
 #include "support/fake_machine.h"
 
@@ -14,7 +15,8 @@ void BM_Phase1AndReport(benchmark::State& state) {
     collect::TPowersock powersock(m.sockets);
     for (auto _ : state) {
         collect::Summary summary;
-        collect::CollectPhase1(m.os, powersock, "\\\\server\\share\\inv.txt", summary);
+        collect::CollectPhase1(m.os, powersock, summary);
+        summary.ReportPath = report::MakeReportPath("\\\\server\\share\\inv.txt", summary.computerName.Text());
         benchmark::DoNotOptimize(report::BuildReport(summary, m.clock.now(), m.locale));
     }
 }

@@ -2,17 +2,22 @@
 
 #include "collect/disk_total.h"
 #include "collect/memory_total.h"
+#include "collect/processor_clock.h"
 #include "collect/registry_probes.h"
-#include "report/report_path.h"
 
 namespace collect {
 
-void CollectPhase1(platform::Services& os, TPowersock& powersock, const std::string& reportTemplate, Summary& summary) {
+void CollectPhase1(platform::Services& os, TPowersock& powersock, Summary& summary) {
     ProbeLocalAddress(powersock, summary);
     ProbeRegistry(os.registry, summary);
     ProbeMemory(os.memory, summary);
     ProbeDisks(os.drives, os.locale.decimalSeparator(), summary);
-    summary.ReportPath = report::MakeReportPath(reportTemplate, summary.computerName.Text());
+}
+
+void CollectPhase2(platform::Services& os, const std::function<void()>& busyLoop, bool fillClockField,
+                   Summary& summary) {
+    ReadRegistryClock(os.registry, summary);
+    if (fillClockField) FillClockField(summary, os.clock, busyLoop);
 }
 
 }  // namespace collect

@@ -1,5 +1,5 @@
 #pragma once
-#include <string>
+#include <functional>
 
 #include "collect/local_address.h"
 #include "collect/summary.h"
@@ -8,8 +8,13 @@
 namespace collect {
 
 // The data steps of the first collection phase, in order: the address,
-// the registry, memory, disks and the report path from reportTemplate.
-// A failure ends it where it happens; the fields keep what was written.
-void CollectPhase1(platform::Services& os, TPowersock& powersock, const std::string& reportTemplate, Summary& summary);
+// the registry, memory and disks. A failure ends it where it happens; the
+// fields keep what was written.
+void CollectPhase1(platform::Services& os, TPowersock& powersock, Summary& summary);
+
+// The second phase: RegMHz from the registry, then the clock field, unless
+// the run has no use for it (its report is already there).
+void CollectPhase2(platform::Services& os, const std::function<void()>& busyLoop, bool fillClockField,
+                   Summary& summary);
 
 }  // namespace collect

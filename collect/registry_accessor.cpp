@@ -5,8 +5,8 @@
 #include <stdexcept>
 #include <vector>
 
-#include "collect/text_rules.h"
 #include "texts/literals.h"
+#include "texts/placeholder.h"
 
 namespace collect {
 
@@ -21,7 +21,7 @@ constexpr std::uint32_t kAccessTries[] = {
 };
 
 [[noreturn]] void Fail(const char* format, const std::string& name) {
-    throw std::runtime_error(FormatMessage(format, name));
+    throw std::runtime_error(texts::FillPlaceholder(format, name));
 }
 
 }  // namespace

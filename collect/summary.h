@@ -17,12 +17,7 @@ namespace collect {
 // The report writes a field's bytes as they are; the window shows each run
 // of them by where it came from.
 using platform::TextOrigin;
-
-struct TextRun {
-    std::string bytes;
-    TextOrigin origin;
-    bool operator==(const TextRun& other) const { return bytes == other.bytes && origin == other.origin; }
-};
+using platform::TextRun;
 
 // A text that the window shows; the window watches it to repaint.
 class Field {

@@ -24,11 +24,4 @@ std::string UpperLatin(const std::string& text) {
 
 std::string Cut255(const std::string& text) { return text.substr(0, 255); }
 
-std::string FormatMessage(const std::string& format, const std::string& argument) {
-    std::string result = format;
-    const std::size_t at = result.find("%s");
-    if (at != std::string::npos) result.replace(at, 2, argument);
-    return result;
-}
-
 }  // namespace collect

@@ -1,6 +1,6 @@
 #pragma once
 // Text helpers shared by the probes: trimming, Latin upper-casing, the
-// 255-character buffers and the error messages with a name in them.
+// 255-character buffers.
 #include <string>
 
 namespace collect {
@@ -11,7 +11,5 @@ std::string Trim(const std::string& text);
 std::string UpperLatin(const std::string& text);
 // What a 255-character buffer keeps of a text.
 std::string Cut255(const std::string& text);
-// Replaces the first "%s" of format by argument.
-std::string FormatMessage(const std::string& format, const std::string& argument);
 
 }  // namespace collect

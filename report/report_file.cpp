@@ -2,15 +2,15 @@
 
 #include <stdexcept>
 
-#include "collect/text_rules.h"
 #include "texts/literals.h"
+#include "texts/placeholder.h"
 
 namespace report {
 
 namespace {
 
 [[noreturn]] void CannotCreate(const std::string& path) {
-    throw std::runtime_error(collect::FormatMessage(texts::kCannotCreateFile, path));
+    throw std::runtime_error(texts::FillPlaceholder(texts::kCannotCreateFile, path));
 }
 
 bool WriteAll(platform::OpenFile& file, const std::string& text) {

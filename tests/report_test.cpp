@@ -3,7 +3,6 @@
 #include <stdexcept>
 
 #include "collect/collection.h"
-#include "collect/processor_clock.h"
 #include "report/report_file.h"
 #include "report/report_path.h"
 #include "report/report_text.h"
@@ -18,9 +17,8 @@ using namespace testing_support;
 std::string ReportOf(FakeMachine& m, std::uint32_t loopMs = 1200) {
     collect::Summary summary;
     collect::TPowersock powersock(m.sockets);
-    collect::CollectPhase1(m.os, powersock, "", summary);
-    collect::ReadRegistryClock(m.registry, summary);
-    collect::FillClockField(summary, m.clock, [&] { m.clock.AdvanceMs(loopMs); });
+    collect::CollectPhase1(m.os, powersock, summary);
+    collect::CollectPhase2(m.os, [&] { m.clock.AdvanceMs(loopMs); }, true, summary);
     return report::BuildReport(summary, m.clock.now(), m.locale);
 }
 

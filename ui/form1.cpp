@@ -4,8 +4,8 @@
 
 #include "collect/busy_loop.h"
 #include "collect/collection.h"
-#include "collect/processor_clock.h"
 #include "report/report_file.h"
+#include "report/report_path.h"
 #include "report/report_text.h"
 #include "texts/literals.h"
 
@@ -37,16 +37,16 @@ void TForm1::SetButtonsEnabled(bool enabled) {
 void TForm1::Button1Click() {
     SetButtonsEnabled(false);
     StaticText5.SetText(texts::kClockPending, collect::TextOrigin::Program);
-    collect::CollectPhase1(os_, Powersock1, arguments_.empty() ? std::string() : arguments_.front(), summary);
+    collect::CollectPhase1(os_, Powersock1, summary);
+    summary.ReportPath =
+        report::MakeReportPath(arguments_.empty() ? std::string() : arguments_.front(), summary.computerName.Text());
     Timer2.SetEnabled(true);
 }
 
 void TForm1::Timer2Timer() {
     Timer2.SetEnabled(false);
-    collect::ReadRegistryClock(os_.registry, summary);
-    if (!(Unattended() && report::FileExists(os_.files, summary.ReportPath))) {
-        collect::FillClockField(summary, os_.clock, busyLoop);
-    }
+    const bool reportAlreadyThere = Unattended() && report::FileExists(os_.files, summary.ReportPath);
+    collect::CollectPhase2(os_, busyLoop, !reportAlreadyThere, summary);
     if (Unattended()) Button2Click();
     SetButtonsEnabled(true);
 }

@@ -5,7 +5,6 @@
 #include <variant>
 
 #include "collect/collection.h"
-#include "collect/processor_clock.h"
 #include "inventory/cp1251.h"
 #include "inventory/report_parser.h"
 #include "report/report_text.h"
@@ -57,9 +56,8 @@ TEST(InventoryRoundTrip, ReportsOfTheMainProgramReadBackIntoTheSameFields) {
         c.setUp(m);
         collect::Summary summary;
         collect::TPowersock powersock(m.sockets);
-        collect::CollectPhase1(m.os, powersock, "", summary);
-        collect::ReadRegistryClock(m.registry, summary);
-        collect::FillClockField(summary, m.clock, [&] { m.clock.AdvanceMs(c.loopMs); });
+        collect::CollectPhase1(m.os, powersock, summary);
+        collect::CollectPhase2(m.os, [&] { m.clock.AdvanceMs(c.loopMs); }, true, summary);
         const std::string report = report::BuildReport(summary, m.clock.now(), m.locale);
 
         auto parsed = inventory::ParseReport(report);

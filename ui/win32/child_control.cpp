@@ -43,7 +43,7 @@ ChildControl::ChildControl(const CreateArgs& args) {
     ui::win32::SetText(window_, args.text);
 }
 
-void ChildControl::SetText(const std::vector<collect::TextRun>& text) const {
+void ChildControl::SetText(const std::vector<platform::TextRun>& text) const {
     if (window_) ui::win32::SetText(window_, text);
 }
 

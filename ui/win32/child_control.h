@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "collect/summary.h"
+#include "platform/text_origin.h"
 
 namespace ui::win32 {
 
@@ -33,14 +33,14 @@ public:
         ControlKind kind = ControlKind::Label;
         Place place{};
         int id = 0;
-        std::vector<collect::TextRun> text;
+        std::vector<platform::TextRun> text;
     };
 
     // Throws when the window can't be created.
     explicit ChildControl(const CreateArgs& args);
 
     HWND Handle() const { return window_; }
-    void SetText(const std::vector<collect::TextRun>& text) const;
+    void SetText(const std::vector<platform::TextRun>& text) const;
     void SetEnabled(bool enabled) const;
     void Forget() { window_ = nullptr; }
 

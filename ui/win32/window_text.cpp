@@ -10,23 +10,23 @@ using platform::win32::kProgramCodePage;
 using platform::win32::Widen;
 
 void SetText(HWND window, const std::string& text) {
-    SetText(window, {collect::TextRun{text, collect::TextOrigin::Program}});
+    SetText(window, {platform::TextRun{text, platform::TextOrigin::Program}});
 }
 
 // The ANSI window functions read every byte in the system's code page, so
 // that the program's Cyrillic shows right only where that is 1251; the
 // Unicode ones show each run as what it is.
-void SetText(HWND window, const std::vector<collect::TextRun>& runs) {
+void SetText(HWND window, const std::vector<platform::TextRun>& runs) {
     if (const auto* wide = dynamic_calls::WideWindows()) {
         std::wstring text;
-        for (const collect::TextRun& run : runs) {
-            text += Widen(run.bytes, run.origin == collect::TextOrigin::Program ? kProgramCodePage : CP_ACP);
+        for (const platform::TextRun& run : runs) {
+            text += Widen(run.bytes, run.origin == platform::TextOrigin::Program ? kProgramCodePage : CP_ACP);
         }
         wide->SetWindowTextW(window, text.c_str());
         return;
     }
     std::string text;
-    for (const collect::TextRun& run : runs) text += run.bytes;
+    for (const platform::TextRun& run : runs) text += run.bytes;
     SetWindowTextA(window, text.c_str());
 }
 

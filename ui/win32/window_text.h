@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "collect/summary.h"
+#include "platform/text_origin.h"
 
 namespace ui::win32 {
 
 // text is the program's own, in Windows-1251.
 void SetText(HWND window, const std::string& text);
 // Each run is in its own code page: the program's or the system's.
-void SetText(HWND window, const std::vector<collect::TextRun>& runs);
+void SetText(HWND window, const std::vector<platform::TextRun>& runs);
 
 }  // namespace ui::win32
