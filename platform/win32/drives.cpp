@@ -1,4 +1,4 @@
-#include "platform/win32/dynamic_calls.h"
+#include "platform/win32/common/dynamic_calls.h"
 #include "platform/win32/win32_services.h"
 
 namespace platform::win32 {

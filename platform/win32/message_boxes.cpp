@@ -1,5 +1,5 @@
-#include "platform/win32/dynamic_calls.h"
-#include "platform/win32/wide_text.h"
+#include "platform/win32/common/dynamic_calls.h"
+#include "platform/win32/common/wide_text.h"
 #include "platform/win32/win32_services.h"
 
 namespace platform::win32 {

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "platform/win32/dynamic_calls.h"
+#include "platform/win32/common/dynamic_calls.h"
 
 namespace ui::win32 {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "platform/win32/dynamic_calls.h"
+#include "platform/win32/common/dynamic_calls.h"
 #include "ui/win32/application_window.h"
 #include "ui/win32/form_font.h"
 #include "ui/win32/main_window.h"

@@ -3,8 +3,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/win32/dynamic_calls.h"
-#include "platform/win32/wide_text.h"
+#include "platform/win32/common/dynamic_calls.h"
+#include "platform/win32/common/wide_text.h"
 
 namespace ui::win32 {
 

@@ -1,4 +1,4 @@
-#include "platform/win32/wide_text.h"
+#include "platform/win32/common/wide_text.h"
 
 namespace platform::win32 {
 
