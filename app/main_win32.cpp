@@ -1,8 +1,6 @@
 // The Windows program: the system's services and windows around the program's logic.
 #include <windows.h>
 
-#include <exception>
-
 #include "app/program.h"
 #include "platform/win32/win32_services.h"
 #include "texts/literals.h"
@@ -14,12 +12,10 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     ui::win32::Win32WindowSystem windows(instance, [&services](HWND applicationWindow, HWND mainWindow) {
         services.messageBoxes.SetOwners(applicationWindow, mainWindow);
     });
-    try {
-        return app::RunProgram(services.os, windows);
-    } catch (const std::exception& error) {
-        // The windows could not be made: there is no program to run.
-        services.messageBoxes.show(platform::BoxOwner::Application, ui::ErrorBoxText(error.what()),
-                                   platform::TextOrigin::System, texts::kApplicationTitle, platform::BoxIcon::Error);
-        return 1;
-    }
+    const platform::Expected<int> exitCode = app::RunProgram(services.os, windows);
+    if (exitCode.ok()) return exitCode.value();
+    // The windows could not be made: there is no program to run.
+    services.messageBoxes.show(platform::BoxOwner::Application, ui::ErrorBoxText(exitCode.error().message),
+                               exitCode.error().origin, texts::kApplicationTitle, platform::BoxIcon::Error);
+    return 1;
 }

@@ -14,7 +14,9 @@ void BM_Phase1AndReport(benchmark::State& state) {
     collect::TPowersock powersock(m.sockets);
     for (auto _ : state) {
         collect::Summary summary;
-        collect::CollectPhase1(m.os, powersock, "\\\\server\\share\\inv.txt", summary);
+        if (!collect::CollectPhase1(m.os, powersock, "\\\\server\\share\\inv.txt", summary).ok()) {
+            state.SkipWithError("phase 1 failed");
+        }
         benchmark::DoNotOptimize(report::BuildReport(summary, m.clock.now(), m.locale));
     }
 }

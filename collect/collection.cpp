@@ -7,12 +7,13 @@
 
 namespace collect {
 
-void CollectPhase1(platform::Services& os, TPowersock& powersock, const std::string& reportTemplate, Summary& summary) {
+platform::Status CollectPhase1(platform::Services& os, TPowersock& powersock, const std::string& reportTemplate, Summary& summary) {
     ProbeLocalAddress(powersock, summary);
-    ProbeRegistry(os.registry, summary);
+    if (platform::Status status = ProbeRegistry(os.registry, summary); !status.ok()) return status;
     ProbeMemory(os.memory, summary);
     ProbeDisks(os.drives, os.locale.decimalSeparator(), summary);
     summary.ReportPath = report::MakeReportPath(reportTemplate, summary.computerName.Text());
+    return {};
 }
 
 }  // namespace collect

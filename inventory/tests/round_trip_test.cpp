@@ -57,7 +57,7 @@ TEST(InventoryRoundTrip, ReportsOfTheMainProgramReadBackIntoTheSameFields) {
         c.setUp(m);
         collect::Summary summary;
         collect::TPowersock powersock(m.sockets);
-        collect::CollectPhase1(m.os, powersock, "", summary);
+        ASSERT_TRUE(collect::CollectPhase1(m.os, powersock, "", summary).ok());
         collect::ReadRegistryClock(m.registry, summary);
         collect::FillClockField(summary, m.clock, [&] { m.clock.AdvanceMs(c.loopMs); });
         const std::string report = report::BuildReport(summary, m.clock.now(), m.locale);
