@@ -1,6 +1,6 @@
 #include "collect/local_address.h"
 
-#include <cstdio>
+#include <string>
 #include <vector>
 
 #include "texts/literals.h"
@@ -28,9 +28,7 @@ platform::Expected<std::string> TPowersock::LocalIP() {
         return platform::Error{"no address for the local host"};
     }
     const platform::Ipv4Address& a = addresses.front();
-    char text[16];
-    std::snprintf(text, sizeof text, "%d.%d.%d.%d", a[0], a[1], a[2], a[3]);
-    return std::string(text);
+    return std::to_string(a[0]) + "." + std::to_string(a[1]) + "." + std::to_string(a[2]) + "." + std::to_string(a[3]);
 }
 
 void ProbeLocalAddress(TPowersock& powersock, Summary& summary) {
