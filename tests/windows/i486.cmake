@@ -22,3 +22,8 @@ add_test(NAME windows.size_budget
          COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_LIST_DIR}/size_check.py ${VELMORA_EXE} ${VELMORA_EXE_SIZE_BUDGET})
 set_tests_properties(windows.i486_instructions windows.i486_check_finds_planted windows.size_budget
                      PROPERTIES LABELS windows)
+
+# Its own entry point runs none of what a C runtime's startup code would.
+add_test(NAME windows.startup
+         COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_LIST_DIR}/startup_check.py ${VELMORA_WINDOWS_BUILD_DIR}/velmora.map)
+set_tests_properties(windows.startup PROPERTIES LABELS windows)
