@@ -1,6 +1,6 @@
 # The few functions of the C++ library that its string, vector, map and
 # function templates call (their failures, and the tree walk), built from the
-# library's own source (Debian's gcc-N-source) for the 486 and without
+# library's own source (Debian's gcc-N-source) for the 386 and without
 # exceptions, so that a failure aborts instead of pulling in the exception
 # machinery. Unpacked once into the build tree.
 set(VELMORA_GCC_MAJOR ${CMAKE_CXX_COMPILER_VERSION})
@@ -37,7 +37,7 @@ add_custom_command(
   VERBATIM)
 
 add_library(velmora_libstdcxx_pieces STATIC ${VELMORA_LIBSTDCXX_SOURCES})
-target_link_libraries(velmora_libstdcxx_pieces PRIVATE velmora_i486)
+target_link_libraries(velmora_libstdcxx_pieces PRIVATE velmora_i386)
 # The library's own code, compiled as its build compiles it.
 set_target_properties(velmora_libstdcxx_pieces PROPERTIES CXX_EXTENSIONS ON)
 target_compile_options(velmora_libstdcxx_pieces PRIVATE -w)

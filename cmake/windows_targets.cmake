@@ -17,14 +17,15 @@ add_library(velmora_windows95_console INTERFACE)
 target_link_options(velmora_windows95_console INTERFACE -Wl,--subsystem,console:4.0
                     -Wl,--major-os-version,4 -Wl,--minor-os-version,0)
 
-# The code of velmora.exe: instructions that a 486 with its FPU runs, small,
-# and no C++ exceptions or type information, whose runtime support is large
-# and built for newer processors. C++20, so that the string members it uses
-# are compiled here instead of taken from the prebuilt library.
-add_library(velmora_i486 INTERFACE)
-target_compile_features(velmora_i486 INTERFACE cxx_std_20)
-target_compile_options(velmora_i486 INTERFACE
-  -march=i486 -mtune=i486 -Os -fno-exceptions -fno-rtti -fno-asynchronous-unwind-tables
-  -fno-threadsafe-statics -ffunction-sections -fdata-sections -Wa,-march=i486+387)
+# The code of velmora.exe: instructions that a 386 with its 387 runs (the
+# assembler refuses any other), tuned for the 486, small, and no C++
+# exceptions or type information, whose runtime support is large and built
+# for newer processors. C++20, so that the string members it uses are
+# compiled here instead of taken from the prebuilt library.
+add_library(velmora_i386 INTERFACE)
+target_compile_features(velmora_i386 INTERFACE cxx_std_20)
+target_compile_options(velmora_i386 INTERFACE
+  -march=i386 -mtune=i486 -Os -fno-exceptions -fno-rtti -fno-asynchronous-unwind-tables
+  -fno-threadsafe-statics -ffunction-sections -fdata-sections -Wa,-march=i386+387)
 
 include(${CMAKE_CURRENT_LIST_DIR}/libstdcxx_pieces.cmake)

@@ -7,7 +7,8 @@
 
 namespace collect {
 
-platform::Status CollectPhase1(platform::Services& os, TPowersock& powersock, const std::string& reportTemplate, Summary& summary) {
+platform::Status CollectPhase1(platform::Services& os, TPowersock& powersock, const std::string& reportTemplate,
+                               Summary& summary) {
     ProbeLocalAddress(powersock, summary);
     if (platform::Status status = ProbeRegistry(os.registry, summary); !status.ok()) return status;
     ProbeMemory(os.memory, summary);

@@ -60,7 +60,8 @@ public:
     void Subtract(const BigNumber& other) {
         std::uint32_t borrow = 0;
         for (std::size_t i = 0; i < words_.size(); ++i) {
-            const std::uint64_t take = static_cast<std::uint64_t>(i < other.words_.size() ? other.words_[i] : 0) + borrow;
+            const std::uint32_t subtrahend = i < other.words_.size() ? other.words_[i] : 0;
+            const std::uint64_t take = static_cast<std::uint64_t>(subtrahend) + borrow;
             borrow = words_[i] < take ? 1 : 0;
             words_[i] = static_cast<std::uint32_t>(words_[i] - take);
         }

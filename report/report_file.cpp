@@ -7,7 +7,9 @@ namespace report {
 
 namespace {
 
-platform::Error CannotCreate(const std::string& path) { return {collect::FormatMessage(texts::kCannotCreateFile, path)}; }
+platform::Error CannotCreate(const std::string& path) {
+    return {collect::FormatMessage(texts::kCannotCreateFile, path)};
+}
 
 bool WriteAll(platform::OpenFile& file, const std::string& text) {
     const auto size = static_cast<std::uint32_t>(text.size());

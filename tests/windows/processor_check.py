@@ -2,9 +2,11 @@
 """Checks that a Windows program runs on a 486 with its FPU: disassembles every
 code section and fails on each instruction that later processors brought
 (CMOVcc, FCMOVcc, FCOMI, RDTSC, CMPXCHG8B, SYSENTER, the long NOPs and hints,
-MMX, SSE, ...), naming the function and object file it comes from.
+MMX, SSE, ...), naming the function and object file it comes from. With
+--cpu i386, also on those that the 486 brought (BSWAP, XADD, CMPXCHG, INVD,
+WBINVD, INVLPG): then it runs on a 386 with its 387.
 
-  i486_check.py [--objdump PROGRAM] [--map LINKER_MAP] FILE
+  processor_check.py [--objdump PROGRAM] [--map LINKER_MAP] [--cpu i486|i386] FILE
 
 FILE is a program or an object file. Names come from the linker map when one
 is given (the program itself may be stripped), else from FILE's own symbols.
@@ -31,13 +33,15 @@ I486_TWO_BYTE = set(
     + [0xB0, 0xB1, 0xB2, 0xB3, 0xB4, 0xB5, 0xB6, 0xB7, 0xBA, 0xBB, 0xBC, 0xBD, 0xBE, 0xBF, 0xC0, 0xC1]
     + list(range(0xC8, 0xD0)))
 CPUID = 0xA2
+# What the 486 added to the 386's two-byte opcodes (INVLPG is 0F 01 /7).
+I486_ADDITIONS = set([0x08, 0x09, 0xB0, 0xB1, 0xC0, 0xC1] + list(range(0xC8, 0xD0)))
 
 # Registers that only MMX, SSE and AVX have.
 NEWER_REGISTERS = re.compile(r"%(x|y|z)?mm\d|%k[0-7]\b")
 
 
-def newer_than_i486(code):
-    """The reason an instruction (its bytes) needs more than a 486, or None."""
+def newer_than(cpu, code):
+    """The reason an instruction (its bytes) needs more than cpu, or None."""
     i = 0
     while i < len(code) and code[i] in PREFIXES:
         i += 1
@@ -50,7 +54,15 @@ def newer_than_i486(code):
             return None
         if modrm == CPUID:
             return "cpuid"
-        return None if modrm in I486_TWO_BYTE else f"opcode 0f {modrm:02x}"
+        if modrm not in I486_TWO_BYTE:
+            return f"opcode 0f {modrm:02x}"
+        if cpu == "i386":
+            third = code[i + 2] if i + 2 < len(code) else None
+            if modrm in I486_ADDITIONS:
+                return f"486 opcode 0f {modrm:02x}"
+            if modrm == 0x01 and third is not None and third < 0xC0 and (third >> 3) & 7 == 7:
+                return "486 invlpg"
+        return None
     if modrm is None:
         return None
     register_form = modrm >= 0xC0
@@ -148,7 +160,7 @@ def guards_cpuid(body):
         and any("0x200000" in t for t in texts)
 
 
-def check(listing, names, pieces):
+def check(listing, names, pieces, cpu="i486"):
     found, labels = instructions(listing)
     if not names:
         names = labels
@@ -162,7 +174,7 @@ def check(listing, names, pieces):
     faults, kinds = [], collections.Counter()
     for function_start, body in by_function.items():
         for address, code, text in body:
-            reason = newer_than_i486(code)
+            reason = newer_than(cpu, code)
             if reason is None and NEWER_REGISTERS.search(text):
                 reason = "MMX/SSE register"
             if reason == "cpuid" and guards_cpuid(body):
@@ -178,19 +190,20 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--objdump", default="i686-w64-mingw32-objdump")
     parser.add_argument("--map")
+    parser.add_argument("--cpu", choices=["i486", "i386"], default="i486")
     parser.add_argument("file")
     args = parser.parse_args()
     if not os.path.isfile(args.file):
         sys.exit(f"{args.file} does not exist: build it first")
     names, pieces = map_names(args.map) if args.map else ({}, [])
-    faults, kinds = check(disassemble(args.objdump, args.file), names, pieces)
+    faults, kinds = check(disassemble(args.objdump, args.file), names, pieces, args.cpu)
     for fault in faults:
         print(f"{args.file}: {fault}", file=sys.stderr)
     if faults:
         summary = ", ".join(f"{name} {count}" for name, count in kinds.most_common())
-        print(f"{args.file}: {len(faults)} instructions beyond the i486: {summary}", file=sys.stderr)
+        print(f"{args.file}: {len(faults)} instructions beyond the {args.cpu}: {summary}", file=sys.stderr)
         return 1
-    print(f"{args.file}: every instruction runs on a 486")
+    print(f"{args.file}: every instruction runs on the {args.cpu}")
     return 0
 
 
