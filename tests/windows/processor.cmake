@@ -4,8 +4,9 @@
 find_package(Python3 COMPONENTS Interpreter REQUIRED)
 find_program(VELMORA_MINGW_OBJDUMP NAMES i686-w64-mingw32-objdump)
 find_program(VELMORA_MINGW_AS NAMES i686-w64-mingw32-as)
-if(NOT VELMORA_MINGW_OBJDUMP OR NOT VELMORA_MINGW_AS)
-  message(FATAL_ERROR "i686-w64-mingw32-objdump or -as not found: install binutils-mingw-w64-i686")
+find_program(VELMORA_MINGW_LD NAMES i686-w64-mingw32-ld)
+if(NOT VELMORA_MINGW_OBJDUMP OR NOT VELMORA_MINGW_AS OR NOT VELMORA_MINGW_LD)
+  message(FATAL_ERROR "i686-w64-mingw32-objdump, -as or -ld not found: install binutils-mingw-w64-i686")
 endif()
 
 # Stripped, in bytes.
@@ -18,7 +19,7 @@ add_test(NAME windows.processor
                  --map ${VELMORA_MAP} --cpu i386 ${VELMORA_EXE})
 add_test(NAME windows.processor_check_finds_planted
          COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_LIST_DIR}/processor_check_test.py
-                 --as ${VELMORA_MINGW_AS} --objdump ${VELMORA_MINGW_OBJDUMP}
+                 --as ${VELMORA_MINGW_AS} --ld ${VELMORA_MINGW_LD} --objdump ${VELMORA_MINGW_OBJDUMP}
                  ${VELMORA_PROCESSOR_CHECK} ${CMAKE_CURRENT_LIST_DIR}/fixtures/processor_mixed.s)
 add_test(NAME windows.startup
          COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_LIST_DIR}/startup_check.py ${VELMORA_MAP})
