@@ -1,6 +1,5 @@
 #include "app/program.h"
 
-#include <exception>
 #include <memory>
 
 #include "app/command_line.h"
@@ -10,19 +9,18 @@
 
 namespace app {
 
-int RunProgram(platform::Services& os, ui::WindowSystem& windows) {
+platform::Expected<int> RunProgram(platform::Services& os, ui::WindowSystem& windows) {
     ui::TApplication Application(os.messageBoxes);
     Application.Title = texts::kApplicationTitle;
     Application.HelpFile = "";
-    std::unique_ptr<ui::TForm1> Form1;
-    try {
-        Form1 = std::make_unique<ui::TForm1>(os, CommandLineArguments(os.commandLine.text()));
-    } catch (const std::exception& error) {
+    auto Form1 = std::make_unique<ui::TForm1>(os, CommandLineArguments(os.commandLine.text()));
+    if (const platform::Status started = Form1->Powersock1.Started(); !started.ok()) {
         // Without the sockets library there is nothing to run; a script sees the failure.
-        Application.ShowException(error);
+        Form1.reset();
+        Application.ShowError(started.error());
         return 1;
     }
-    windows.Run(Application, *Form1);
+    if (platform::Status shown = windows.Run(Application, *Form1); !shown.ok()) return shown.error();
     return 0;
 }
 

@@ -15,7 +15,7 @@ void BM_Phase1AndReport(benchmark::State& state) {
     collect::TPowersock powersock(m.sockets);
     for (auto _ : state) {
         collect::Summary summary;
-        collect::CollectPhase1(m.os, powersock, summary);
+        if (!collect::CollectPhase1(m.os, powersock, summary).ok()) state.SkipWithError("phase 1 failed");
         summary.ReportPath = report::MakeReportPath("\\\\server\\share\\inv.txt", summary.computerName.Text());
         benchmark::DoNotOptimize(report::BuildReport(summary, m.clock.now(), m.locale));
     }

@@ -7,11 +7,12 @@
 
 namespace collect {
 
-void CollectPhase1(platform::Services& os, TPowersock& powersock, Summary& summary) {
+platform::Status CollectPhase1(platform::Services& os, TPowersock& powersock, Summary& summary) {
     ProbeLocalAddress(powersock, summary);
-    ProbeRegistry(os.registry, summary);
+    if (platform::Status status = ProbeRegistry(os.registry, summary); !status.ok()) return status;
     ProbeMemory(os.memory, summary);
     ProbeDisks(os.drives, os.locale.decimalSeparator(), summary);
+    return {};
 }
 
 void CollectPhase2(platform::Services& os, const std::function<void()>& busyLoop, bool fillClockField,

@@ -3,6 +3,7 @@
 
 #include "collect/local_address.h"
 #include "collect/summary.h"
+#include "platform/error.h"
 #include "platform/services.h"
 
 namespace collect {
@@ -10,7 +11,7 @@ namespace collect {
 // The data steps of the first collection phase, in order: the address,
 // the registry, memory and disks. A failure ends it where it happens; the
 // fields keep what was written.
-void CollectPhase1(platform::Services& os, TPowersock& powersock, Summary& summary);
+platform::Status CollectPhase1(platform::Services& os, TPowersock& powersock, Summary& summary);
 
 // The second phase: RegMHz from the registry, then the clock field, unless
 // the run has no use for it (its report is already there).

@@ -1,9 +1,8 @@
 #include "collect/format3.h"
 
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <string>
+
+#include "collect/decimal_digits.h"
 
 namespace collect {
 
@@ -15,16 +14,12 @@ struct Rounded {
 };
 
 // Rounds to three significant digits, halves away from zero, on the value's
-// shortest decimal form, so that 2.145 rounds like the number a person reads.
+// fifteen-digit decimal form, so that 2.145 rounds like the number a person reads.
 Rounded RoundTo3(double magnitude) {
-    char buffer[40];
-    std::snprintf(buffer, sizeof buffer, "%.14e", magnitude);
-    std::string digits;
-    for (const char* p = buffer; *p && *p != 'e'; ++p) {
-        if (*p != '.') digits += *p;
-    }
+    const DecimalDigits fifteen = SignificantDigits(magnitude, 15);
+    const std::string& digits = fifteen.digits;
     Rounded result;
-    result.exponent = std::atoi(std::strchr(buffer, 'e') + 1);
+    result.exponent = fifteen.exponent;
     result.digits = digits.substr(0, 3);
     if (digits[3] >= '5') {
         int i = 2;

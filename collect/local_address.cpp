@@ -1,39 +1,41 @@
 #include "collect/local_address.h"
 
-#include <cstdio>
-#include <exception>
-#include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "texts/literals.h"
 
 namespace collect {
 
-TPowersock::TPowersock(platform::Sockets& sockets) : sockets_(sockets) {
-    if (!sockets_.startup()) throw std::runtime_error(texts::kSocketsStartFailed);
+TPowersock::TPowersock(platform::Sockets& sockets) : sockets_(sockets), started_(sockets_.startup()) {}
+
+TPowersock::~TPowersock() {
+    if (started_) sockets_.cleanup();
 }
 
-TPowersock::~TPowersock() { sockets_.cleanup(); }
+platform::Status TPowersock::Started() const {
+    if (started_) return {};
+    return platform::Error{texts::kSocketsStartFailed};
+}
 
-std::string TPowersock::LocalIP() {
+platform::Expected<std::string> TPowersock::LocalIP() {
     char name[200] = {};
     // Its result is of no use: on failure the lookup is made for the empty name.
     sockets_.hostName(name, sizeof name);
     name[sizeof name - 1] = '\0';
     std::vector<platform::Ipv4Address> addresses;
     if (!sockets_.hostAddresses(name, addresses) || addresses.empty()) {
-        throw std::runtime_error("no address for the local host");
+        return platform::Error{"no address for the local host"};
     }
     const platform::Ipv4Address& a = addresses.front();
-    char text[16];
-    std::snprintf(text, sizeof text, "%d.%d.%d.%d", a[0], a[1], a[2], a[3]);
-    return text;
+    return std::to_string(a[0]) + "." + std::to_string(a[1]) + "." + std::to_string(a[2]) + "." + std::to_string(a[3]);
 }
 
 void ProbeLocalAddress(TPowersock& powersock, Summary& summary) {
-    try {
-        summary.ipAddress.SetText(powersock.LocalIP());
-    } catch (const std::exception&) {
+    const platform::Expected<std::string> address = powersock.LocalIP();
+    if (address.ok()) {
+        summary.ipAddress.SetText(address.value());
+    } else {
         summary.ipAddress.SetText(texts::kNoTcpIp, collect::TextOrigin::Program);
     }
 }

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "collect/summary.h"
+#include "platform/error.h"
 #include "platform/sockets.h"
 
 namespace collect {
@@ -10,17 +11,19 @@ namespace collect {
 // its lifetime and looks up the local IPv4 address.
 class TPowersock {
 public:
-    // Throws "Initializaton of windows sockets failed" when the library can't start.
     explicit TPowersock(platform::Sockets& sockets);
     ~TPowersock();
     TPowersock(const TPowersock&) = delete;
     TPowersock& operator=(const TPowersock&) = delete;
 
-    // The first address of the host's own name; throws when there is none.
-    std::string LocalIP();
+    // "Initializaton of windows sockets failed" when the library did not start.
+    platform::Status Started() const;
+    // The first address of the host's own name; fails when there is none.
+    platform::Expected<std::string> LocalIP();
 
 private:
     platform::Sockets& sockets_;
+    bool started_;
 };
 
 // The address into the summary, or "нет TCP/IP" when the lookup fails.

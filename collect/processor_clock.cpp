@@ -1,7 +1,6 @@
 #include "collect/processor_clock.h"
 
 #include <cmath>
-#include <exception>
 #include <string>
 
 #include "collect/registry_accessor.h"
@@ -23,12 +22,9 @@ void ReadRegistryClock(platform::Registry& registry, Summary& summary) {
     summary.RegMHz = 0;
     RegistryAccessor reg(registry);
     reg.Open(kProcessorKey);
-    try {
-        summary.RegMHz = reg.ReadInteger("~MHz");
-    } catch (const std::exception&) {
-        // The system records no frequency (Windows 9x, or an odd value): rate instead.
-        summary.RegMHz = 0;
-    }
+    // No frequency recorded (Windows 9x, or an odd value) leaves 0: rate instead.
+    const platform::Expected<std::int32_t> mhz = reg.ReadInteger("~MHz");
+    summary.RegMHz = mhz.ok() ? mhz.value() : 0;
 }
 
 std::int64_t ClockRating(double elapsedMs, const std::string& processorText) {

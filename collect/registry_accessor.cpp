@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <stdexcept>
 #include <vector>
 
 #include "texts/literals.h"
@@ -20,9 +19,7 @@ constexpr std::uint32_t kAccessTries[] = {
     platform::kKeyQueryValue,
 };
 
-[[noreturn]] void Fail(const char* format, const std::string& name) {
-    throw std::runtime_error(texts::FillPlaceholder(format, name));
-}
+platform::Error Failure(const char* format, const std::string& name) { return {texts::FillPlaceholder(format, name)}; }
 
 }  // namespace
 
@@ -46,32 +43,32 @@ void RegistryAccessor::Close() {
     key_ = 0;
 }
 
-std::string RegistryAccessor::ReadString(const std::string& name) {
-    if (!hasKey_) return {};
+platform::Expected<std::string> RegistryAccessor::ReadString(const std::string& name) {
+    if (!hasKey_) return std::string();
     std::uint32_t type = 0;
     std::uint32_t size = 0;
     if (registry_.queryValue(key_, name, &type, nullptr, &size) != platform::kRegSuccess || size == 0) {
-        return {};
+        return std::string();
     }
     std::vector<unsigned char> data(size);
     if (registry_.queryValue(key_, name, &type, data.data(), &size) != platform::kRegSuccess) {
-        Fail(texts::kFailedToGetData, name);
+        return Failure(texts::kFailedToGetData, name);
     }
-    if (type != platform::kRegSz && type != platform::kRegExpandSz) Fail(texts::kInvalidDataType, name);
+    if (type != platform::kRegSz && type != platform::kRegExpandSz) return Failure(texts::kInvalidDataType, name);
     const auto* chars = reinterpret_cast<const char*>(data.data());
     const std::size_t stored = std::min<std::size_t>(size, data.size());
     const void* nul = std::memchr(chars, '\0', stored);
     return std::string(chars, nul ? static_cast<const char*>(nul) - chars : stored);
 }
 
-std::int32_t RegistryAccessor::ReadInteger(const std::string& name) {
+platform::Expected<std::int32_t> RegistryAccessor::ReadInteger(const std::string& name) {
     unsigned char data[4] = {0, 0, 0, 0};
     std::uint32_t type = 0;
     std::uint32_t size = sizeof data;
     if (!hasKey_ || registry_.queryValue(key_, name, &type, data, &size) != platform::kRegSuccess) {
-        Fail(texts::kFailedToGetData, name);
+        return Failure(texts::kFailedToGetData, name);
     }
-    if (type != platform::kRegDword) Fail(texts::kInvalidDataType, name);
+    if (type != platform::kRegDword) return Failure(texts::kInvalidDataType, name);
     const std::uint32_t value = static_cast<std::uint32_t>(data[0]) | static_cast<std::uint32_t>(data[1]) << 8 |
                                 static_cast<std::uint32_t>(data[2]) << 16 | static_cast<std::uint32_t>(data[3]) << 24;
     return static_cast<std::int32_t>(value);

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/error.h"
 #include "platform/registry.h"
 
 namespace collect {
@@ -19,10 +20,10 @@ public:
     // path begins with "\". A failed open reports nothing and leaves no key.
     void Open(const std::string& path);
     void Close();
-    // Throws "Invalid data type for '%s'" or "Failed to get data for '%s'".
-    std::string ReadString(const std::string& name);
-    // Throws the same errors; the caller of this one catches them.
-    std::int32_t ReadInteger(const std::string& name);
+    // Fails with "Invalid data type for '%s'" or "Failed to get data for '%s'".
+    platform::Expected<std::string> ReadString(const std::string& name);
+    // Fails with the same errors; the caller of this one replaces them.
+    platform::Expected<std::int32_t> ReadInteger(const std::string& name);
 
 private:
     platform::Registry& registry_;

@@ -24,31 +24,46 @@ void AppendPart(Field& field, const std::string& separator, const std::string& p
 
 }  // namespace
 
-void ProbeRegistry(platform::Registry& registry, Summary& summary) {
+platform::Status ProbeRegistry(platform::Registry& registry, Summary& summary) {
     RegistryAccessor reg(registry);
+    // Each value read, or the error that ends the probe there.
+    std::string value;
+    const auto read = [&reg, &value](const char* name) {
+        const platform::Expected<std::string> result = reg.ReadString(name);
+        value = result.ok() ? result.value() : std::string();
+        return result.ok() ? platform::Status() : platform::Status(result.error());
+    };
     // P and V are 255-character buffers: everything stored in them is cut.
     std::string P;
     std::string V;
 
     // Windows 9x keeps the processor name with the system board.
     reg.Open(kRootEnumKey);
-    P = Cut255(Trim(reg.ReadString("CPU")));
+    if (platform::Status s = read("CPU"); !s.ok()) return s;
+    P = Cut255(Trim(value));
     reg.Close();
 
     reg.Open(kComputerNameKey);
-    summary.computerName.SetText(reg.ReadString("ComputerName"));
+    if (platform::Status s = read("ComputerName"); !s.ok()) return s;
+    summary.computerName.SetText(value);
     reg.Close();
 
     reg.Open(kWindowsKey);
-    summary.system.SetText(reg.ReadString("ProductName"));
+    if (platform::Status s = read("ProductName"); !s.ok()) return s;
+    summary.system.SetText(value);
     const bool ntKeyIsCurrent = summary.system.Text().empty();
     if (ntKeyIsCurrent) {
         reg.Close();
         reg.Open(kWindowsNtKey);
-        summary.system.SetText(reg.ReadString("ProductName"));
+        if (platform::Status s = read("ProductName"); !s.ok()) return s;
+        summary.system.SetText(value);
     }
-    V = Cut255(reg.ReadString("VersionNumber"));
-    if (V.empty()) V = Cut255(reg.ReadString("CurrentVersion"));
+    if (platform::Status s = read("VersionNumber"); !s.ok()) return s;
+    V = Cut255(value);
+    if (V.empty()) {
+        if (platform::Status s = read("CurrentVersion"); !s.ok()) return s;
+        V = Cut255(value);
+    }
     if (ntKeyIsCurrent) {
         std::string productName = summary.system.Text();
         ApplyCurrentWindowsVersion(reg, productName, V);
@@ -60,14 +75,21 @@ void ProbeRegistry(platform::Registry& registry, Summary& summary) {
 
     reg.Close();
     reg.Open(kProcessorKey);
-    summary.processor.SetText(reg.ReadString("VendorIdentifier"));
-    if (Trim(P).empty()) P = Cut255(reg.ReadString("ProcessorNameString"));
+    if (platform::Status s = read("VendorIdentifier"); !s.ok()) return s;
+    summary.processor.SetText(value);
+    if (Trim(P).empty()) {
+        if (platform::Status s = read("ProcessorNameString"); !s.ok()) return s;
+        P = Cut255(value);
+    }
     if (Trim(UpperLatin(summary.processor.Text())) == texts::kGenuineIntel) summary.processor.SetText(texts::kIntel, TextOrigin::Program);
-    V = Cut255(reg.ReadString("Identifier"));
+    if (platform::Status s = read("Identifier"); !s.ok()) return s;
+    V = Cut255(value);
     AppendPart(summary.processor, " ", P);
     AppendPart(summary.processor, " ", V);
-    V = Cut255(reg.ReadString("MMXIdentifier"));
+    if (platform::Status s = read("MMXIdentifier"); !s.ok()) return s;
+    V = Cut255(value);
     AppendPart(summary.processor, texts::kMmxJoin, V);
+    return {};
 }
 
 }  // namespace collect

@@ -1,7 +1,6 @@
 #include "collect/windows_version.h"
 
 #include <cstdint>
-#include <exception>
 
 namespace collect {
 
@@ -21,18 +20,15 @@ long LeadingNumber(const std::string& text) {
 }  // namespace
 
 void ApplyCurrentWindowsVersion(RegistryAccessor& ntKey, std::string& productName, std::string& version) {
-    std::int32_t major = 0;
-    std::int32_t minor = 0;
-    std::string build;
-    try {
-        major = ntKey.ReadInteger("CurrentMajorVersionNumber");
-        minor = ntKey.ReadInteger("CurrentMinorVersionNumber");
-        build = ntKey.ReadString("CurrentBuild");
-    } catch (const std::exception&) {
-        // Not a system that records its real version: the old rule stands.
-        return;
-    }
-    version = std::to_string(major) + "." + std::to_string(minor) + "." + build;
+    // A system that records no real version keeps the name and version it has.
+    const platform::Expected<std::int32_t> major = ntKey.ReadInteger("CurrentMajorVersionNumber");
+    if (!major.ok()) return;
+    const platform::Expected<std::int32_t> minor = ntKey.ReadInteger("CurrentMinorVersionNumber");
+    if (!minor.ok()) return;
+    const platform::Expected<std::string> currentBuild = ntKey.ReadString("CurrentBuild");
+    if (!currentBuild.ok()) return;
+    const std::string& build = currentBuild.value();
+    version = std::to_string(major.value()) + "." + std::to_string(minor.value()) + "." + build;
     if (productName.compare(0, sizeof kWindows10 - 1, kWindows10) == 0 && LeadingNumber(build) >= kFirstWindows11Build) {
         productName.replace(0, sizeof kWindows10 - 1, kWindows11);
     }

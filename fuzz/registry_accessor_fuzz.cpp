@@ -1,6 +1,5 @@
 #include <cstddef>
 #include <cstdint>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -14,14 +13,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     registry.SetValue("K", "V", data[0] % 12, std::vector<unsigned char>(data + 1, data + size));
     collect::RegistryAccessor reg(registry);
     reg.Open("\\K");
-    try {
-        const std::string text = reg.ReadString("V");
-        if (text.size() > size - 1 || text.find('\0') != std::string::npos) __builtin_trap();
-    } catch (const std::runtime_error&) {
+    const platform::Expected<std::string> text = reg.ReadString("V");
+    if (text.ok() && (text.value().size() > size - 1 || text.value().find('\0') != std::string::npos)) {
+        __builtin_trap();
     }
-    try {
-        reg.ReadInteger("V");
-    } catch (const std::runtime_error&) {
-    }
+    static_cast<void>(reg.ReadInteger("V").ok());
     return 0;
 }

@@ -1,7 +1,5 @@
 #include "report/report_file.h"
 
-#include <stdexcept>
-
 #include "texts/literals.h"
 #include "texts/placeholder.h"
 
@@ -9,8 +7,8 @@ namespace report {
 
 namespace {
 
-[[noreturn]] void CannotCreate(const std::string& path) {
-    throw std::runtime_error(texts::FillPlaceholder(texts::kCannotCreateFile, path));
+platform::Error CannotCreate(const std::string& path) {
+    return {texts::FillPlaceholder(texts::kCannotCreateFile, path)};
 }
 
 bool WriteAll(platform::OpenFile& file, const std::string& text) {
@@ -24,24 +22,25 @@ bool FileExists(platform::Files& files, const std::string& path) {
     return files.findEntry(path) == platform::EntryKind::File;
 }
 
-void WriteReplacing(platform::Files& files, const std::string& path, const std::string& text) {
+platform::Status WriteReplacing(platform::Files& files, const std::string& path, const std::string& text) {
     auto file = files.create(path, platform::CreateMode::Replace);
-    if (!file) CannotCreate(path);
-    if (!WriteAll(*file, text)) throw std::runtime_error(texts::kStreamWriteError);
+    if (!file) return CannotCreate(path);
+    if (!WriteAll(*file, text)) return platform::Error{texts::kStreamWriteError};
+    return {};
 }
 
-bool WriteIfAbsent(platform::Files& files, const std::string& path, const std::string& text) {
+platform::Expected<bool> WriteIfAbsent(platform::Files& files, const std::string& path, const std::string& text) {
     if (FileExists(files, path)) return false;
     auto file = files.create(path, platform::CreateMode::CreateNew);
     if (!file) {
         // Another run may have written it since the test above.
         if (FileExists(files, path)) return false;
-        CannotCreate(path);
+        return CannotCreate(path);
     }
     if (!WriteAll(*file, text)) {
         file.reset();
         files.remove(path);
-        throw std::runtime_error(texts::kStreamWriteError);
+        return platform::Error{texts::kStreamWriteError};
     }
     return true;
 }

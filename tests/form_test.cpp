@@ -186,7 +186,7 @@ struct ProgramFixture : testing::Test {
         if (!argument.empty()) m.SetArgument(argument);
         windows.onShown = [this](ui::TForm1& f) { f.busyLoop = [this] { m.clock.AdvanceMs(1200); }; };
         windows.beforeTick = [this](ui::TForm1& f) { statesBeforeTicks.push_back(Buttons(f)); };
-        exitCode = app::RunProgram(m.os, windows);
+        exitCode = app::RunProgram(m.os, windows).value();
     }
 };
 
@@ -209,7 +209,7 @@ TEST_F(ProgramFixture, ASecondUnattendedRunWritesNothingAndStillCloses) {
     bool loopRan = false;
     m.SetArgument("\\\\server\\share\\inv.txt");
     windows.onShown = [&](ui::TForm1& f) { f.busyLoop = [&] { loopRan = true; }; };
-    exitCode = app::RunProgram(m.os, windows);
+    exitCode = app::RunProgram(m.os, windows).value();
     EXPECT_TRUE(windows.closed);
     EXPECT_EQ(exitCode, 0);
     EXPECT_FALSE(loopRan) << "no rating for a report that is not written";

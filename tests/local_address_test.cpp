@@ -65,11 +65,11 @@ TEST(LocalAddress, HoldsTheSocketsLibraryForItsLifetime) {
 TEST(LocalAddress, ALibraryThatCantStartIsAnError) {
     FakeMachine m;
     m.sockets.startupWorks = false;
-    try {
+    {
         collect::TPowersock powersock(m.sockets);
-        FAIL();
-    } catch (const std::runtime_error& e) {
-        EXPECT_STREQ(e.what(), "Initializaton of windows sockets failed");
+        const platform::Status started = powersock.Started();
+        ASSERT_FALSE(started.ok());
+        EXPECT_EQ(started.error().message, "Initializaton of windows sockets failed");
     }
     EXPECT_EQ(m.sockets.users, 0);
 }

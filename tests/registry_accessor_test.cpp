@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <stdexcept>
 
 #include "platform/fake/fake_registry.h"
 
@@ -14,12 +13,8 @@ using platform::fake::FakeRegistry;
 constexpr char kKey[] = "Software\\Test";
 
 std::string ErrorOf(RegistryAccessor& reg, const std::string& name) {
-    try {
-        reg.ReadString(name);
-    } catch (const std::runtime_error& e) {
-        return e.what();
-    }
-    return "no error";
+    const platform::Expected<std::string> read = reg.ReadString(name);
+    return read.ok() ? "no error" : read.error().message;
 }
 
 TEST(RegistryAccessor, TriesThreeAccessMasksInTurn) {
@@ -29,7 +24,7 @@ TEST(RegistryAccessor, TriesThreeAccessMasksInTurn) {
     registry.RefuseAccess(kKey, platform::kReadControl | platform::kKeyEnumerateSubKeys | platform::kKeyQueryValue);
     RegistryAccessor reg(registry);
     reg.Open("\\Software\\Test");
-    EXPECT_EQ(reg.ReadString("Name"), "value");
+    EXPECT_EQ(reg.ReadString("Name").value(), "value");
     EXPECT_EQ(registry.AccessTried(), (std::vector<std::uint32_t>{0x20019, 0x20009, 0x1}));
 }
 
@@ -39,7 +34,7 @@ TEST(RegistryAccessor, AKeyThatRefusesEveryMaskReadsAsEmpty) {
     for (std::uint32_t access : {0x20019u, 0x20009u, 0x1u}) registry.RefuseAccess(kKey, access);
     RegistryAccessor reg(registry);
     reg.Open("\\Software\\Test");
-    EXPECT_EQ(reg.ReadString("Name"), "");
+    EXPECT_EQ(reg.ReadString("Name").value(), "");
 }
 
 TEST(RegistryAccessor, ClosesEveryKeyItOpens) {
@@ -68,7 +63,7 @@ TEST_P(ReadStringTest, ReadsTextValues) {
     registry.SetValue(kKey, "V", GetParam().type, GetParam().data);
     RegistryAccessor reg(registry);
     reg.Open("\\Software\\Test");
-    EXPECT_EQ(reg.ReadString("V"), GetParam().expected) << GetParam().what;
+    EXPECT_EQ(reg.ReadString("V").value(), GetParam().expected) << GetParam().what;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -85,11 +80,11 @@ TEST(RegistryAccessor, MissingKeysAndValuesReadAsEmpty) {
     FakeRegistry registry;
     registry.AddKey(kKey);
     RegistryAccessor reg(registry);
-    EXPECT_EQ(reg.ReadString("V"), "") << "no key opened";
+    EXPECT_EQ(reg.ReadString("V").value(), "") << "no key opened";
     reg.Open("\\No\\Such\\Key");
-    EXPECT_EQ(reg.ReadString("V"), "");
+    EXPECT_EQ(reg.ReadString("V").value(), "");
     reg.Open("\\Software\\Test");
-    EXPECT_EQ(reg.ReadString("V"), "");
+    EXPECT_EQ(reg.ReadString("V").value(), "");
 }
 
 TEST(RegistryAccessor, TextOfAnotherTypeIsAnError) {
@@ -118,7 +113,7 @@ TEST(RegistryAccessor, LongTextIsReadWhole) {
     registry.SetString(kKey, "V", std::string(65000, 'x'));
     RegistryAccessor reg(registry);
     reg.Open("\\Software\\Test");
-    EXPECT_EQ(reg.ReadString("V").size(), 65000u);
+    EXPECT_EQ(reg.ReadString("V").value().size(), 65000u);
 }
 
 struct IntegerCase {
@@ -135,12 +130,8 @@ TEST_P(ReadIntegerTest, ReadsFourByteNumbers) {
     registry.SetValue(kKey, "~MHz", GetParam().type, GetParam().data);
     RegistryAccessor reg(registry);
     reg.Open("\\Software\\Test");
-    std::string outcome;
-    try {
-        outcome = std::to_string(reg.ReadInteger("~MHz"));
-    } catch (const std::runtime_error& e) {
-        outcome = e.what();
-    }
+    const platform::Expected<std::int32_t> read = reg.ReadInteger("~MHz");
+    const std::string outcome = read.ok() ? std::to_string(read.value()) : read.error().message;
     EXPECT_EQ(outcome, GetParam().outcome) << GetParam().what;
 }
 
@@ -157,9 +148,9 @@ TEST(RegistryAccessor, NumberWithoutKeyOrValueIsAnError) {
     FakeRegistry registry;
     registry.AddKey(kKey);
     RegistryAccessor reg(registry);
-    EXPECT_THROW(reg.ReadInteger("~MHz"), std::runtime_error);
+    EXPECT_FALSE(reg.ReadInteger("~MHz").ok());
     reg.Open("\\Software\\Test");
-    EXPECT_THROW(reg.ReadInteger("~MHz"), std::runtime_error);
+    EXPECT_FALSE(reg.ReadInteger("~MHz").ok());
 }
 
 }  // namespace

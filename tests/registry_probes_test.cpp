@@ -30,7 +30,7 @@ TEST_P(RegistryProbesTest, BuildsTheSystemAndProcessorTexts) {
     FakeMachine m;
     for (const Value& v : GetParam().values) m.registry.SetString(v.key, v.name, v.text);
     collect::Summary summary;
-    collect::ProbeRegistry(m.registry, summary);
+    ASSERT_TRUE(collect::ProbeRegistry(m.registry, summary).ok());
     EXPECT_EQ(summary.system.Text(), Cp1251(GetParam().system)) << GetParam().what;
     EXPECT_EQ(summary.processor.Text(), GetParam().processor) << GetParam().what;
     EXPECT_EQ(m.registry.OpenKeyCount(), 0);
@@ -95,7 +95,7 @@ TEST(RegistryProbes, TheComputerNameIsTakenUntrimmedAndUncut) {
     m.registry.SetString(kComputerNameKey, "ComputerName", longName);
     m.registry.SetString(kWindowsNtKey, "ProductName", std::string(300, 'P'));
     collect::Summary summary;
-    collect::ProbeRegistry(m.registry, summary);
+    ASSERT_TRUE(collect::ProbeRegistry(m.registry, summary).ok());
     EXPECT_EQ(summary.computerName.Text(), longName);
     EXPECT_EQ(summary.system.Text(), std::string(300, 'P') + Cp1251(" версия "));
 }
@@ -107,7 +107,7 @@ TEST(RegistryProbes, TheBuffersCutNameAndVersionTo255) {
     m.registry.SetString(kProcessorKey, "Identifier", std::string(300, 'i'));
     m.registry.SetString(kProcessorKey, "MMXIdentifier", std::string(300, 'm'));
     collect::Summary summary;
-    collect::ProbeRegistry(m.registry, summary);
+    ASSERT_TRUE(collect::ProbeRegistry(m.registry, summary).ok());
     EXPECT_EQ(summary.system.Text(), Cp1251(" версия ") + std::string(255, 'v'));
     EXPECT_EQ(summary.processor.Text(),
               std::string(255, 'p') + " " + std::string(255, 'i') + " c " + std::string(255, 'm'));
@@ -130,12 +130,9 @@ TEST_P(RegistryProbesWrongTypeTest, StopsAtTheValueAndKeepsWhatWasWritten) {
     m.registry.SetValue(GetParam().key, GetParam().name, GetParam().type, {1, 0, 0, 0});
     collect::Summary summary;
     summary.processor.SetText("earlier");
-    try {
-        collect::ProbeRegistry(m.registry, summary);
-        FAIL() << "no error for " << GetParam().name;
-    } catch (const std::runtime_error& e) {
-        EXPECT_EQ(std::string(e.what()), std::string("Invalid data type for '") + GetParam().name + "'");
-    }
+    const platform::Status probed = collect::ProbeRegistry(m.registry, summary);
+    ASSERT_FALSE(probed.ok()) << "no error for " << GetParam().name;
+    EXPECT_EQ(probed.error().message, std::string("Invalid data type for '") + GetParam().name + "'");
     EXPECT_EQ(summary.computerName.Text(), GetParam().computerName);
     EXPECT_EQ(summary.processor.Text(), GetParam().processor);
     EXPECT_EQ(m.registry.OpenKeyCount(), 0);

@@ -17,7 +17,7 @@ using namespace testing_support;
 std::string ReportOf(FakeMachine& m, std::uint32_t loopMs = 1200) {
     collect::Summary summary;
     collect::TPowersock powersock(m.sockets);
-    collect::CollectPhase1(m.os, powersock, summary);
+    EXPECT_TRUE(collect::CollectPhase1(m.os, powersock, summary).ok());
     collect::CollectPhase2(m.os, [&] { m.clock.AdvanceMs(loopMs); }, true, summary);
     return report::BuildReport(summary, m.clock.now(), m.locale);
 }
@@ -125,13 +125,12 @@ TEST(ReportPath, IsCutTo255Characters) {
 
 struct FilesFixture : testing::Test {
     FakeMachine m;
-    std::string Error(const std::function<void()>& write) {
-        try {
-            write();
-        } catch (const std::runtime_error& e) {
-            return e.what();
-        }
-        return "no error";
+    std::string Error(const std::function<platform::Status()>& write) {
+        const platform::Status status = write();
+        return status.ok() ? "no error" : status.error().message;
+    }
+    static platform::Status StatusOf(const platform::Expected<bool>& written) {
+        return written.ok() ? platform::Status() : platform::Status(written.error());
     }
 };
 
@@ -145,14 +144,14 @@ TEST_F(FilesFixture, ADirectoryIsNoFile) {
 
 TEST_F(FilesFixture, ReplacingOverwritesAnEarlierFile) {
     m.files.AddFile("C:\\SystemData.txt", "an older and longer report");
-    report::WriteReplacing(m.files, "C:\\SystemData.txt", "new");
+    ASSERT_TRUE(report::WriteReplacing(m.files, "C:\\SystemData.txt", "new").ok());
     EXPECT_EQ(m.files.Find("C:\\SystemData.txt")->bytes, "new");
     EXPECT_EQ(m.files.OpenCount(), 0);
 }
 
 TEST_F(FilesFixture, WritingIfAbsentNeverOverwrites) {
     m.files.AddFile("C:\\r\\PC7_inv.txt", "first");
-    EXPECT_FALSE(report::WriteIfAbsent(m.files, "C:\\r\\PC7_inv.txt", "second"));
+    EXPECT_FALSE(report::WriteIfAbsent(m.files, "C:\\r\\PC7_inv.txt", "second").value());
     EXPECT_EQ(m.files.Find("C:\\r\\PC7_inv.txt")->bytes, "first");
 }
 
@@ -160,7 +159,7 @@ TEST_F(FilesFixture, ARunThatLosesTheRaceWritesNothing) {
     m.files.beforeCreate = [&](const std::string& path) {
         if (!m.files.Find(path)) m.files.AddFile(path, "the other run's report");
     };
-    EXPECT_FALSE(report::WriteIfAbsent(m.files, "C:\\r\\PC7_inv.txt", "mine"));
+    EXPECT_FALSE(report::WriteIfAbsent(m.files, "C:\\r\\PC7_inv.txt", "mine").value());
     EXPECT_EQ(m.files.Find("C:\\r\\PC7_inv.txt")->bytes, "the other run's report");
 }
 
@@ -176,11 +175,8 @@ TEST_P(CreateFailureTest, SaysWhichFileCantBeCreated) {
     const std::string path = "C:\\r\\PC7_inv.txt";
     GetParam().setUp(m.files, path);
     const std::string error = Error([&] {
-        if (GetParam().unattended) {
-            report::WriteIfAbsent(m.files, path, "text");
-        } else {
-            report::WriteReplacing(m.files, path, "text");
-        }
+        if (GetParam().unattended) return StatusOf(report::WriteIfAbsent(m.files, path, "text"));
+        return report::WriteReplacing(m.files, path, "text");
     });
     EXPECT_EQ(error, "Cannot create file " + path) << GetParam().what;
 }
@@ -194,7 +190,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(FilesFixture, AShortWriteInTheInteractiveRunKeepsWhatWasWritten) {
     m.files.LimitSpace(4);
-    EXPECT_EQ(Error([&] { report::WriteReplacing(m.files, "C:\\SystemData.txt", "0123456789"); }),
+    EXPECT_EQ(Error([&] { return report::WriteReplacing(m.files, "C:\\SystemData.txt", "0123456789"); }),
               "Stream write error");
     EXPECT_EQ(m.files.Find("C:\\SystemData.txt")->bytes, "0123");
     EXPECT_EQ(m.files.OpenCount(), 0);
@@ -202,7 +198,7 @@ TEST_F(FilesFixture, AShortWriteInTheInteractiveRunKeepsWhatWasWritten) {
 
 TEST_F(FilesFixture, AShortWriteInTheUnattendedRunLeavesNoPartialReport) {
     m.files.LimitSpace(4);
-    EXPECT_EQ(Error([&] { report::WriteIfAbsent(m.files, "C:\\r\\PC7_inv.txt", "0123456789"); }),
+    EXPECT_EQ(Error([&] { return StatusOf(report::WriteIfAbsent(m.files, "C:\\r\\PC7_inv.txt", "0123456789")); }),
               "Stream write error");
     EXPECT_EQ(m.files.Find("C:\\r\\PC7_inv.txt"), nullptr);
     EXPECT_EQ(m.files.OpenCount(), 0);

@@ -33,7 +33,7 @@ TEST(TextOrigin, EachFieldKnowsWhichBytesAreTheProgramsOwn) {
     m.sockets.hosts.clear();
     collect::Summary summary;
     collect::TPowersock powersock(m.sockets);
-    collect::CollectPhase1(m.os, powersock, summary);
+    ASSERT_TRUE(collect::CollectPhase1(m.os, powersock, summary).ok());
 
     EXPECT_EQ(summary.computerName.Runs(), (std::vector<TextRun>{{"\xC4\xE5\xEB\xFC\xF2\xE0", S}}));
     EXPECT_EQ(summary.system.Runs(), (std::vector<TextRun>{{"Microsoft Windows 98", S},

@@ -62,7 +62,7 @@ TEST_P(SystemTextTest, NamesTheSystemAndItsRealVersion) {
     FakeMachine m;
     GetParam().fixture(m.registry);
     collect::Summary summary;
-    collect::ProbeRegistry(m.registry, summary);
+    ASSERT_TRUE(collect::ProbeRegistry(m.registry, summary).ok());
     EXPECT_EQ(summary.system.Text(), Cp1251(GetParam().system)) << GetParam().what;
 }
 

@@ -7,10 +7,8 @@ std::string ErrorBoxText(const std::string& message) {
     return message;
 }
 
-void TApplication::ShowException(const std::exception& error) {
-    // An error's message is English, perhaps with a path that the user gave:
-    // text in the system's code page.
-    boxes_.show(platform::BoxOwner::Application, ErrorBoxText(error.what()), platform::TextOrigin::System, Title,
+void TApplication::ShowError(const platform::Error& error) {
+    boxes_.show(platform::BoxOwner::Application, ErrorBoxText(error.message), error.origin, Title,
                 platform::BoxIcon::Error);
 }
 

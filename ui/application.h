@@ -1,13 +1,13 @@
 #pragma once
-#include <exception>
 #include <string>
 
+#include "platform/error.h"
 #include "platform/message_box.h"
 
 namespace ui {
 
-// The application object: its title heads the error box, and every
-// exception that leaves an event handler ends up in ShowException.
+// The application object: its title heads the error box, and every error
+// that ends an event handler ends up in ShowError.
 class TApplication {
 public:
     explicit TApplication(platform::MessageBoxes& boxes) : boxes_(boxes) {}
@@ -15,15 +15,12 @@ public:
     std::string Title;
     std::string HelpFile;
 
-    void ShowException(const std::exception& error);
-    // Runs handler, showing whatever it throws in the error box.
+    void ShowError(const platform::Error& error);
+    // Runs handler, showing the error it ends with in the error box.
     template <typename Handler>
     void Guard(Handler&& handler) {
-        try {
-            handler();
-        } catch (const std::exception& error) {
-            ShowException(error);
-        }
+        const platform::Status status = handler();
+        if (!status.ok()) ShowError(status.error());
     }
 
 private:

@@ -6,6 +6,8 @@
 #include <string>
 #include <utility>
 
+#include "platform/error.h"
+
 namespace ui {
 
 // Whether a control is enabled, with the one watcher that mirrors it.
@@ -32,7 +34,7 @@ public:
     explicit TButton(std::string caption) : Enablement(true), caption_(std::move(caption)) {}
 
     const std::string& Caption() const { return caption_; }
-    std::function<void()> OnClick;
+    std::function<platform::Status()> OnClick;
 
 private:
     std::string caption_;
@@ -45,7 +47,7 @@ public:
     explicit TTimer(unsigned interval) : Enablement(false), interval_(interval) {}
 
     unsigned Interval() const { return interval_; }
-    std::function<void()> OnTimer;
+    std::function<platform::Status()> OnTimer;
 
 private:
     unsigned interval_;

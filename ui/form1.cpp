@@ -21,11 +21,14 @@ TForm1::TForm1(platform::Services& os, std::vector<std::string> arguments)
       busyLoop(collect::RunBusyLoop),
       os_(os),
       arguments_(std::move(arguments)) {
-    Button1.OnClick = [this] { Button1Click(); };
-    Button2.OnClick = [this] { Button2Click(); };
-    Button3.OnClick = [this] { Button3Click(); };
-    Timer1.OnTimer = [this] { Timer1Timer(); };
-    Timer2.OnTimer = [this] { Timer2Timer(); };
+    Button1.OnClick = [this] { return Button1Click(); };
+    Button2.OnClick = [this] { return Button2Click(); };
+    Button3.OnClick = [this] {
+        Button3Click();
+        return platform::Status();
+    };
+    Timer1.OnTimer = [this] { return Timer1Timer(); };
+    Timer2.OnTimer = [this] { return Timer2Timer(); };
 }
 
 void TForm1::SetButtonsEnabled(bool enabled) {
@@ -34,31 +37,36 @@ void TForm1::SetButtonsEnabled(bool enabled) {
     Button3.SetEnabled(enabled);
 }
 
-void TForm1::Button1Click() {
+platform::Status TForm1::Button1Click() {
     SetButtonsEnabled(false);
     StaticText5.SetText(texts::kClockPending, collect::TextOrigin::Program);
-    collect::CollectPhase1(os_, Powersock1, summary);
+    if (platform::Status status = collect::CollectPhase1(os_, Powersock1, summary); !status.ok()) return status;
     summary.ReportPath =
         report::MakeReportPath(arguments_.empty() ? std::string() : arguments_.front(), summary.computerName.Text());
     Timer2.SetEnabled(true);
+    return {};
 }
 
-void TForm1::Timer2Timer() {
+platform::Status TForm1::Timer2Timer() {
     Timer2.SetEnabled(false);
     const bool reportAlreadyThere = Unattended() && report::FileExists(os_.files, summary.ReportPath);
     collect::CollectPhase2(os_, busyLoop, !reportAlreadyThere, summary);
-    if (Unattended()) Button2Click();
+    if (Unattended()) {
+        if (platform::Status status = Button2Click(); !status.ok()) return status;
+    }
     SetButtonsEnabled(true);
+    return {};
 }
 
-void TForm1::Button2Click() {
+platform::Status TForm1::Button2Click() {
     const std::string text = report::BuildReport(summary, os_.clock.now(), os_.locale);
-    if (Unattended()) {
-        report::WriteIfAbsent(os_.files, summary.ReportPath, text);
-        Close();
-    } else {
-        report::WriteReplacing(os_.files, texts::kInteractiveReportPath, text);
+    if (!Unattended()) return report::WriteReplacing(os_.files, texts::kInteractiveReportPath, text);
+    if (const platform::Expected<bool> written = report::WriteIfAbsent(os_.files, summary.ReportPath, text);
+        !written.ok()) {
+        return written.error();
     }
+    Close();
+    return {};
 }
 
 std::string TForm1::AboutText() {
@@ -80,9 +88,9 @@ void TForm1::FormShow() {
     if (Unattended()) Timer1.SetEnabled(true);
 }
 
-void TForm1::Timer1Timer() {
+platform::Status TForm1::Timer1Timer() {
     Timer1.SetEnabled(false);
-    Button1Click();
+    return Button1Click();
 }
 
 void TForm1::Close() {

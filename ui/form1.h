@@ -15,17 +15,19 @@ namespace ui {
 class TForm1 {
 public:
     // arguments are the command-line words after the program path; any
-    // makes the run unattended. Throws when the sockets library can't start.
+    // makes the run unattended. Powersock1.Started() tells whether the
+    // sockets library started, without which the form can't run.
     TForm1(platform::Services& os, std::vector<std::string> arguments);
     TForm1(const TForm1&) = delete;
     TForm1& operator=(const TForm1&) = delete;
 
-    void Button1Click();
-    void Timer2Timer();
-    void Button2Click();
+    // Each handler ends at a step that fails, with that step's error.
+    platform::Status Button1Click();
+    platform::Status Timer2Timer();
+    platform::Status Button2Click();
     void Button3Click();
     void FormShow();
-    void Timer1Timer();
+    platform::Status Timer1Timer();
 
     // Asks the window system to close the window; it calls the handler set here.
     void Close();

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/error.h"
 #include "ui/application.h"
 #include "ui/form1.h"
 
@@ -10,8 +11,9 @@ class WindowSystem {
 public:
     virtual ~WindowSystem() = default;
     // Shows the form (running FormShow) and delivers clicks and timer ticks,
-    // each through application.Guard, until the form closes.
-    virtual void Run(TApplication& application, TForm1& form) = 0;
+    // each through application.Guard, until the form closes. Fails when it
+    // can't show the form.
+    virtual platform::Status Run(TApplication& application, TForm1& form) = 0;
 };
 
 }  // namespace ui

@@ -56,7 +56,7 @@ TEST(InventoryRoundTrip, ReportsOfTheMainProgramReadBackIntoTheSameFields) {
         c.setUp(m);
         collect::Summary summary;
         collect::TPowersock powersock(m.sockets);
-        collect::CollectPhase1(m.os, powersock, summary);
+        ASSERT_TRUE(collect::CollectPhase1(m.os, powersock, summary).ok());
         collect::CollectPhase2(m.os, [&] { m.clock.AdvanceMs(c.loopMs); }, true, summary);
         const std::string report = report::BuildReport(summary, m.clock.now(), m.locale);
 

@@ -15,11 +15,12 @@ void VirtualWindowSystem::Attach(ui::TApplication& application, ui::TForm1& form
     }
 }
 
-void VirtualWindowSystem::Run(ui::TApplication& application, ui::TForm1& form) {
+platform::Status VirtualWindowSystem::Run(ui::TApplication& application, ui::TForm1& form) {
     Attach(application, form);
-    application.Guard([&] { form.FormShow(); });
+    form.FormShow();
     if (onShown) onShown(form);
     RunUntilIdle();
+    return {};
 }
 
 void VirtualWindowSystem::RunUntilIdle() {
@@ -36,12 +37,12 @@ void VirtualWindowSystem::RunUntilIdle() {
         next->dueMs += next->timer->Interval();
         ++ticks;
         if (beforeTick) beforeTick(*form_);
-        application_->Guard([&] { next->timer->OnTimer(); });
+        application_->Guard(next->timer->OnTimer);
     }
 }
 
 void VirtualWindowSystem::Click(ui::TButton& button) {
-    if (button.Enabled()) application_->Guard([&] { button.OnClick(); });
+    if (button.Enabled()) application_->Guard(button.OnClick);
 }
 
 }  // namespace testing_support

@@ -21,7 +21,7 @@ public:
     bool closed = false;
     int ticks = 0;
 
-    void Run(ui::TApplication& application, ui::TForm1& form) override;
+    platform::Status Run(ui::TApplication& application, ui::TForm1& form) override;
 
     // For tests that drive a form of their own.
     void Attach(ui::TApplication& application, ui::TForm1& form);

@@ -8,6 +8,7 @@ endif()
 
 set(VELMORA_IMPORTS_CHECK ${Python3_EXECUTABLE} ${CMAKE_CURRENT_LIST_DIR}/imports_check.py
     --objdump ${VELMORA_MINGW_OBJDUMP})
-add_test(NAME windows.imports COMMAND ${VELMORA_IMPORTS_CHECK} imports ${VELMORA_EXE})
+add_test(NAME windows.imports
+         COMMAND ${VELMORA_IMPORTS_CHECK} --expected ${CMAKE_CURRENT_LIST_DIR}/velmora_imports.txt imports ${VELMORA_EXE})
 add_test(NAME windows.pe_header COMMAND ${VELMORA_IMPORTS_CHECK} header ${VELMORA_EXE})
 set_tests_properties(windows.imports windows.pe_header PROPERTIES LABELS windows)

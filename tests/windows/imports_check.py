@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
 """Checks that a Windows program still loads on Windows 95.
 
-  imports_check.py [--objdump PROGRAM] imports EXE
+  imports_check.py [--objdump PROGRAM] [--expected LIST] imports EXE
       every imported DLL is one that Windows 95 has, and no imported
       function is one that Windows 95 lacks (those must be looked up at run
-      time, or the loader refuses the whole program);
+      time, or the loader refuses the whole program); with LIST (lines of
+      "dll function", # for comments), the imports are exactly those;
   imports_check.py [--objdump PROGRAM] header EXE
       a 32-bit i386 GUI program whose subsystem version is 4.0, the highest
       that the Windows 95 loader accepts.
@@ -277,6 +278,28 @@ def check_imports(dump):
     return faults
 
 
+def read_expected(path):
+    """{(dll in lower case, function)} of an expected-imports list."""
+    expected = set()
+    with open(path, encoding="utf-8") as lines:
+        for line in lines:
+            line = line.split("#", 1)[0].strip()
+            if line:
+                dll, function = line.split()
+                expected.add((dll.lower(), function))
+    return expected
+
+
+def check_expected(dump, expected, list_path):
+    imported = {(dll.lower(), function) for dll, functions in imported_functions(dump).items()
+                for function in functions}
+    faults = [f"imports {dll}!{function}, which {list_path} does not list: "
+              "list it once it is certain that Windows 95 has it" for dll, function in sorted(imported - expected)]
+    faults += [f"no longer imports {dll}!{function}: take it off {list_path}"
+               for dll, function in sorted(expected - imported)]
+    return faults
+
+
 def header_field(dump, name):
     found = re.search(rf"^{name}\s+(\S+)", dump, re.MULTILINE)
     return found.group(1) if found else None
@@ -298,13 +321,19 @@ def check_header(dump):
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--objdump", default="i686-w64-mingw32-objdump")
+    parser.add_argument("--expected", help="the exact list of imports, for the imports check")
     parser.add_argument("check", choices=["imports", "header"])
     parser.add_argument("exe")
     args = parser.parse_args()
     if not os.path.isfile(args.exe):
         sys.exit(f"{args.exe} does not exist: build the Windows program first")
     dump = objdump_private_headers(args.objdump, args.exe)
-    faults = check_imports(dump) if args.check == "imports" else check_header(dump)
+    if args.check == "imports":
+        faults = check_imports(dump)
+        if args.expected:
+            faults += check_expected(dump, read_expected(args.expected), args.expected)
+    else:
+        faults = check_header(dump)
     for fault in faults:
         print(f"{args.exe}: {fault}", file=sys.stderr)
     if faults:

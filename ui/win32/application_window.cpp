@@ -1,7 +1,5 @@
 #include "ui/win32/application_window.h"
 
-#include <stdexcept>
-
 #include "ui/resources/resource_ids.h"
 #include "ui/win32/window_class.h"
 #include "ui/win32/window_text.h"
@@ -19,18 +17,22 @@ ApplicationWindow::ApplicationWindow(HINSTANCE instance, const std::string& titl
     windowClass.hInstance = instance;
     windowClass.hIcon = LoadIconA(instance, MAKEINTRESOURCEA(IDI_PROGRAM));
     windowClass.lpszClassName = kClassName;
-    RegisterWindowClass(windowClass);
+    created_ = RegisterWindowClass(windowClass);
+    if (!created_.ok()) return;
 
     // No size, so that only its taskbar button shows.
     window_ = CreateClassWindow(0, kClassName, WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU | WS_MINIMIZEBOX,
                                 GetSystemMetrics(SM_CXSCREEN) / 2, GetSystemMetrics(SM_CYSCREEN) / 2, 0, 0, nullptr,
                                 nullptr, instance, this);
-    if (!window_) throw std::runtime_error(std::string("Cannot create window ") + kClassName);
+    if (!window_) {
+        created_ = platform::Error{std::string("Cannot create window ") + kClassName};
+        return;
+    }
     SetText(window_, title);
 }
 
 ApplicationWindow::~ApplicationWindow() {
-    DestroyWindow(window_);
+    if (window_) DestroyWindow(window_);
 }
 
 void ApplicationWindow::Show() const {

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "platform/error.h"
 #include "ui/win32/window_class.h"
 
 namespace ui::win32 {
@@ -12,13 +13,14 @@ namespace ui::win32 {
 // title. Minimising the program minimises this window and hides the main one.
 class ApplicationWindow {
 public:
-    // Throws when the window can't be created.
     ApplicationWindow(HINSTANCE instance, const std::string& title);
     ~ApplicationWindow();
     ApplicationWindow(const ApplicationWindow&) = delete;
     ApplicationWindow& operator=(const ApplicationWindow&) = delete;
 
     HWND Handle() const { return window_; }
+    // Fails when the window could not be created.
+    const platform::Status& Created() const { return created_; }
     // The window that it hands focus, closing and restoring on to.
     void SetMainWindow(HWND mainWindow) { mainWindow_ = mainWindow; }
     void Show() const;
@@ -30,6 +32,7 @@ private:
 
     HWND window_ = nullptr;
     HWND mainWindow_ = nullptr;
+    platform::Status created_;
 };
 
 }  // namespace ui::win32

@@ -1,6 +1,6 @@
 #include "ui/win32/child_control.h"
 
-#include <stdexcept>
+#include <string>
 
 #include "ui/win32/window_class.h"
 #include "ui/win32/window_text.h"
@@ -27,18 +27,25 @@ WindowKind KindOf(ControlKind kind) {
     case ControlKind::DefaultButton:
         return {"BUTTON", BS_DEFPUSHBUTTON | WS_TABSTOP};
     }
-    throw std::logic_error("unknown control kind");
+    return {nullptr, 0};
 }
 
 }  // namespace
 
 ChildControl::ChildControl(const CreateArgs& args) {
     const WindowKind kind = KindOf(args.kind);
+    if (!kind.className) {
+        created_ = platform::Error{"unknown control kind"};
+        return;
+    }
     window_ = CreateClassWindow(0, kind.className, WS_CHILD | WS_VISIBLE | kind.style, args.place.left,
                                 args.place.top, args.place.width, args.place.height, args.parent,
                                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(args.id)), GetModuleHandleA(nullptr),
                                 nullptr);
-    if (!window_) throw std::runtime_error(std::string("Cannot create window ") + kind.className);
+    if (!window_) {
+        created_ = platform::Error{std::string("Cannot create window ") + kind.className};
+        return;
+    }
     SendMessageA(window_, WM_SETFONT, reinterpret_cast<WPARAM>(args.font), FALSE);
     ui::win32::SetText(window_, args.text);
 }

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "platform/error.h"
 #include "platform/text_origin.h"
 
 namespace ui::win32 {
@@ -36,16 +37,18 @@ public:
         std::vector<platform::TextRun> text;
     };
 
-    // Throws when the window can't be created.
     explicit ChildControl(const CreateArgs& args);
 
     HWND Handle() const { return window_; }
+    // Fails when the window could not be created.
+    const platform::Status& Created() const { return created_; }
     void SetText(const std::vector<platform::TextRun>& text) const;
     void SetEnabled(bool enabled) const;
     void Forget() { window_ = nullptr; }
 
 private:
-    HWND window_;
+    HWND window_ = nullptr;
+    platform::Status created_;
 };
 
 }  // namespace ui::win32

@@ -1,7 +1,5 @@
 #include "ui/win32/form_font.h"
 
-#include <stdexcept>
-
 #include "platform/win32/common/dynamic_calls.h"
 
 namespace ui::win32 {
@@ -20,12 +18,15 @@ BYTE CharacterSet() {
 
 FormFont::FormFont()
     : font_(CreateFontA(-11, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, CharacterSet(), OUT_DEFAULT_PRECIS,
-                        CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, "MS Sans Serif")) {
-    if (!font_) throw std::runtime_error("Cannot create font MS Sans Serif");
-}
+                        CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, "MS Sans Serif")) {}
 
 FormFont::~FormFont() {
-    DeleteObject(font_);
+    if (font_) DeleteObject(font_);
+}
+
+platform::Status FormFont::Created() const {
+    if (font_) return {};
+    return platform::Error{"Cannot create font MS Sans Serif"};
 }
 
 }  // namespace ui::win32

@@ -1,6 +1,6 @@
 #include "ui/win32/main_window.h"
 
-#include <stdexcept>
+#include <string>
 
 #include "texts/literals.h"
 #include "ui/resources/resource_ids.h"
@@ -40,20 +40,23 @@ MainWindow::MainWindow(const CreateArgs& args, ui::TApplication& application, ui
     windowClass.hCursor = LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW));
     windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
     windowClass.lpszClassName = kClassName;
-    RegisterWindowClass(windowClass);
+    created_ = RegisterWindowClass(windowClass);
+    if (!created_.ok()) return;
 
     const RECT rect = CentredWindowRect();
     window_ = CreateClassWindow(kExStyle, kClassName, kStyle, rect.left, rect.top, rect.right - rect.left,
                                 rect.bottom - rect.top, owner_.Handle(), nullptr, args.instance, this);
-    if (!window_) throw std::runtime_error(std::string("Cannot create window ") + kClassName);
-    SetText(window_, texts::kWindowCaption);
-    try {
-        CreateControls(args.font);
-        AttachTimers();
-    } catch (...) {
-        DetachAndDestroy();
-        throw;
+    if (!window_) {
+        created_ = platform::Error{std::string("Cannot create window ") + kClassName};
+        return;
     }
+    SetText(window_, texts::kWindowCaption);
+    created_ = CreateControls(args.font);
+    if (!created_.ok()) {
+        DetachAndDestroy();
+        return;
+    }
+    AttachTimers();
     form_.OnClose([this] { Close(); });
 }
 
@@ -72,7 +75,7 @@ void MainWindow::DetachAndDestroy() {
     if (window_) DestroyWindow(window_);
 }
 
-void MainWindow::CreateControls(HFONT font) {
+platform::Status MainWindow::CreateControls(HFONT font) {
     int id = kFirstControlId;
     for (const ControlRow& row : Form1Controls(form_)) {
         ChildControl::CreateArgs args;
@@ -85,6 +88,10 @@ void MainWindow::CreateControls(HFONT font) {
         if (row.field) args.text = row.field->Runs();
         if (row.button) args.text = {{row.button->Caption(), collect::TextOrigin::Program}};
         controls_.emplace_back(args);
+        if (const platform::Status created = controls_.back().Created(); !created.ok()) {
+            controls_.pop_back();
+            return created;
+        }
         const std::size_t index = controls_.size() - 1;
 
         if (row.field) {
@@ -99,6 +106,7 @@ void MainWindow::CreateControls(HFONT font) {
         }
         ++id;
     }
+    return {};
 }
 
 void MainWindow::AttachTimers() {

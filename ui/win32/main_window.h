@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "platform/error.h"
 #include "ui/application.h"
 #include "ui/controls.h"
 #include "ui/form1.h"
@@ -14,7 +15,7 @@ namespace ui::win32 {
 
 // The form on screen: window class TForm1 with its controls. It mirrors every
 // change of the form's fields, buttons and timers, and hands clicks and timer
-// ticks to the form through the application, which shows what they throw.
+// ticks to the form through the application, which shows the errors they end with.
 class MainWindow {
 public:
     struct CreateArgs {
@@ -23,7 +24,7 @@ public:
         HFONT font = nullptr;
     };
 
-    // Creates the window hidden, centred on the screen. Throws when it can't.
+    // Creates the window hidden, centred on the screen.
     MainWindow(const CreateArgs& args, ui::TApplication& application, ui::TForm1& form);
     // Detaches from the form, which outlives the window.
     ~MainWindow();
@@ -32,6 +33,8 @@ public:
 
     HWND Handle() const { return window_; }
     bool Exists() const { return window_ != nullptr; }
+    // Fails when the window or one of its controls could not be created.
+    const platform::Status& Created() const { return created_; }
     void Show() const;
 
 private:
@@ -46,7 +49,7 @@ private:
 
     friend LRESULT CALLBACK RoutedWindowProc<MainWindow>(HWND, UINT, WPARAM, LPARAM);
     LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
-    void CreateControls(HFONT font);
+    platform::Status CreateControls(HFONT font);
     void AttachTimers();
     void OnCommand(int id);
     void OnTimer(UINT_PTR id);
@@ -64,6 +67,7 @@ private:
     std::vector<TimerBinding> timers_;
     int defaultButtonId_ = 0;
     HWND focusBeforeDeactivation_ = nullptr;
+    platform::Status created_;
 };
 
 }  // namespace ui::win32

@@ -46,21 +46,25 @@ private:
 Win32WindowSystem::Win32WindowSystem(HINSTANCE instance, OwnersChanged ownersChanged)
     : instance_(instance), ownersChanged_(std::move(ownersChanged)) {}
 
-void Win32WindowSystem::Run(ui::TApplication& application, ui::TForm1& form) {
+platform::Status Win32WindowSystem::Run(ui::TApplication& application, ui::TForm1& form) {
     const FormFont font;
+    if (platform::Status created = font.Created(); !created.ok()) return created;
     ApplicationWindow applicationWindow(instance_, application.Title);
+    if (!applicationWindow.Created().ok()) return applicationWindow.Created();
     MainWindow::CreateArgs args;
     args.instance = instance_;
     args.owner = &applicationWindow;
     args.font = font.Handle();
     MainWindow mainWindow(args, application, form);
+    if (!mainWindow.Created().ok()) return mainWindow.Created();
     applicationWindow.SetMainWindow(mainWindow.Handle());
     const OwnersAnnouncement owners(ownersChanged_, applicationWindow.Handle(), mainWindow.Handle());
 
     applicationWindow.Show();
     mainWindow.Show();
-    application.Guard([&] { form.FormShow(); });
+    form.FormShow();
     RunMessageLoop(mainWindow);
+    return {};
 }
 
 }  // namespace ui::win32

@@ -16,8 +16,8 @@ public:
 
     Win32WindowSystem(HINSTANCE instance, OwnersChanged ownersChanged);
 
-    // Throws when the windows can't be created.
-    void Run(ui::TApplication& application, ui::TForm1& form) override;
+    // Fails when the windows can't be created.
+    platform::Status Run(ui::TApplication& application, ui::TForm1& form) override;
 
 private:
     HINSTANCE instance_;

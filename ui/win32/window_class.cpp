@@ -1,6 +1,5 @@
 #include "ui/win32/window_class.h"
 
-#include <stdexcept>
 #include <string>
 
 #include "platform/win32/common/dynamic_calls.h"
@@ -38,10 +37,10 @@ bool RegisterAnsi(const WNDCLASSA& windowClass) {
 
 }  // namespace
 
-void RegisterWindowClass(const WNDCLASSA& windowClass) {
+platform::Status RegisterWindowClass(const WNDCLASSA& windowClass) {
     const auto* wide = dynamic_calls::WideWindows();
-    if (wide ? RegisterWide(*wide, windowClass) : RegisterAnsi(windowClass)) return;
-    throw std::runtime_error(std::string("Cannot register window class ") + windowClass.lpszClassName);
+    if (wide ? RegisterWide(*wide, windowClass) : RegisterAnsi(windowClass)) return {};
+    return platform::Error{std::string("Cannot register window class ") + windowClass.lpszClassName};
 }
 
 HWND CreateClassWindow(DWORD exStyle, const char* className, DWORD style, int left, int top, int width, int height,

@@ -4,11 +4,13 @@
 // elsewhere. A window procedure hands on what it leaves to DefaultWindowProc.
 #include <windows.h>
 
+#include "platform/error.h"
+
 namespace ui::win32 {
 
 // Registers a window class; one already registered by this program is fine.
-// Throws when the class can't be registered.
-void RegisterWindowClass(const WNDCLASSA& windowClass);
+// Fails when the class can't be registered.
+platform::Status RegisterWindowClass(const WNDCLASSA& windowClass);
 
 // A window, without text, of a class registered above or of a system class;
 // nullptr when it can't be made.

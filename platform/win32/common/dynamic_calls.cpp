@@ -47,11 +47,6 @@ std::optional<WideWindowCalls> LookUpWideWindowCalls() {
     return calls;
 }
 
-// The kernel32 ones are looked up on every call: the callers ask a few dozen
-// times a run. The window functions serve every message, so they are looked
-// up once, before WinMain, when nothing else runs that would need guarding.
-const std::optional<WideWindowCalls> wideWindowCalls = LookUpWideWindowCalls();
-
 }  // namespace
 
 GetDiskFreeSpaceExAFunction GetDiskFreeSpaceExA() {
@@ -62,7 +57,11 @@ GlobalMemoryStatusExFunction GlobalMemoryStatusEx() {
     return Kernel32Function<GlobalMemoryStatusExFunction>("GlobalMemoryStatusEx");
 }
 
+// The kernel32 ones are looked up on every call: the callers ask a few dozen
+// times a run. The window functions serve every message, so they are looked
+// up once, on the first call, which the program's only thread makes.
 const WideWindowCalls* WideWindows() {
+    static const std::optional<WideWindowCalls> wideWindowCalls = LookUpWideWindowCalls();
     return wideWindowCalls ? &*wideWindowCalls : nullptr;
 }
 

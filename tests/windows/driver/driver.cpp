@@ -9,7 +9,8 @@
 #include <functional>
 #include <string>
 
-#include "driver_windows.h"
+#include <windows.h>
+
 #include "file_facts.h"
 #include "process_start.h"
 #include "registry_access.h"

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "driver_windows.h"
+#include <windows.h>
 
 namespace driver {
 namespace {

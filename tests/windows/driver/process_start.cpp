@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "driver_windows.h"
+#include <windows.h>
 
 namespace driver {
 

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "driver_windows.h"
+#include <windows.h>
 
 namespace driver {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "driver_windows.h"
+#include <windows.h>
 
 namespace driver {
 

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "driver_windows.h"
+#include <windows.h>
 
 namespace driver {
 
