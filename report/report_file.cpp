@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "collect/text_rules.h"
+#include "report/temporary_path.h"
 #include "texts/literals.h"
 
 namespace report {
@@ -13,9 +14,22 @@ namespace {
     throw std::runtime_error(collect::FormatMessage(texts::kCannotCreateFile, path));
 }
 
-bool WriteAll(platform::OpenFile& file, const std::string& text) {
+// The text written, flushed and closed under a new temporary name beside
+// path, which is named in the error when the file can't be made. The caller
+// gives it its name, and removes it when that fails.
+std::string WriteTemporary(platform::Files& files, const std::string& path, const std::string& text) {
+    const std::string temporary = TemporaryPath(path, files.runStamp());
+    auto file = files.createNew(temporary);
+    if (!file) CannotCreate(path);
     const auto size = static_cast<std::uint32_t>(text.size());
-    return file.write(text.data(), size) == size;
+    const bool stored = file->write(text.data(), size) == size && file->flush();
+    const bool closed = file->close();
+    file.reset();
+    if (!stored || !closed) {
+        files.remove(temporary);
+        throw std::runtime_error(texts::kStreamWriteError);
+    }
+    return temporary;
 }
 
 }  // namespace
@@ -25,25 +39,21 @@ bool FileExists(platform::Files& files, const std::string& path) {
 }
 
 void WriteReplacing(platform::Files& files, const std::string& path, const std::string& text) {
-    auto file = files.create(path, platform::CreateMode::Replace);
-    if (!file) CannotCreate(path);
-    if (!WriteAll(*file, text)) throw std::runtime_error(texts::kStreamWriteError);
+    const std::string temporary = WriteTemporary(files, path, text);
+    if (!files.replace(temporary, path)) {
+        files.remove(temporary);
+        CannotCreate(path);
+    }
 }
 
 bool WriteIfAbsent(platform::Files& files, const std::string& path, const std::string& text) {
     if (FileExists(files, path)) return false;
-    auto file = files.create(path, platform::CreateMode::CreateNew);
-    if (!file) {
-        // Another run may have written it since the test above.
-        if (FileExists(files, path)) return false;
-        CannotCreate(path);
-    }
-    if (!WriteAll(*file, text)) {
-        file.reset();
-        files.remove(path);
-        throw std::runtime_error(texts::kStreamWriteError);
-    }
-    return true;
+    const std::string temporary = WriteTemporary(files, path, text);
+    if (files.moveNew(temporary, path)) return true;
+    files.remove(temporary);
+    // Another run wrote it since the test above; a directory there is no report.
+    if (FileExists(files, path)) return false;
+    CannotCreate(path);
 }
 
 }  // namespace report

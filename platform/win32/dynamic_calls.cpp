@@ -62,6 +62,10 @@ GlobalMemoryStatusExFunction GlobalMemoryStatusEx() {
     return Kernel32Function<GlobalMemoryStatusExFunction>("GlobalMemoryStatusEx");
 }
 
+MoveFileExAFunction MoveFileExA() {
+    return IsNtFamily() ? Kernel32Function<MoveFileExAFunction>("MoveFileExA") : nullptr;
+}
+
 const WideWindowCalls* WideWindows() {
     return wideWindowCalls ? &*wideWindowCalls : nullptr;
 }
