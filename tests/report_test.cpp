@@ -151,7 +151,8 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{"quote and redirections", "\"<a>|", "C:\\h\\sub\\__a___inv.txt"},
         NameCase{"line end", "PC7\r\nX", "C:\\h\\sub\\PC7__X_inv.txt"},
         NameCase{"tab, code 1, code 31", "a\tb\x01" "c\x1f", "C:\\h\\sub\\a_b_c__inv.txt"},
-        NameCase{"allowed punctuation", "PC-7. a'~!@#$%^&()[]{};,=+`", "C:\\h\\sub\\PC-7. a'~!@#$%^&()[]{};,=+`_inv.txt"},
+        NameCase{"allowed punctuation", "PC-7. a'~!@#$%^&()[]{};,=+`",
+                 "C:\\h\\sub\\PC-7. a'~!@#$%^&()[]{};,=+`_inv.txt"},
         NameCase{"Cyrillic", Cp1251("БУХГАЛТЕРИЯ-1"), "C:\\h\\sub\\" + Cp1251("БУХГАЛТЕРИЯ-1") + "_inv.txt"},
         NameCase{"bytes 127 and 255", "\x7f\xff", "C:\\h\\sub\\\x7f\xff_inv.txt"}));
 
@@ -204,7 +205,8 @@ INSTANTIATE_TEST_SUITE_P(
         TemporaryCase{"name cut to leave room", "C:\\r\\" + std::string(250, 'n'),
                       "C:\\r\\" + std::string(255 - 5 - 17, 'n') + ".1f4-abcdef12.tmp"},
         TemporaryCase{"whole name cut away", kLongFolder + "PC7_inv.txt", kLongFolder + ".1f4-abcdef12.tmp"},
-        TemporaryCase{"folder alone longer than the room", kLongFolder + "g\\PC7", kLongFolder + "g\\.1f4-abcdef12.tmp"}));
+        TemporaryCase{"folder alone longer than the room", kLongFolder + "g\\PC7",
+                      kLongFolder + "g\\.1f4-abcdef12.tmp"}));
 
 TEST(TemporaryPath, DiffersBetweenRunsAndIsNeverAReportName) {
     const std::string path = "C:\\r\\PC7_inv.txt";
@@ -324,9 +326,11 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, FailureTest,
     testing::Combine(
         testing::Values(
-            FailureCase{"creates refused", [](auto& f, auto& p) { f.RefuseCreatesIn(p.substr(0, p.rfind('\\') + 1)); },
+            FailureCase{"creates refused",
+                        [](auto& f, auto& p) { f.RefuseCreatesIn(p.substr(0, p.rfind('\\') + 1)); },
                         "Cannot create file %s"},
-            FailureCase{"a directory at the path", [](auto& f, auto& p) { f.AddDirectory(p); }, "Cannot create file %s"},
+            FailureCase{"a directory at the path", [](auto& f, auto& p) { f.AddDirectory(p); },
+                        "Cannot create file %s"},
             FailureCase{"full disk", [](auto& f, auto&) { f.LimitSpace(0); }, "Stream write error"},
             FailureCase{"room for part", [](auto& f, auto&) { f.LimitSpace(4); }, "Stream write error"},
             FailureCase{"flush fails", [](auto& f, auto&) { f.flushFails = true; }, "Stream write error"},

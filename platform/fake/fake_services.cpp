@@ -124,7 +124,9 @@ private:
     bool open_ = true;
 };
 
-void FakeFiles::AddDirectory(const std::string& path) { entries_[LowerCase(path)] = Entry{EntryKind::Directory, {}, true}; }
+void FakeFiles::AddDirectory(const std::string& path) {
+    entries_[LowerCase(path)] = Entry{EntryKind::Directory, {}, true};
+}
 void FakeFiles::AddFile(const std::string& path, std::string bytes) {
     entries_[LowerCase(path)] = Entry{EntryKind::File, std::move(bytes), true};
 }
