@@ -16,5 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string folder = folderEnd == std::string::npos ? "" : reportTemplate.substr(0, folderEnd + 1);
     // The report always stays in the template's folder.
     if (path.compare(0, folder.size(), folder.substr(0, path.size())) != 0) __builtin_trap();
+    // Whatever the computer name holds, the file name has no folder of its own.
+    if (path.size() > folder.size() && path.find_first_of("\\:", folder.size()) != std::string::npos) __builtin_trap();
     return 0;
 }

@@ -7,16 +7,22 @@ namespace platform {
 
 enum class EntryKind { None, File, Directory };
 
-enum class CreateMode {
-    Replace,    // create, or truncate an existing file
-    CreateNew,  // fail when anything already exists at the path
-};
-
 class OpenFile {
 public:
-    virtual ~OpenFile() = default;  // closes the file
+    virtual ~OpenFile() = default;  // closes the file unless close() did
     // Returns how many bytes were stored; fewer than asked means failure.
     virtual std::uint32_t write(const char* data, std::uint32_t size) = 0;
+    // Puts what was written on the disk or the server; false when it can't.
+    virtual bool flush() = 0;
+    // False when the system says that what was written may be lost. The
+    // file takes no further calls.
+    virtual bool close() = 0;
+};
+
+// What tells this run's temporary files from those of any other run.
+struct RunStamp {
+    std::uint32_t processId;
+    std::uint32_t tickCount;
 };
 
 class Files {
@@ -24,9 +30,16 @@ public:
     virtual ~Files() = default;
     // The kind of the directory entry found for path, if any.
     virtual EntryKind findEntry(const std::string& path) = 0;
-    // nullptr when the file can't be created.
-    virtual std::unique_ptr<OpenFile> create(const std::string& path, CreateMode mode) = 0;
+    // A new empty file; nullptr when it can't be created or anything is
+    // already at the path.
+    virtual std::unique_ptr<OpenFile> createNew(const std::string& path) = 0;
     virtual bool remove(const std::string& path) = 0;
+    // Gives the file at from the name to, in one step; false when anything
+    // is at to already, which is left as it is.
+    virtual bool moveNew(const std::string& from, const std::string& to) = 0;
+    // Gives the file at from the name to, replacing a file there.
+    virtual bool replace(const std::string& from, const std::string& to) = 0;
+    virtual RunStamp runStamp() = 0;
 };
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 #include "report/report_file.h"
 
+#include "report/temporary_path.h"
 #include "texts/literals.h"
 #include "texts/placeholder.h"
 
@@ -11,9 +12,23 @@ platform::Error CannotCreate(const std::string& path) {
     return {texts::FillPlaceholder(texts::kCannotCreateFile, path)};
 }
 
-bool WriteAll(platform::OpenFile& file, const std::string& text) {
+// The text written, flushed and closed under a new temporary name beside
+// path, which is named in the error when the file can't be made. The caller
+// gives it its name, and removes it when that fails.
+platform::Expected<std::string> WriteTemporary(platform::Files& files, const std::string& path,
+                                               const std::string& text) {
+    const std::string temporary = TemporaryPath(path, files.runStamp());
+    auto file = files.createNew(temporary);
+    if (!file) return CannotCreate(path);
     const auto size = static_cast<std::uint32_t>(text.size());
-    return file.write(text.data(), size) == size;
+    const bool stored = file->write(text.data(), size) == size && file->flush();
+    const bool closed = file->close();
+    file.reset();
+    if (!stored || !closed) {
+        files.remove(temporary);
+        return platform::Error{texts::kStreamWriteError};
+    }
+    return temporary;
 }
 
 }  // namespace
@@ -23,26 +38,24 @@ bool FileExists(platform::Files& files, const std::string& path) {
 }
 
 platform::Status WriteReplacing(platform::Files& files, const std::string& path, const std::string& text) {
-    auto file = files.create(path, platform::CreateMode::Replace);
-    if (!file) return CannotCreate(path);
-    if (!WriteAll(*file, text)) return platform::Error{texts::kStreamWriteError};
+    const platform::Expected<std::string> temporary = WriteTemporary(files, path, text);
+    if (!temporary.ok()) return temporary.error();
+    if (!files.replace(temporary.value(), path)) {
+        files.remove(temporary.value());
+        return CannotCreate(path);
+    }
     return {};
 }
 
 platform::Expected<bool> WriteIfAbsent(platform::Files& files, const std::string& path, const std::string& text) {
     if (FileExists(files, path)) return false;
-    auto file = files.create(path, platform::CreateMode::CreateNew);
-    if (!file) {
-        // Another run may have written it since the test above.
-        if (FileExists(files, path)) return false;
-        return CannotCreate(path);
-    }
-    if (!WriteAll(*file, text)) {
-        file.reset();
-        files.remove(path);
-        return platform::Error{texts::kStreamWriteError};
-    }
-    return true;
+    const platform::Expected<std::string> temporary = WriteTemporary(files, path, text);
+    if (!temporary.ok()) return temporary.error();
+    if (files.moveNew(temporary.value(), path)) return true;
+    files.remove(temporary.value());
+    // Another run wrote it since the test above; a directory there is no report.
+    if (FileExists(files, path)) return false;
+    return CannotCreate(path);
 }
 
 }  // namespace report

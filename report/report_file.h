@@ -9,15 +9,17 @@ namespace report {
 // True when a directory entry is found at path and it is not a directory.
 bool FileExists(platform::Files& files, const std::string& path);
 
-// Creates path, replacing any file there, and writes text. Fails with
-// "Cannot create file %s" or "Stream write error"; after the latter the
-// file keeps what was written.
+// Puts text at path, replacing any file there. Fails with "Cannot create
+// file %s" or "Stream write error"; either way an earlier file at path stays
+// as it was, since the text goes to a temporary file first.
 platform::Status WriteReplacing(platform::Files& files, const std::string& path, const std::string& text);
 
-// Writes text to path only when nothing is there yet, even when another run
-// creates it at the same moment. Returns false when a file was already
-// there. It fails with the same errors; a write that fails leaves no
-// partial report behind: a later run would take it for a whole one.
+// Puts text at path only when nothing is there yet, even when another run
+// writes it at the same moment. Returns false when a file was already there.
+// Under path there is only ever a whole report: the text is written and
+// flushed under a temporary name and then given the report's name, since a
+// run that dies, a share that goes away or a power cut would otherwise leave
+// a part that every later run takes for a whole one.
 platform::Expected<bool> WriteIfAbsent(platform::Files& files, const std::string& path, const std::string& text);
 
 }  // namespace report

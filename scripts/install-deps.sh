@@ -8,6 +8,7 @@ packages=(
   g++-mingw-w64-i686 binutils-mingw-w64-i686 gcc-12-source xz-utils
   wine wine32:i386 fonts-wine xvfb xauth xdotool x11-utils imagemagick zip unzip locales
   chromium
+  fuse3 libfuse3-dev pkg-config e2fsprogs util-linux mount
 )
 
 sudo_if_needed() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }

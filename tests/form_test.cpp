@@ -131,7 +131,7 @@ TEST_F(FormFixture, AFailureInPhaseOneLeavesTheButtonsDisabledAndTimer2Off) {
 }
 
 TEST_F(FormFixture, AFailedSaveIsShownAndTheButtonsStay) {
-    m.files.RefuseCreate("C:\\SystemData.txt");
+    m.files.RefuseCreatesIn("C:\\");
     Open();
     windows.Click(form->Button2);
     ASSERT_EQ(m.boxes.shown.size(), 1u);

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <stdexcept>
+#include <cctype>
+#include <tuple>
 
 #include "collect/collection.h"
 #include "report/report_file.h"
 #include "report/report_path.h"
 #include "report/report_text.h"
+#include "report/temporary_path.h"
 #include "support/cp1251.h"
 #include "support/fake_machine.h"
 
@@ -123,8 +125,105 @@ TEST(ReportPath, IsCutTo255Characters) {
     EXPECT_EQ(path, (folder + "PC7_inv.txt").substr(0, 255));
 }
 
+struct NameCase {
+    const char* what;
+    std::string computer;
+    std::string path;
+};
+
+class ReportNameTest : public testing::TestWithParam<NameCase> {};
+
+TEST_P(ReportNameTest, GivesEveryCharacterWindowsForbidsInAFileNameAsUnderscore) {
+    EXPECT_EQ(report::MakeReportPath("C:\\h\\sub\\inv.txt", GetParam().computer), GetParam().path)
+        << GetParam().what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ReportNameTest,
+    testing::Values(
+        NameCase{"folders up", "..\\..\\escape", "C:\\h\\sub\\.._.._escape_inv.txt"},
+        NameCase{"other separators", "a/b:c", "C:\\h\\sub\\a_b_c_inv.txt"},
+        NameCase{"wildcards", "*", "C:\\h\\sub\\__inv.txt"},
+        NameCase{"wildcards", "PC?", "C:\\h\\sub\\PC__inv.txt"},
+        NameCase{"quote and redirections", "\"<a>|", "C:\\h\\sub\\__a___inv.txt"},
+        NameCase{"line end", "PC7\r\nX", "C:\\h\\sub\\PC7__X_inv.txt"},
+        NameCase{"tab, code 1, code 31", "a\tb\x01" "c\x1f", "C:\\h\\sub\\a_b_c__inv.txt"},
+        NameCase{"allowed punctuation", "PC-7. a'~!@#$%^&()[]{};,=+`",
+                 "C:\\h\\sub\\PC-7. a'~!@#$%^&()[]{};,=+`_inv.txt"},
+        NameCase{"Cyrillic", Cp1251("БУХГАЛТЕРИЯ-1"), "C:\\h\\sub\\" + Cp1251("БУХГАЛТЕРИЯ-1") + "_inv.txt"},
+        NameCase{"bytes 127 and 255", "\x7f\xff", "C:\\h\\sub\\\x7f\xff_inv.txt"}));
+
+TEST(ReportName, NoSingleCharacterLeavesTheFolderOrMakesAWildcard) {
+    const std::string folder = "\\\\server\\share\\";
+    for (int code = 1; code < 256; ++code) {
+        const std::string path = report::MakeReportPath(folder + "inv.txt", std::string(1, static_cast<char>(code)));
+        ASSERT_EQ(path.substr(0, folder.size()), folder);
+        const std::string name = path.substr(folder.size());
+        EXPECT_EQ(name.find_first_of("\\/:*?\"<>|"), std::string::npos) << "code " << code;
+        EXPECT_EQ(name.size(), std::string("x_inv.txt").size()) << "code " << code;
+        if (code >= 0x80) {
+            EXPECT_EQ(name[0], static_cast<char>(code)) << "code " << code;
+        }
+    }
+}
+
+TEST(ReportName, LineThreeKeepsTheNameAsTheRegistryGaveIt) {
+    FakeMachine m;
+    FakeMachine::MakeNt(m);
+    m.registry.SetString(kComputerNameKey, "ComputerName", "A*B");
+    collect::Summary summary;
+    collect::TPowersock powersock(m.sockets);
+    ASSERT_TRUE(collect::CollectPhase1(m.os, powersock, summary).ok());
+    EXPECT_EQ(report::MakeReportPath("C:\\r\\inv.txt", summary.computerName.Text()), "C:\\r\\A_B_inv.txt");
+    const std::string text = report::BuildReport(summary, m.clock.now(), m.locale);
+    EXPECT_NE(text.find(Cp1251("\r\nКомпьютер: A*B\r\n")), std::string::npos) << text;
+}
+
+struct TemporaryCase {
+    const char* what;
+    std::string path;
+    std::string temporary;
+};
+
+class TemporaryPathTest : public testing::TestWithParam<TemporaryCase> {};
+
+TEST_P(TemporaryPathTest, StaysInTheFolderAndWithin255Characters) {
+    EXPECT_EQ(report::TemporaryPath(GetParam().path, platform::RunStamp{0x1f4, 0xabcdef12}), GetParam().temporary)
+        << GetParam().what;
+}
+
+const std::string kLongFolder = "C:\\" + std::string(240, 'f') + "\\";
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TemporaryPathTest,
+    testing::Values(
+        TemporaryCase{"share", "\\\\server\\share\\PC7_inv.txt", "\\\\server\\share\\PC7_inv.txt.1f4-abcdef12.tmp"},
+        TemporaryCase{"no folder", "PC7_inv.txt", "PC7_inv.txt.1f4-abcdef12.tmp"},
+        TemporaryCase{"drive only", "D:PC7_inv.txt", "D:PC7_inv.txt.1f4-abcdef12.tmp"},
+        TemporaryCase{"name cut to leave room", "C:\\r\\" + std::string(250, 'n'),
+                      "C:\\r\\" + std::string(255 - 5 - 17, 'n') + ".1f4-abcdef12.tmp"},
+        TemporaryCase{"whole name cut away", kLongFolder + "PC7_inv.txt", kLongFolder + ".1f4-abcdef12.tmp"},
+        TemporaryCase{"folder alone longer than the room", kLongFolder + "g\\PC7",
+                      kLongFolder + "g\\.1f4-abcdef12.tmp"}));
+
+TEST(TemporaryPath, DiffersBetweenRunsAndIsNeverAReportName) {
+    const std::string path = "C:\\r\\PC7_inv.txt";
+    const std::string first = report::TemporaryPath(path, platform::RunStamp{8, 1000});
+    EXPECT_NE(first, report::TemporaryPath(path, platform::RunStamp{12, 1000}));
+    EXPECT_NE(first, report::TemporaryPath(path, platform::RunStamp{8, 1001}));
+    EXPECT_NE(first.substr(first.size() - 4), ".txt");
+}
+
 struct FilesFixture : testing::Test {
     FakeMachine m;
+    // Every entry with its kind and bytes, to tell that nothing changed.
+    std::vector<std::string> Snapshot() const {
+        std::vector<std::string> entries;
+        for (const auto& path : m.files.Paths()) {
+            const auto* entry = m.files.Find(path);
+            entries.push_back(path + (entry->kind == platform::EntryKind::File ? " file " : " folder ") + entry->bytes);
+        }
+        return entries;
+    }
     std::string Error(const std::function<platform::Status()>& write) {
         const platform::Status status = write();
         return status.ok() ? "no error" : status.error().message;
@@ -142,66 +241,101 @@ TEST_F(FilesFixture, ADirectoryIsNoFile) {
     EXPECT_FALSE(report::FileExists(m.files, "C:\\Reports\\PC9_inv.txt"));
 }
 
-TEST_F(FilesFixture, ReplacingOverwritesAnEarlierFile) {
+TEST_F(FilesFixture, ReplacingOverwritesAnEarlierFileWithAWholeOne) {
     m.files.AddFile("C:\\SystemData.txt", "an older and longer report");
     ASSERT_TRUE(report::WriteReplacing(m.files, "C:\\SystemData.txt", "new").ok());
+    m.files.PowerCut();
     EXPECT_EQ(m.files.Find("C:\\SystemData.txt")->bytes, "new");
+    EXPECT_EQ(m.files.Paths(), std::vector<std::string>{"c:\\systemdata.txt"});
     EXPECT_EQ(m.files.OpenCount(), 0);
+}
+
+TEST_F(FilesFixture, WritingIfAbsentLeavesAWholeReportAndNothingElse) {
+    EXPECT_TRUE(report::WriteIfAbsent(m.files, "C:\\r\\PC7_inv.txt", "ten lines").value());
+    m.files.PowerCut();
+    EXPECT_EQ(m.files.Find("C:\\r\\PC7_inv.txt")->bytes, "ten lines");
+    EXPECT_EQ(m.files.Paths(), std::vector<std::string>{"c:\\r\\pc7_inv.txt"});
+    EXPECT_EQ(m.files.OpenCount(), 0);
+}
+
+TEST_F(FilesFixture, TheReportGetsItsNameOnlyWhenWhole) {
+    std::vector<std::string> seenAtTheMove;
+    m.files.beforeMove = [&](const std::string& to) {
+        for (const auto& path : m.files.Paths()) seenAtTheMove.push_back(path + "=" + m.files.Find(path)->bytes);
+        EXPECT_EQ(m.files.Find(to), nullptr);
+    };
+    ASSERT_TRUE(report::WriteIfAbsent(m.files, "C:\\r\\PC7_inv.txt", "ten lines").ok());
+    EXPECT_EQ(seenAtTheMove, std::vector<std::string>{"c:\\r\\pc7_inv.txt.1f4-2a.tmp=ten lines"});
 }
 
 TEST_F(FilesFixture, WritingIfAbsentNeverOverwrites) {
     m.files.AddFile("C:\\r\\PC7_inv.txt", "first");
     EXPECT_FALSE(report::WriteIfAbsent(m.files, "C:\\r\\PC7_inv.txt", "second").value());
     EXPECT_EQ(m.files.Find("C:\\r\\PC7_inv.txt")->bytes, "first");
+    EXPECT_EQ(m.files.Count(), 1u);
 }
 
-TEST_F(FilesFixture, ARunThatLosesTheRaceWritesNothing) {
-    m.files.beforeCreate = [&](const std::string& path) {
-        if (!m.files.Find(path)) m.files.AddFile(path, "the other run's report");
+TEST_F(FilesFixture, ARunThatLosesTheRaceAtTheMoveLeavesTheWinnersReportAlone) {
+    m.files.beforeMove = [&](const std::string& to) {
+        if (!m.files.Find(to)) m.files.AddFile(to, "the other run's report");
     };
     EXPECT_FALSE(report::WriteIfAbsent(m.files, "C:\\r\\PC7_inv.txt", "mine").value());
     EXPECT_EQ(m.files.Find("C:\\r\\PC7_inv.txt")->bytes, "the other run's report");
+    EXPECT_EQ(m.files.Paths(), std::vector<std::string>{"c:\\r\\pc7_inv.txt"}) << "no temporary file left";
 }
 
-struct CreateFailureCase {
+struct FailureCase {
     const char* what;
-    bool unattended;
     std::function<void(platform::fake::FakeFiles&, const std::string&)> setUp;
+    const char* error;  // "%s" for the path
 };
 
-class CreateFailureTest : public FilesFixture, public testing::WithParamInterface<CreateFailureCase> {};
+class FailureTest : public FilesFixture, public testing::WithParamInterface<std::tuple<FailureCase, bool>> {
+protected:
+    std::string Expected(const std::string& path) {
+        const std::string error = std::get<0>(GetParam()).error;
+        const auto at = error.find("%s");
+        return at == std::string::npos ? error : error.substr(0, at) + path;
+    }
+};
 
-TEST_P(CreateFailureTest, SaysWhichFileCantBeCreated) {
-    const std::string path = "C:\\r\\PC7_inv.txt";
-    GetParam().setUp(m.files, path);
-    const std::string error = Error([&] {
-        if (GetParam().unattended) return StatusOf(report::WriteIfAbsent(m.files, path, "text"));
-        return report::WriteReplacing(m.files, path, "text");
+TEST_P(FailureTest, ChangesNothingAndNamesTheReport) {
+    const auto& [failure, unattended] = GetParam();
+    const std::string path = unattended ? "\\\\server\\share\\PC7_inv.txt" : "C:\\SystemData.txt";
+    m.files.AddFile("\\\\server\\share\\PC8_inv.txt", "another computer's report");
+    if (!unattended) m.files.AddFile(path, "the earlier report");
+    failure.setUp(m.files, path);
+    const auto before = Snapshot();
+    const std::string error = Error([&, unattended = unattended] {
+        if (unattended) return StatusOf(report::WriteIfAbsent(m.files, path, "0123456789"));
+        return report::WriteReplacing(m.files, path, "0123456789");
     });
-    EXPECT_EQ(error, "Cannot create file " + path) << GetParam().what;
+    EXPECT_EQ(error, Expected(path)) << failure.what;
+    EXPECT_EQ(Snapshot(), before) << failure.what << ": no temporary file left, an earlier file kept";
+    EXPECT_EQ(m.files.OpenCount(), 0) << failure.what;
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, CreateFailureTest,
-    testing::Values(CreateFailureCase{"refused", true, [](auto& f, auto& p) { f.RefuseCreate(p); }},
-                    CreateFailureCase{"refused", false, [](auto& f, auto& p) { f.RefuseCreate(p); }},
-                    CreateFailureCase{"a directory", true, [](auto& f, auto& p) { f.AddDirectory(p); }},
-                    CreateFailureCase{"a directory", false, [](auto& f, auto& p) { f.AddDirectory(p); }}));
-
-TEST_F(FilesFixture, AShortWriteInTheInteractiveRunKeepsWhatWasWritten) {
-    m.files.LimitSpace(4);
-    EXPECT_EQ(Error([&] { return report::WriteReplacing(m.files, "C:\\SystemData.txt", "0123456789"); }),
-              "Stream write error");
-    EXPECT_EQ(m.files.Find("C:\\SystemData.txt")->bytes, "0123");
-    EXPECT_EQ(m.files.OpenCount(), 0);
-}
-
-TEST_F(FilesFixture, AShortWriteInTheUnattendedRunLeavesNoPartialReport) {
-    m.files.LimitSpace(4);
-    EXPECT_EQ(Error([&] { return StatusOf(report::WriteIfAbsent(m.files, "C:\\r\\PC7_inv.txt", "0123456789")); }),
-              "Stream write error");
-    EXPECT_EQ(m.files.Find("C:\\r\\PC7_inv.txt"), nullptr);
-    EXPECT_EQ(m.files.OpenCount(), 0);
-}
+    Cases, FailureTest,
+    testing::Combine(
+        testing::Values(
+            FailureCase{"creates refused",
+                        [](auto& f, auto& p) { f.RefuseCreatesIn(p.substr(0, p.rfind('\\') + 1)); },
+                        "Cannot create file %s"},
+            FailureCase{"a directory at the path", [](auto& f, auto& p) { f.AddDirectory(p); },
+                        "Cannot create file %s"},
+            FailureCase{"full disk", [](auto& f, auto&) { f.LimitSpace(0); }, "Stream write error"},
+            FailureCase{"room for part", [](auto& f, auto&) { f.LimitSpace(4); }, "Stream write error"},
+            FailureCase{"flush fails", [](auto& f, auto&) { f.flushFails = true; }, "Stream write error"},
+            FailureCase{"close fails", [](auto& f, auto&) { f.closeFails = true; }, "Stream write error"},
+            FailureCase{"move fails", [](auto& f, auto&) { f.moveFails = true; }, "Cannot create file %s"}),
+        testing::Bool()),
+    [](const testing::TestParamInfo<FailureTest::ParamType>& info) {
+        std::string name = std::get<0>(info.param).what;
+        for (char& c : name) {
+            if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+        }
+        return name + (std::get<1>(info.param) ? "_unattended" : "_interactive");
+    });
 
 }  // namespace

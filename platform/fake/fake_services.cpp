@@ -96,28 +96,57 @@ std::string FakeLocale::longTime(const LocalTime& time) { return ExpandPicture(l
 class FakeFiles::File : public OpenFile {
 public:
     File(FakeFiles& files, std::string key) : files_(files), key_(std::move(key)) { ++files_.openFiles_; }
-    ~File() override { --files_.openFiles_; }
+    ~File() override {
+        if (open_) --files_.openFiles_;
+    }
     std::uint32_t write(const char* data, std::uint32_t size) override {
         const auto stored = static_cast<std::uint32_t>(std::min<std::uint64_t>(size, files_.spaceLeft_));
         files_.spaceLeft_ -= stored;
-        files_.entries_[key_].bytes.append(data, stored);
+        Entry& entry = files_.entries_[key_];
+        entry.bytes.append(data, stored);
+        entry.flushed = false;
         return stored;
+    }
+    bool flush() override {
+        if (files_.flushFails) return false;
+        files_.entries_[key_].flushed = true;
+        return true;
+    }
+    bool close() override {
+        open_ = false;
+        --files_.openFiles_;
+        return !files_.closeFails;
     }
 
 private:
     FakeFiles& files_;
     std::string key_;
+    bool open_ = true;
 };
 
-void FakeFiles::AddDirectory(const std::string& path) { entries_[LowerCase(path)] = Entry{EntryKind::Directory, {}}; }
-void FakeFiles::AddFile(const std::string& path, std::string bytes) {
-    entries_[LowerCase(path)] = Entry{EntryKind::File, std::move(bytes)};
+void FakeFiles::AddDirectory(const std::string& path) {
+    entries_[LowerCase(path)] = Entry{EntryKind::Directory, {}, true};
 }
-void FakeFiles::RefuseCreate(const std::string& path) { refused_.insert(LowerCase(path)); }
+void FakeFiles::AddFile(const std::string& path, std::string bytes) {
+    entries_[LowerCase(path)] = Entry{EntryKind::File, std::move(bytes), true};
+}
+void FakeFiles::RefuseCreatesIn(const std::string& folder) { refusingFolders_.insert(LowerCase(folder)); }
+
+void FakeFiles::PowerCut() {
+    for (auto& [path, entry] : entries_) {
+        if (!entry.flushed) entry = Entry{entry.kind, {}, true};
+    }
+}
 
 const FakeFiles::Entry* FakeFiles::Find(const std::string& path) const {
     const auto found = entries_.find(LowerCase(path));
     return found == entries_.end() ? nullptr : &found->second;
+}
+
+std::vector<std::string> FakeFiles::Paths() const {
+    std::vector<std::string> paths;
+    for (const auto& [path, entry] : entries_) paths.push_back(path);
+    return paths;
 }
 
 EntryKind FakeFiles::findEntry(const std::string& path) {
@@ -125,15 +154,11 @@ EntryKind FakeFiles::findEntry(const std::string& path) {
     return entry ? entry->kind : EntryKind::None;
 }
 
-std::unique_ptr<OpenFile> FakeFiles::create(const std::string& path, CreateMode mode) {
-    if (beforeCreate) beforeCreate(path);
+std::unique_ptr<OpenFile> FakeFiles::createNew(const std::string& path) {
     const std::string key = LowerCase(path);
-    if (refused_.count(key)) return nullptr;
-    const auto found = entries_.find(key);
-    if (found != entries_.end()) {
-        if (found->second.kind == EntryKind::Directory || mode == CreateMode::CreateNew) return nullptr;
-    }
-    entries_[key] = Entry{EntryKind::File, {}};
+    if (refusingFolders_.count(key.substr(0, key.find_last_of('\\') + 1))) return nullptr;
+    if (entries_.count(key)) return nullptr;
+    entries_[key] = Entry{EntryKind::File, {}, true};
     return std::make_unique<File>(*this, key);
 }
 
@@ -143,5 +168,21 @@ bool FakeFiles::remove(const std::string& path) {
     entries_.erase(found);
     return true;
 }
+
+bool FakeFiles::Move(const std::string& from, const std::string& to, bool replacing) {
+    if (beforeMove) beforeMove(to);
+    if (moveFails) return false;
+    const auto source = entries_.find(LowerCase(from));
+    if (source == entries_.end() || source->second.kind != EntryKind::File) return false;
+    const auto target = entries_.find(LowerCase(to));
+    if (target != entries_.end() && (!replacing || target->second.kind != EntryKind::File)) return false;
+    Entry moved = std::move(source->second);
+    entries_.erase(source);
+    entries_[LowerCase(to)] = std::move(moved);
+    return true;
+}
+
+bool FakeFiles::moveNew(const std::string& from, const std::string& to) { return Move(from, to, false); }
+bool FakeFiles::replace(const std::string& from, const std::string& to) { return Move(from, to, true); }
 
 }  // namespace platform::fake

@@ -72,34 +72,49 @@ public:
     std::string longTime(const LocalTime& time) override;
 };
 
-// Files by case-insensitive path. Directories and refusals are set by the test.
+// Files by case-insensitive path, each remembering whether its bytes were
+// flushed since they last changed. Directories and faults are set by the test.
 class FakeFiles : public Files {
 public:
     struct Entry {
         EntryKind kind = EntryKind::File;
         std::string bytes;
+        bool flushed = true;
     };
     void AddDirectory(const std::string& path);
     void AddFile(const std::string& path, std::string bytes);
-    void RefuseCreate(const std::string& path);
+    // No file can be created in folder (a path up to and with its last "\").
+    void RefuseCreatesIn(const std::string& folder);
     // Every file created afterwards stores at most this many bytes in all.
     void LimitSpace(std::uint32_t bytes) { spaceLeft_ = bytes; }
-    // Called after the existence test and before the create: another run
-    // that gets there in between.
-    std::function<void(const std::string&)> beforeCreate;
+    bool flushFails = false;
+    bool closeFails = false;
+    bool moveFails = false;  // both moveNew and replace
+    // Called with the target at the start of every move: another run that
+    // gets there first.
+    std::function<void(const std::string&)> beforeMove;
+    RunStamp stamp{0x1f4, 0x2a};
+    // The bytes of every file that was not flushed since it changed are lost,
+    // its name stays: what a power cut does to data that was still cached.
+    void PowerCut();
 
     const Entry* Find(const std::string& path) const;
     std::size_t Count() const { return entries_.size(); }
+    std::vector<std::string> Paths() const;  // lower case, sorted
     int OpenCount() const { return openFiles_; }
 
     EntryKind findEntry(const std::string& path) override;
-    std::unique_ptr<OpenFile> create(const std::string& path, CreateMode mode) override;
+    std::unique_ptr<OpenFile> createNew(const std::string& path) override;
     bool remove(const std::string& path) override;
+    bool moveNew(const std::string& from, const std::string& to) override;
+    bool replace(const std::string& from, const std::string& to) override;
+    RunStamp runStamp() override { return stamp; }
 
 private:
     class File;
+    bool Move(const std::string& from, const std::string& to, bool replacing);
     std::map<std::string, Entry> entries_;
-    std::set<std::string> refused_;
+    std::set<std::string> refusingFolders_;
     std::uint64_t spaceLeft_ = UINT64_MAX;
     int openFiles_ = 0;
 };

@@ -1,3 +1,4 @@
+#include "platform/win32/common/dynamic_calls.h"
 #include "platform/win32/win32_services.h"
 
 namespace platform::win32 {
@@ -14,6 +15,10 @@ public:
         return written;
     }
 
+    bool flush() override { return FlushFileBuffers(file_.get()) != 0; }
+
+    bool close() override { return file_.close(); }
+
 private:
     ScopedFileHandle file_;
 };
@@ -27,14 +32,30 @@ EntryKind Win32Files::findEntry(const std::string& path) {
     return (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) ? EntryKind::Directory : EntryKind::File;
 }
 
-std::unique_ptr<OpenFile> Win32Files::create(const std::string& path, CreateMode mode) {
-    const DWORD disposition = mode == CreateMode::CreateNew ? CREATE_NEW : CREATE_ALWAYS;
-    const HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, disposition,
+std::unique_ptr<OpenFile> Win32Files::createNew(const std::string& path) {
+    const HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_NEW,
                                     FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) return nullptr;
     return std::make_unique<Win32OpenFile>(file);
 }
 
 bool Win32Files::remove(const std::string& path) { return DeleteFileA(path.c_str()) != 0; }
+
+// MoveFileA never replaces, on every system and on a share.
+bool Win32Files::moveNew(const std::string& from, const std::string& to) {
+    return MoveFileA(from.c_str(), to.c_str()) != 0;
+}
+
+bool Win32Files::replace(const std::string& from, const std::string& to) {
+    if (const auto moveFileEx = dynamic_calls::MoveFileExA()) {
+        return moveFileEx(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+    }
+    // Windows 95, 98 and ME can't replace in one step. A crash between the
+    // two leaves no file at to, but the whole new one at from.
+    if (!DeleteFileA(to.c_str()) && GetLastError() != ERROR_FILE_NOT_FOUND) return false;
+    return MoveFileA(from.c_str(), to.c_str()) != 0;
+}
+
+RunStamp Win32Files::runStamp() { return RunStamp{GetCurrentProcessId(), GetTickCount()}; }
 
 }  // namespace platform::win32

@@ -40,6 +40,12 @@ public:
     ScopedFileHandle& operator=(const ScopedFileHandle&) = delete;
     bool valid() const { return file_ != INVALID_HANDLE_VALUE; }
     HANDLE get() const { return file_; }
+    // False when closing reports a failure, as a lost network write does.
+    bool close() {
+        const HANDLE file = file_;
+        file_ = INVALID_HANDLE_VALUE;
+        return CloseHandle(file) != 0;
+    }
 
 private:
     HANDLE file_;

@@ -59,8 +59,11 @@ public:
 class Win32Files : public Files {
 public:
     EntryKind findEntry(const std::string& path) override;
-    std::unique_ptr<OpenFile> create(const std::string& path, CreateMode mode) override;
+    std::unique_ptr<OpenFile> createNew(const std::string& path) override;
     bool remove(const std::string& path) override;
+    bool moveNew(const std::string& from, const std::string& to) override;
+    bool replace(const std::string& from, const std::string& to) override;
+    RunStamp runStamp() override;
 };
 
 class Win32CommandLine : public CommandLine {

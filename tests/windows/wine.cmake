@@ -23,6 +23,11 @@ set(VELMORA_WINE_TESTS
   "faults.registry_values|wine_faults_registry_values.sh"
   "faults.no_network|wine_faults_no_network.sh"
   "faults.race|wine_faults_race.sh"
+  "faults.hostile_names|wine_faults_hostile_names.sh"
+  "faults.lost_share|wine_faults_lost_share.sh"
+  "faults.power_cut|wine_faults_power_cut.sh"
+  "faults.full_disk_save.nt|wine_faults_full_disk_save.sh|winxp"
+  "faults.full_disk_save.9x|wine_faults_full_disk_save.sh|win98"
   "code_page.1252|wine_code_page.sh"
   "inventory_roundtrip|wine_inventory_roundtrip.sh"
 )
@@ -33,5 +38,7 @@ foreach(row ${VELMORA_WINE_TESTS})
   set_tests_properties(wine.${name} PROPERTIES
     LABELS wine
     TIMEOUT 600
-    ENVIRONMENT "VELMORA_EXE=${VELMORA_EXE};VELMORA_DRIVER_EXE=${VELMORA_DRIVER_EXE};VELMORA_INVENTORY=$<TARGET_FILE:velmora-inventory>")
+    # what the machine can't give (root, loop devices, FUSE)
+    SKIP_RETURN_CODE 77
+    ENVIRONMENT "VELMORA_EXE=${VELMORA_EXE};VELMORA_DRIVER_EXE=${VELMORA_DRIVER_EXE};VELMORA_INVENTORY=$<TARGET_FILE:velmora-inventory>;VELMORA_HELD_SHARE=${VELMORA_HELD_SHARE}")
 endforeach()

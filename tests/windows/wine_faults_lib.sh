@@ -11,6 +11,8 @@ MOUNTS=()
 # Unmounts before wine_lib's clean-up removes the folders.
 faults_cleanup() {
   local rc=$? dir
+  # The failing step's set -e would otherwise end the clean-up at (exit).
+  set +e
   for dir in "${MOUNTS[@]}"; do
     umount "$dir" 2>/dev/null || umount -l "$dir" 2>/dev/null || true
   done

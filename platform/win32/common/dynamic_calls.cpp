@@ -57,6 +57,10 @@ GlobalMemoryStatusExFunction GlobalMemoryStatusEx() {
     return Kernel32Function<GlobalMemoryStatusExFunction>("GlobalMemoryStatusEx");
 }
 
+MoveFileExAFunction MoveFileExA() {
+    return IsNtFamily() ? Kernel32Function<MoveFileExAFunction>("MoveFileExA") : nullptr;
+}
+
 // The kernel32 ones are looked up on every call: the callers ask a few dozen
 // times a run. The window functions serve every message, so they are looked
 // up once, on the first call, which the program's only thread makes.

@@ -15,6 +15,11 @@ GetDiskFreeSpaceExAFunction GetDiskFreeSpaceExA();
 using GlobalMemoryStatusExFunction = BOOL(WINAPI*)(LPMEMORYSTATUSEX status);
 GlobalMemoryStatusExFunction GlobalMemoryStatusEx();
 
+// The NT family's replacing rename. Windows 95, 98 and ME export it as a
+// stub that fails, so that only the NT family gets it.
+using MoveFileExAFunction = BOOL(WINAPI*)(LPCSTR existingName, LPCSTR newName, DWORD flags);
+MoveFileExAFunction MoveFileExA();
+
 // The Unicode window functions, through which a window holds Cyrillic text
 // whatever the system's code page. Windows 95, 98 and ME export them only as
 // stubs that fail, or not at all, so that only the NT family gets them.
