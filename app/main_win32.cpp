@@ -20,7 +20,7 @@ int RunWindowsProgram(HINSTANCE instance) {
     const platform::Expected<int> exitCode = app::RunProgram(services.os, windows);
     if (exitCode.ok()) return exitCode.value();
     // The windows could not be made: there is no program to run.
-    services.messageBoxes.show(platform::BoxOwner::Application, ui::ErrorBoxText(exitCode.error().message),
+    services.messageBoxes.Show(platform::BoxOwner::Application, ui::ErrorBoxText(exitCode.error().message),
                                exitCode.error().origin, texts::kApplicationTitle, platform::BoxIcon::Error);
     return 1;
 }

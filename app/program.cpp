@@ -13,7 +13,7 @@ platform::Expected<int> RunProgram(platform::Services& os, ui::WindowSystem& win
     ui::TApplication Application(os.messageBoxes);
     Application.Title = texts::kApplicationTitle;
     Application.HelpFile = "";
-    auto Form1 = std::make_unique<ui::TForm1>(os, CommandLineArguments(os.commandLine.text()));
+    auto Form1 = std::make_unique<ui::TForm1>(os, CommandLineArguments(os.commandLine.Text()));
     if (const platform::Status started = Form1->Powersock1.Started(); !started.ok()) {
         // Without the sockets library there is nothing to run; a script sees the failure.
         Form1.reset();

@@ -11,13 +11,13 @@ namespace {
 
 void BM_Phase1AndReport(benchmark::State& state) {
     testing_support::FakeMachine m;
-    testing_support::FakeMachine::MakeNt(m);
+    m.MakeNt();
     collect::TPowersock powersock(m.sockets);
     for (auto _ : state) {
         collect::Summary summary;
         if (!collect::CollectPhase1(m.os, powersock, summary).ok()) state.SkipWithError("phase 1 failed");
         summary.ReportPath = report::MakeReportPath("\\\\server\\share\\inv.txt", summary.computerName.Text());
-        benchmark::DoNotOptimize(report::BuildReport(summary, m.clock.now(), m.locale));
+        benchmark::DoNotOptimize(report::BuildReport(summary, m.clock.Now(), m.locale));
     }
 }
 BENCHMARK(BM_Phase1AndReport);

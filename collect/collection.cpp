@@ -11,7 +11,7 @@ platform::Status CollectPhase1(platform::Services& os, TPowersock& powersock, Su
     ProbeLocalAddress(powersock, summary);
     if (platform::Status status = ProbeRegistry(os.registry, summary); !status.ok()) return status;
     ProbeMemory(os.memory, summary);
-    ProbeDisks(os.drives, os.locale.decimalSeparator(), summary);
+    ProbeDisks(os.drives, os.locale.DecimalSeparator(), summary);
     return {};
 }
 

@@ -11,7 +11,7 @@ constexpr std::uint8_t kLastDriveNumber = 26;  // Z:
 
 // Past Z there is no drive letter, whatever the system would answer for it.
 std::int64_t CapacityOf(platform::Drives& drives, std::uint8_t driveNumber) {
-    return driveNumber > kLastDriveNumber ? -1 : drives.capacity(driveNumber);
+    return driveNumber > kLastDriveNumber ? -1 : drives.Capacity(driveNumber);
 }
 
 }  // namespace

@@ -7,10 +7,10 @@
 
 namespace collect {
 
-TPowersock::TPowersock(platform::Sockets& sockets) : sockets_(sockets), started_(sockets_.startup()) {}
+TPowersock::TPowersock(platform::Sockets& sockets) : sockets_(sockets), started_(sockets_.Startup()) {}
 
 TPowersock::~TPowersock() {
-    if (started_) sockets_.cleanup();
+    if (started_) sockets_.Cleanup();
 }
 
 platform::Status TPowersock::Started() const {
@@ -21,10 +21,10 @@ platform::Status TPowersock::Started() const {
 platform::Expected<std::string> TPowersock::LocalIP() {
     char name[200] = {};
     // Its result is of no use: on failure the lookup is made for the empty name.
-    sockets_.hostName(name, sizeof name);
+    sockets_.HostName(name, sizeof name);
     name[sizeof name - 1] = '\0';
     std::vector<platform::Ipv4Address> addresses;
-    if (!sockets_.hostAddresses(name, addresses) || addresses.empty()) {
+    if (!sockets_.HostAddresses(name, addresses) || addresses.empty()) {
         return platform::Error{"no address for the local host"};
     }
     const platform::Ipv4Address& a = addresses.front();

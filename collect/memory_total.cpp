@@ -16,7 +16,7 @@ std::string MemoryMegabytes(std::uint64_t totalBytes) {
 }
 
 void ProbeMemory(platform::Memory& memory, Summary& summary) {
-    summary.memory.SetText(MemoryMegabytes(memory.totalPhysicalBytes()));
+    summary.memory.SetText(MemoryMegabytes(memory.TotalPhysicalBytes()));
 }
 
 }  // namespace collect

@@ -40,9 +40,9 @@ void FillClockField(Summary& summary, platform::Clock& clock, const std::functio
         summary.clock.SetText(std::to_string(summary.RegMHz));
         return;
     }
-    const std::int32_t t0 = MSecOfDay(clock.now());
+    const std::int32_t t0 = MSecOfDay(clock.Now());
     busyLoop();
-    const double d = static_cast<double>(MSecOfDay(clock.now()) - t0);
+    const double d = static_cast<double>(MSecOfDay(clock.Now()) - t0);
     // A clock that did not advance, or midnight during the loop, gives no rating.
     if (d > 0) {
         summary.clock.SetText(std::to_string(ClockRating(d, summary.processor.Text())));

@@ -28,7 +28,7 @@ void RegistryAccessor::Open(const std::string& path) {
     const std::string subKey = (!path.empty() && path[0] == '\\') ? path.substr(1) : path;
     for (std::uint32_t access : kAccessTries) {
         platform::RegistryKey key = 0;
-        if (registry_.openKey(subKey, access, key)) {
+        if (registry_.OpenKey(subKey, access, key)) {
             key_ = key;
             hasKey_ = true;
             return;
@@ -38,7 +38,7 @@ void RegistryAccessor::Open(const std::string& path) {
 
 void RegistryAccessor::Close() {
     if (!hasKey_) return;
-    registry_.closeKey(key_);
+    registry_.CloseKey(key_);
     hasKey_ = false;
     key_ = 0;
 }
@@ -47,11 +47,11 @@ platform::Expected<std::string> RegistryAccessor::ReadString(const std::string& 
     if (!hasKey_) return std::string();
     std::uint32_t type = 0;
     std::uint32_t size = 0;
-    if (registry_.queryValue(key_, name, &type, nullptr, &size) != platform::kRegSuccess || size == 0) {
+    if (registry_.QueryValue(key_, name, &type, nullptr, &size) != platform::kRegSuccess || size == 0) {
         return std::string();
     }
     std::vector<unsigned char> data(size);
-    if (registry_.queryValue(key_, name, &type, data.data(), &size) != platform::kRegSuccess) {
+    if (registry_.QueryValue(key_, name, &type, data.data(), &size) != platform::kRegSuccess) {
         return Failure(texts::kFailedToGetData, name);
     }
     if (type != platform::kRegSz && type != platform::kRegExpandSz) return Failure(texts::kInvalidDataType, name);
@@ -65,7 +65,7 @@ platform::Expected<std::int32_t> RegistryAccessor::ReadInteger(const std::string
     unsigned char data[4] = {0, 0, 0, 0};
     std::uint32_t type = 0;
     std::uint32_t size = sizeof data;
-    if (!hasKey_ || registry_.queryValue(key_, name, &type, data, &size) != platform::kRegSuccess) {
+    if (!hasKey_ || registry_.QueryValue(key_, name, &type, data, &size) != platform::kRegSuccess) {
         return Failure(texts::kFailedToGetData, name);
     }
     if (type != platform::kRegDword) return Failure(texts::kInvalidDataType, name);

@@ -51,8 +51,8 @@ platform::Status ProbeRegistry(platform::Registry& registry, Summary& summary) {
     reg.Open(kWindowsKey);
     if (platform::Status s = read("ProductName"); !s.ok()) return s;
     summary.system.SetText(value);
-    const bool ntKeyIsCurrent = summary.system.Text().empty();
-    if (ntKeyIsCurrent) {
+    const bool productNameFromNtKey = summary.system.Text().empty();
+    if (productNameFromNtKey) {
         reg.Close();
         reg.Open(kWindowsNtKey);
         if (platform::Status s = read("ProductName"); !s.ok()) return s;
@@ -64,7 +64,7 @@ platform::Status ProbeRegistry(platform::Registry& registry, Summary& summary) {
         if (platform::Status s = read("CurrentVersion"); !s.ok()) return s;
         V = Cut255(value);
     }
-    if (ntKeyIsCurrent) {
+    if (productNameFromNtKey) {
         std::string productName = summary.system.Text();
         ApplyCurrentWindowsVersion(reg, productName, V);
         V = Cut255(V);

@@ -136,7 +136,7 @@ std::optional<ReportProblem> ReadDisks(const LineReader& lines, ReportRecord& re
 
 std::variant<ReportRecord, ReportProblem> ParseReport(std::string_view bytes) {
     std::vector<std::string_view> split = SplitLines(bytes);
-    if (split.empty() || !StartsWith(split[0], texts::kReportDataOn)) {
+    if (split.empty() || !StartsWith(split[0], texts::kReportDateHeading)) {
         return ReportProblem{ReportProblemKind::NotAReport, "not a report"};
     }
     if (split.size() < kLineCount) {
@@ -149,7 +149,7 @@ std::variant<ReportRecord, ReportProblem> ParseReport(std::string_view bytes) {
     const LineReader lines(std::move(split));
 
     ReportRecord record;
-    record.dateTime = Cp1251ToUtf8(*lines.After(1, texts::kReportDataOn));
+    record.dateTime = Cp1251ToUtf8(*lines.After(1, texts::kReportDateHeading));
     if (!lines.IsRule(2, kOpeningRuleLength)) return Damaged(2, "is not the rule of 33 hyphens");
 
     const auto computer = lines.After(3, texts::kReportComputer);

@@ -18,7 +18,7 @@ struct LocalTime {
 class Clock {
 public:
     virtual ~Clock() = default;
-    virtual LocalTime now() = 0;
+    virtual LocalTime Now() = 0;
 };
 
 }  // namespace platform

@@ -7,7 +7,7 @@ class CommandLine {
 public:
     virtual ~CommandLine() = default;
     // The whole command line as the system holds it, program path first.
-    virtual std::string text() = 0;
+    virtual std::string Text() = 0;
 };
 
 }  // namespace platform

@@ -9,14 +9,14 @@ enum class EntryKind { None, File, Directory };
 
 class OpenFile {
 public:
-    virtual ~OpenFile() = default;  // closes the file unless close() did
+    virtual ~OpenFile() = default;  // closes the file unless Close() did
     // Returns how many bytes were stored; fewer than asked means failure.
-    virtual std::uint32_t write(const char* data, std::uint32_t size) = 0;
+    virtual std::uint32_t Write(const char* data, std::uint32_t size) = 0;
     // Puts what was written on the disk or the server; false when it can't.
-    virtual bool flush() = 0;
+    virtual bool Flush() = 0;
     // False when the system says that what was written may be lost. The
     // file takes no further calls.
-    virtual bool close() = 0;
+    virtual bool Close() = 0;
 };
 
 // What tells this run's temporary files from those of any other run.
@@ -29,17 +29,17 @@ class Files {
 public:
     virtual ~Files() = default;
     // The kind of the directory entry found for path, if any.
-    virtual EntryKind findEntry(const std::string& path) = 0;
+    virtual EntryKind FindEntry(const std::string& path) = 0;
     // A new empty file; nullptr when it can't be created or anything is
     // already at the path.
-    virtual std::unique_ptr<OpenFile> createNew(const std::string& path) = 0;
-    virtual bool remove(const std::string& path) = 0;
+    virtual std::unique_ptr<OpenFile> CreateNew(const std::string& path) = 0;
+    virtual bool Remove(const std::string& path) = 0;
     // Gives the file at from the name to, in one step; false when anything
     // is at to already, which is left as it is.
-    virtual bool moveNew(const std::string& from, const std::string& to) = 0;
+    virtual bool MoveNew(const std::string& from, const std::string& to) = 0;
     // Gives the file at from the name to, replacing a file there.
-    virtual bool replace(const std::string& from, const std::string& to) = 0;
-    virtual RunStamp runStamp() = 0;
+    virtual bool Replace(const std::string& from, const std::string& to) = 0;
+    virtual RunStamp CurrentRunStamp() = 0;
 };
 
 }  // namespace platform

@@ -9,9 +9,9 @@ namespace platform {
 class Locale {
 public:
     virtual ~Locale() = default;
-    virtual char decimalSeparator() = 0;
-    virtual std::string shortDate(const LocalTime& time) = 0;
-    virtual std::string longTime(const LocalTime& time) = 0;
+    virtual char DecimalSeparator() = 0;
+    virtual std::string ShortDate(const LocalTime& time) = 0;
+    virtual std::string LongTime(const LocalTime& time) = 0;
 };
 
 }  // namespace platform

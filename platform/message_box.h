@@ -15,7 +15,7 @@ public:
     virtual ~MessageBoxes() = default;
     // A modal box with an OK button; returns when it is closed. The title is
     // always the program's own text.
-    virtual void show(BoxOwner owner, const std::string& text, TextOrigin textOrigin, const std::string& title,
+    virtual void Show(BoxOwner owner, const std::string& text, TextOrigin textOrigin, const std::string& title,
                       BoxIcon icon) = 0;
 };
 

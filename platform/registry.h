@@ -32,13 +32,13 @@ class Registry {
 public:
     virtual ~Registry() = default;
     // subKey is relative to HKEY_LOCAL_MACHINE, without a leading backslash.
-    virtual bool openKey(const std::string& subKey, std::uint32_t access, RegistryKey& key) = 0;
+    virtual bool OpenKey(const std::string& subKey, std::uint32_t access, RegistryKey& key) = 0;
     // With data == nullptr only the type and size are asked for. Otherwise
     // *size is the buffer size on entry and the stored size on success;
     // a buffer that is too small gives kRegMoreData.
-    virtual long queryValue(RegistryKey key, const std::string& name, std::uint32_t* type,
+    virtual long QueryValue(RegistryKey key, const std::string& name, std::uint32_t* type,
                             unsigned char* data, std::uint32_t* size) = 0;
-    virtual void closeKey(RegistryKey key) = 0;
+    virtual void CloseKey(RegistryKey key) = 0;
 };
 
 }  // namespace platform

@@ -13,14 +13,14 @@ class Sockets {
 public:
     virtual ~Sockets() = default;
     // Starts the library for version 1.1; false when it can't be started.
-    virtual bool startup() = 0;
+    virtual bool Startup() = 0;
     // Releases one successful startup.
-    virtual void cleanup() = 0;
+    virtual void Cleanup() = 0;
     // gethostname: writes a NUL-terminated name into buffer; false on failure.
-    virtual bool hostName(char* buffer, int length) = 0;
+    virtual bool HostName(char* buffer, int length) = 0;
     // gethostbyname: false when no host entry is returned; otherwise the
     // entry's address list in the order the system gives it.
-    virtual bool hostAddresses(const std::string& name, std::vector<Ipv4Address>& addresses) = 0;
+    virtual bool HostAddresses(const std::string& name, std::vector<Ipv4Address>& addresses) = 0;
 };
 
 }  // namespace platform

@@ -17,15 +17,15 @@ platform::Error CannotCreate(const std::string& path) {
 // gives it its name, and removes it when that fails.
 platform::Expected<std::string> WriteTemporary(platform::Files& files, const std::string& path,
                                                const std::string& text) {
-    const std::string temporary = TemporaryPath(path, files.runStamp());
-    auto file = files.createNew(temporary);
+    const std::string temporary = TemporaryPath(path, files.CurrentRunStamp());
+    auto file = files.CreateNew(temporary);
     if (!file) return CannotCreate(path);
     const auto size = static_cast<std::uint32_t>(text.size());
-    const bool stored = file->write(text.data(), size) == size && file->flush();
-    const bool closed = file->close();
+    const bool stored = file->Write(text.data(), size) == size && file->Flush();
+    const bool closed = file->Close();
     file.reset();
     if (!stored || !closed) {
-        files.remove(temporary);
+        files.Remove(temporary);
         return platform::Error{texts::kStreamWriteError};
     }
     return temporary;
@@ -34,14 +34,14 @@ platform::Expected<std::string> WriteTemporary(platform::Files& files, const std
 }  // namespace
 
 bool FileExists(platform::Files& files, const std::string& path) {
-    return files.findEntry(path) == platform::EntryKind::File;
+    return files.FindEntry(path) == platform::EntryKind::File;
 }
 
 platform::Status WriteReplacing(platform::Files& files, const std::string& path, const std::string& text) {
     const platform::Expected<std::string> temporary = WriteTemporary(files, path, text);
     if (!temporary.ok()) return temporary.error();
-    if (!files.replace(temporary.value(), path)) {
-        files.remove(temporary.value());
+    if (!files.Replace(temporary.value(), path)) {
+        files.Remove(temporary.value());
         return CannotCreate(path);
     }
     return {};
@@ -51,8 +51,8 @@ platform::Expected<bool> WriteIfAbsent(platform::Files& files, const std::string
     if (FileExists(files, path)) return false;
     const platform::Expected<std::string> temporary = WriteTemporary(files, path, text);
     if (!temporary.ok()) return temporary.error();
-    if (files.moveNew(temporary.value(), path)) return true;
-    files.remove(temporary.value());
+    if (files.MoveNew(temporary.value(), path)) return true;
+    files.Remove(temporary.value());
     // Another run wrote it since the test above; a directory there is no report.
     if (FileExists(files, path)) return false;
     return CannotCreate(path);

@@ -5,9 +5,9 @@
 namespace report {
 
 std::string DateTimeText(const platform::LocalTime& time, platform::Locale& locale) {
-    std::string text = locale.shortDate(time);
+    std::string text = locale.ShortDate(time);
     if (time.hour != 0 || time.minute != 0 || time.second != 0 || time.milliseconds != 0) {
-        text += " " + locale.longTime(time);
+        text += " " + locale.LongTime(time);
     }
     return text;
 }
@@ -17,7 +17,7 @@ std::string BuildReport(const collect::Summary& summary, const platform::LocalTi
         summary.RegMHz != 0 ? texts::kReportFrequency + summary.clock.Text() + texts::kReportMHz
                             : texts::kReportRating + summary.clock.Text() + texts::kReportRatingMHz;
     const std::string lines[] = {
-        texts::kReportDataOn + DateTimeText(now, locale),
+        texts::kReportDateHeading + DateTimeText(now, locale),
         std::string(33, '-'),
         texts::kReportComputer + summary.computerName.Text(),
         texts::kReportSystem + summary.system.Text(),

@@ -38,7 +38,7 @@ struct FormFixture : testing::Test {
 };
 
 TEST_F(FormFixture, StartsEmptyWithButtonsEnabledAndTimersOff) {
-    FakeMachine::MakeNt(m);
+    m.MakeNt();
     Open();
     form->FormShow();
     windows.RunUntilIdle();
@@ -57,7 +57,7 @@ TEST_F(FormFixture, StartsEmptyWithButtonsEnabledAndTimersOff) {
 }
 
 TEST_F(FormFixture, PhaseOneFillsEverythingButTheClockAndWaits) {
-    FakeMachine::MakeNt(m);
+    m.MakeNt();
     Open();
     windows.Click(form->Button1);
     EXPECT_EQ(form->StaticText1.Text(), "PC7");
@@ -81,7 +81,7 @@ TEST_F(FormFixture, PhaseOneFillsEverythingButTheClockAndWaits) {
 }
 
 TEST_F(FormFixture, SavingWritesAndReplacesTheFixedFile) {
-    FakeMachine::Make9x(m);
+    m.Make9x();
     Open();
     windows.Click(form->Button2);
     const std::string before = m.files.Find("C:\\SystemData.txt")->bytes;
@@ -96,7 +96,7 @@ TEST_F(FormFixture, SavingWritesAndReplacesTheFixedFile) {
 }
 
 TEST_F(FormFixture, ASecondCollectionKeepsTheRatingCaptionAndSmallDiskTexts) {
-    FakeMachine::Make9x(m);
+    m.Make9x();
     Open();
     windows.Click(form->Button1);
     windows.RunUntilIdle();
@@ -111,7 +111,7 @@ TEST_F(FormFixture, ASecondCollectionKeepsTheRatingCaptionAndSmallDiskTexts) {
 }
 
 TEST_F(FormFixture, AFailureInPhaseOneLeavesTheButtonsDisabledAndTimer2Off) {
-    FakeMachine::MakeNt(m);
+    m.MakeNt();
     m.registry.SetValue(kWindowsNtKey, "ProductName", platform::kRegBinary, {'X', 'P', 0});
     Open();
     windows.Click(form->Button1);
@@ -191,7 +191,7 @@ struct ProgramFixture : testing::Test {
 };
 
 TEST_F(ProgramFixture, TheUnattendedRunWritesOneReportAndCloses) {
-    FakeMachine::MakeNt(m);
+    m.MakeNt();
     Run("\\\\server\\share\\inv.txt");
     EXPECT_TRUE(windows.closed);
     EXPECT_EQ(exitCode, 0);
@@ -204,7 +204,7 @@ TEST_F(ProgramFixture, TheUnattendedRunWritesOneReportAndCloses) {
 }
 
 TEST_F(ProgramFixture, ASecondUnattendedRunWritesNothingAndStillCloses) {
-    FakeMachine::Make9x(m);
+    m.Make9x();
     m.files.AddFile("\\\\server\\share\\OLDPC_inv.txt", "the first run's report");
     bool loopRan = false;
     m.SetArgument("\\\\server\\share\\inv.txt");
@@ -218,14 +218,14 @@ TEST_F(ProgramFixture, ASecondUnattendedRunWritesNothingAndStillCloses) {
 }
 
 TEST_F(ProgramFixture, AQuotedTemplateWithBlanksIsOneArgument) {
-    FakeMachine::MakeNt(m);
+    m.MakeNt();
     Run("\"C:\\Inventory Reports\\inv.txt\" ignored second");
     EXPECT_NE(m.files.Find("C:\\Inventory Reports\\PC7_inv.txt"), nullptr);
     EXPECT_EQ(m.files.Count(), 1u);
 }
 
 TEST_F(ProgramFixture, EmptyQuotesAloneMakeTheRunInteractive) {
-    FakeMachine::MakeNt(m);
+    m.MakeNt();
     Run("\"\"");
     EXPECT_FALSE(windows.closed);
     EXPECT_EQ(windows.ticks, 0);
@@ -233,7 +233,7 @@ TEST_F(ProgramFixture, EmptyQuotesAloneMakeTheRunInteractive) {
 }
 
 TEST_F(ProgramFixture, AFailedUnattendedWriteLeavesTheWindowOpen) {
-    FakeMachine::MakeNt(m);
+    m.MakeNt();
     m.files.LimitSpace(100);
     Run("C:\\r\\inv.txt");
     EXPECT_FALSE(windows.closed);
@@ -243,7 +243,7 @@ TEST_F(ProgramFixture, AFailedUnattendedWriteLeavesTheWindowOpen) {
 }
 
 TEST_F(ProgramFixture, AReportPathNamingADirectoryFailsAndStaysOpen) {
-    FakeMachine::MakeNt(m);
+    m.MakeNt();
     m.files.AddDirectory("C:\\r\\PC7_inv.txt");
     Run("C:\\r\\inv.txt");
     EXPECT_FALSE(windows.closed);

@@ -32,7 +32,7 @@ TEST_P(LiteralsTest, HoldsTheWindows1251BytesOfItsText) {
 
 #define LITERAL(name, text) LiteralCase{#name, texts::name, text}
 
-const LiteralCase kReportLiterals[] = {LITERAL(kReportDataOn, "Данные на "), LITERAL(kReportComputer, "Компьютер: "),
+const LiteralCase kReportLiterals[] = {LITERAL(kReportDateHeading, "Данные на "), LITERAL(kReportComputer, "Компьютер: "),
                     LITERAL(kReportSystem, "ОС       : "), LITERAL(kReportAddress, "IP-адрес : "),
                     LITERAL(kReportProcessor, "Процессор: "), LITERAL(kReportFrequency, "Частота  : "),
                     LITERAL(kReportMHz, " МГц"), LITERAL(kReportRating, "PR (~)   : "),

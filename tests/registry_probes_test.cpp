@@ -126,7 +126,7 @@ class RegistryProbesWrongTypeTest : public testing::TestWithParam<WrongTypeCase>
 
 TEST_P(RegistryProbesWrongTypeTest, StopsAtTheValueAndKeepsWhatWasWritten) {
     FakeMachine m;
-    FakeMachine::MakeNt(m);
+    m.MakeNt();
     m.registry.SetValue(GetParam().key, GetParam().name, GetParam().type, {1, 0, 0, 0});
     collect::Summary summary;
     summary.processor.SetText("earlier");

@@ -21,12 +21,12 @@ std::string ReportOf(FakeMachine& m, std::uint32_t loopMs = 1200) {
     collect::TPowersock powersock(m.sockets);
     EXPECT_TRUE(collect::CollectPhase1(m.os, powersock, summary).ok());
     collect::CollectPhase2(m.os, [&] { m.clock.AdvanceMs(loopMs); }, true, summary);
-    return report::BuildReport(summary, m.clock.now(), m.locale);
+    return report::BuildReport(summary, m.clock.Now(), m.locale);
 }
 
 TEST(GoldenReport, NtMachine) {
     FakeMachine m;
-    FakeMachine::MakeNt(m);
+    m.MakeNt();
     const std::string expected = Cp1251(
         "Данные на 31.12.2026 9:05:07\r\n"
         "---------------------------------\r\n"
@@ -44,7 +44,7 @@ TEST(GoldenReport, NtMachine) {
 
 TEST(GoldenReport, Windows9xMachineWithARating) {
     FakeMachine m;
-    FakeMachine::Make9x(m);
+    m.Make9x();
     m.locale.shortDatePicture = "d/M/yy";
     const std::string expected = Cp1251(
         "Данные на 31/12/26 9:05:08\r\n"
@@ -74,7 +74,7 @@ TEST(GoldenReport, BeforeAnyCollection) {
         "Память   :  Мб\r\n"
         "HDDs     : Мб\r\n"
         "--------------------------------\r\n");
-    EXPECT_EQ(Hex(report::BuildReport(summary, m.clock.now(), m.locale)), Hex(expected));
+    EXPECT_EQ(Hex(report::BuildReport(summary, m.clock.Now(), m.locale)), Hex(expected));
 }
 
 struct DateCase {
@@ -87,7 +87,7 @@ class DateLineTest : public testing::TestWithParam<DateCase> {};
 TEST_P(DateLineTest, LeavesTheTimeOutOnlyAtExactlyMidnight) {
     FakeMachine m;
     m.clock.Set(GetParam().hour, GetParam().minute, GetParam().second, GetParam().milliseconds);
-    EXPECT_EQ(report::DateTimeText(m.clock.now(), m.locale), GetParam().text);
+    EXPECT_EQ(report::DateTimeText(m.clock.Now(), m.locale), GetParam().text);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DateLineTest,
@@ -169,13 +169,13 @@ TEST(ReportName, NoSingleCharacterLeavesTheFolderOrMakesAWildcard) {
 
 TEST(ReportName, LineThreeKeepsTheNameAsTheRegistryGaveIt) {
     FakeMachine m;
-    FakeMachine::MakeNt(m);
+    m.MakeNt();
     m.registry.SetString(kComputerNameKey, "ComputerName", "A*B");
     collect::Summary summary;
     collect::TPowersock powersock(m.sockets);
     ASSERT_TRUE(collect::CollectPhase1(m.os, powersock, summary).ok());
     EXPECT_EQ(report::MakeReportPath("C:\\r\\inv.txt", summary.computerName.Text()), "C:\\r\\A_B_inv.txt");
-    const std::string text = report::BuildReport(summary, m.clock.now(), m.locale);
+    const std::string text = report::BuildReport(summary, m.clock.Now(), m.locale);
     EXPECT_NE(text.find(Cp1251("\r\nКомпьютер: A*B\r\n")), std::string::npos) << text;
 }
 

@@ -28,7 +28,7 @@ constexpr auto P = TextOrigin::Program;
 
 TEST(TextOrigin, EachFieldKnowsWhichBytesAreTheProgramsOwn) {
     FakeMachine m;
-    FakeMachine::Make9x(m);
+    m.Make9x();
     m.registry.SetString(kComputerNameKey, "ComputerName", "\xC4\xE5\xEB\xFC\xF2\xE0");
     m.sockets.hosts.clear();
     collect::Summary summary;

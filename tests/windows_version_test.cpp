@@ -1,4 +1,4 @@
-// The system text on the systems inventories meet today and on the old ones.
+// The system text on the systems inventories meet, from Windows 95 to 11.
 #include <gtest/gtest.h>
 
 #include "collect/registry_probes.h"
@@ -74,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
                                "Windows Server 2022 Standard версия 10.0.20348"},
                     SystemCase{"Windows XP", WindowsXp, "Microsoft Windows XP версия 5.1"},
                     SystemCase{"Windows 98", Windows98, "Microsoft Windows 98 версия 4.10.2222"},
-                    SystemCase{"a major number stored as text keeps the old rule", MajorNumberAsText,
+                    SystemCase{"a major number stored as text keeps CurrentVersion", MajorNumberAsText,
                                "Windows 10 Pro версия 6.3"}));
 
 }  // namespace

@@ -5,7 +5,7 @@
 namespace texts {
 
 // Report lines
-inline constexpr char kReportDataOn[] = "\xC4\xE0\xED\xED\xFB\xE5 \xED\xE0 ";  // "Данные на "
+inline constexpr char kReportDateHeading[] = "\xC4\xE0\xED\xED\xFB\xE5 \xED\xE0 ";  // "Данные на "
 inline constexpr char kReportComputer[] = "\xCA\xEE\xEC\xEF\xFC\xFE\xF2\xE5\xF0: ";  // "Компьютер: "
 inline constexpr char kReportSystem[] = "\xCE\xD1       : ";  // "ОС       : "
 inline constexpr char kReportAddress[] = "IP-\xE0\xE4\xF0\xE5\xF1 : ";  // "IP-адрес : "

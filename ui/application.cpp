@@ -8,7 +8,7 @@ std::string ErrorBoxText(const std::string& message) {
 }
 
 void TApplication::ShowError(const platform::Error& error) {
-    boxes_.show(platform::BoxOwner::Application, ErrorBoxText(error.message), error.origin, Title,
+    boxes_.Show(platform::BoxOwner::Application, ErrorBoxText(error.message), error.origin, Title,
                 platform::BoxIcon::Error);
 }
 

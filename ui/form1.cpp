@@ -59,7 +59,7 @@ platform::Status TForm1::Timer2Timer() {
 }
 
 platform::Status TForm1::Button2Click() {
-    const std::string text = report::BuildReport(summary, os_.clock.now(), os_.locale);
+    const std::string text = report::BuildReport(summary, os_.clock.Now(), os_.locale);
     if (!Unattended()) return report::WriteReplacing(os_.files, texts::kInteractiveReportPath, text);
     if (const platform::Expected<bool> written = report::WriteIfAbsent(os_.files, summary.ReportPath, text);
         !written.ok()) {
@@ -80,7 +80,7 @@ std::string TForm1::AboutText() {
 }
 
 void TForm1::Button3Click() {
-    os_.messageBoxes.show(platform::BoxOwner::MainWindow, AboutText(), platform::TextOrigin::Program, texts::kAboutTitle,
+    os_.messageBoxes.Show(platform::BoxOwner::MainWindow, AboutText(), platform::TextOrigin::Program, texts::kAboutTitle,
                           platform::BoxIcon::None);
 }
 

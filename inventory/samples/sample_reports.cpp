@@ -66,7 +66,7 @@ std::string SampleReport(std::size_t i) {
     platform::fake::FakeDrives drives;
     drives.capacities = {{3, kDiskBytes[i % std::size(kDiskBytes)]}};
     platform::fake::FakeLocale locale;
-    collect::ProbeDisks(drives, locale.decimalSeparator(), summary);
+    collect::ProbeDisks(drives, locale.DecimalSeparator(), summary);
     platform::LocalTime when{2026, static_cast<std::uint16_t>(1 + i % 12), 1, static_cast<std::uint16_t>(1 + i % 28),
                              static_cast<std::uint16_t>(8 + i % 10), static_cast<std::uint16_t>(i % 60), 7, 0};
     return report::BuildReport(summary, when, locale);

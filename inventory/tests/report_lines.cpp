@@ -9,7 +9,7 @@ using testing_support::Cp1251;
 
 std::vector<std::string> TypicalLines() {
     return {
-        texts::kReportDataOn + std::string("31.12.2026 9:05:07"),
+        texts::kReportDateHeading + std::string("31.12.2026 9:05:07"),
         std::string(33, '-'),
         texts::kReportComputer + std::string("PC7"),
         texts::kReportSystem + Cp1251("Microsoft Windows XP версия 5.1"),

@@ -78,7 +78,7 @@ TEST(InventoryParser, ReadsEachFormALineTakes) {
          [](const ReportRecord& r) { EXPECT_EQ(r.ipAddress, "нет TCP/IP"); }},
         {"Cyrillic computer name", 3, Line(texts::kReportComputer, Cp1251("БУХГАЛТЕРИЯ-Ёлка")),
          [](const ReportRecord& r) { EXPECT_EQ(r.computer, "БУХГАЛТЕРИЯ-Ёлка"); }},
-        {"time left out at midnight", 1, Line(texts::kReportDataOn, "01.01.2027"),
+        {"time left out at midnight", 1, Line(texts::kReportDateHeading, "01.01.2027"),
          [](const ReportRecord& r) { EXPECT_EQ(r.dateTime, "01.01.2027"); }},
     };
     for (const Variant& variant : variants) {
@@ -91,7 +91,7 @@ TEST(InventoryParser, ReadsEachFormALineTakes) {
 
 TEST(InventoryParser, ReadsAReportSavedBeforeAnyCollection) {
     const ReportRecord record = Parsed(Joined({
-        texts::kReportDataOn + std::string("04.12.2026 9:05:07"),
+        texts::kReportDateHeading + std::string("04.12.2026 9:05:07"),
         std::string(33, '-'),
         texts::kReportComputer,
         texts::kReportSystem,

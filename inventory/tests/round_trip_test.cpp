@@ -27,26 +27,26 @@ struct Case {
 
 TEST(InventoryRoundTrip, ReportsOfTheMainProgramReadBackIntoTheSameFields) {
     const Case cases[] = {
-        {"Windows XP", FakeMachine::MakeNt, 1200, 2400, false, "120"},
-        {"Windows 98 with a rating", FakeMachine::Make9x, 1200, 98, true, "0.54"},
-        {"no TCP/IP", [](FakeMachine& m) { FakeMachine::MakeNt(m); m.sockets.hosts.clear(); }, 1200, 2400, false,
+        {"Windows XP", &FakeMachine::MakeNt, 1200, 2400, false, "120"},
+        {"Windows 98 with a rating", &FakeMachine::Make9x, 1200, 98, true, "0.54"},
+        {"no TCP/IP", [](FakeMachine& m) { m.MakeNt(); m.sockets.hosts.clear(); }, 1200, 2400, false,
          "120"},
         {"decimal point", [](FakeMachine& m) {
-             FakeMachine::MakeNt(m);
+             m.MakeNt();
              m.locale.separator = '.';
              m.drives.capacities = {{3, 2147483648LL}};
          }, 1200, 2400, false, "2.15"},
         {"scientific gigabytes", [](FakeMachine& m) {
-             FakeMachine::MakeNt(m);
+             m.MakeNt();
              m.drives.capacities = {{3, 1234000000000LL}};
          }, 1200, 2400, false, "1230"},
         {"scientific megabytes", [](FakeMachine& m) {
-             FakeMachine::Make9x(m);
+             m.Make9x();
              m.drives.capacities = {{3, 1000000000LL}};
          }, 40, 2936, true, "1"},
-        {"clock that did not advance", FakeMachine::Make9x, 0, std::nullopt, true, "0.54"},
+        {"clock that did not advance", &FakeMachine::Make9x, 0, std::nullopt, true, "0.54"},
         {"Cyrillic computer name", [](FakeMachine& m) {
-             FakeMachine::MakeNt(m);
+             m.MakeNt();
              m.registry.SetString(testing_support::kComputerNameKey, "ComputerName", testing_support::Cp1251("БУХ-1"));
          }, 1200, 2400, false, "120"},
     };
@@ -58,13 +58,13 @@ TEST(InventoryRoundTrip, ReportsOfTheMainProgramReadBackIntoTheSameFields) {
         collect::TPowersock powersock(m.sockets);
         ASSERT_TRUE(collect::CollectPhase1(m.os, powersock, summary).ok());
         collect::CollectPhase2(m.os, [&] { m.clock.AdvanceMs(c.loopMs); }, true, summary);
-        const std::string report = report::BuildReport(summary, m.clock.now(), m.locale);
+        const std::string report = report::BuildReport(summary, m.clock.Now(), m.locale);
 
         auto parsed = inventory::ParseReport(report);
         ASSERT_TRUE(std::holds_alternative<inventory::ReportRecord>(parsed))
             << std::get<inventory::ReportProblem>(parsed).what;
         const auto& record = std::get<inventory::ReportRecord>(parsed);
-        EXPECT_EQ(record.dateTime, report::DateTimeText(m.clock.now(), m.locale));
+        EXPECT_EQ(record.dateTime, report::DateTimeText(m.clock.Now(), m.locale));
         EXPECT_EQ(record.computer, Cp1251ToUtf8(summary.computerName.Text()));
         EXPECT_EQ(record.system, Cp1251ToUtf8(summary.system.Text()));
         EXPECT_EQ(record.ipAddress, Cp1251ToUtf8(summary.ipAddress.Text()));
@@ -80,7 +80,7 @@ TEST(InventoryRoundTrip, ReportsOfTheMainProgramReadBackIntoTheSameFields) {
 TEST(InventoryRoundTrip, AReportSavedBeforeAnyCollectionReadsBackEmpty) {
     FakeMachine m;
     collect::Summary summary;
-    auto parsed = inventory::ParseReport(report::BuildReport(summary, m.clock.now(), m.locale));
+    auto parsed = inventory::ParseReport(report::BuildReport(summary, m.clock.Now(), m.locale));
     ASSERT_TRUE(std::holds_alternative<inventory::ReportRecord>(parsed));
     const auto& record = std::get<inventory::ReportRecord>(parsed);
     EXPECT_EQ(record.computer, "");

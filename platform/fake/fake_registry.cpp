@@ -37,7 +37,7 @@ void FakeRegistry::RefuseAccess(const std::string& path, std::uint32_t access) {
 
 void FakeRegistry::FailDataQueries(const std::string& path) { keys_[LowerCase(path)].failData = true; }
 
-bool FakeRegistry::openKey(const std::string& subKey, std::uint32_t access, RegistryKey& key) {
+bool FakeRegistry::OpenKey(const std::string& subKey, std::uint32_t access, RegistryKey& key) {
     accessTried_.push_back(access);
     const auto found = keys_.find(LowerCase(subKey));
     if (found == keys_.end() || found->second.refused.count(access)) return false;
@@ -46,7 +46,7 @@ bool FakeRegistry::openKey(const std::string& subKey, std::uint32_t access, Regi
     return true;
 }
 
-long FakeRegistry::queryValue(RegistryKey key, const std::string& name, std::uint32_t* type, unsigned char* data,
+long FakeRegistry::QueryValue(RegistryKey key, const std::string& name, std::uint32_t* type, unsigned char* data,
                               std::uint32_t* size) {
     const auto open = open_.find(key);
     if (open == open_.end()) return 6;  // ERROR_INVALID_HANDLE
@@ -70,6 +70,6 @@ long FakeRegistry::queryValue(RegistryKey key, const std::string& name, std::uin
     return kRegSuccess;
 }
 
-void FakeRegistry::closeKey(RegistryKey key) { open_.erase(key); }
+void FakeRegistry::CloseKey(RegistryKey key) { open_.erase(key); }
 
 }  // namespace platform::fake

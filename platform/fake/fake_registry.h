@@ -27,10 +27,10 @@ public:
     int OpenKeyCount() const { return static_cast<int>(open_.size()); }
     const std::vector<std::uint32_t>& AccessTried() const { return accessTried_; }
 
-    bool openKey(const std::string& subKey, std::uint32_t access, RegistryKey& key) override;
-    long queryValue(RegistryKey key, const std::string& name, std::uint32_t* type, unsigned char* data,
+    bool OpenKey(const std::string& subKey, std::uint32_t access, RegistryKey& key) override;
+    long QueryValue(RegistryKey key, const std::string& name, std::uint32_t* type, unsigned char* data,
                     std::uint32_t* size) override;
-    void closeKey(RegistryKey key) override;
+    void CloseKey(RegistryKey key) override;
 
 private:
     struct Value {

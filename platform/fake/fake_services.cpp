@@ -42,28 +42,28 @@ std::string ExpandPicture(const std::string& picture, const LocalTime& t) {
 
 }  // namespace
 
-std::int64_t FakeDrives::capacity(std::uint8_t driveNumber) {
+std::int64_t FakeDrives::Capacity(std::uint8_t driveNumber) {
     queried.push_back(driveNumber);
     const auto found = capacities.find(driveNumber);
     return found == capacities.end() ? -1 : found->second;
 }
 
-bool FakeSockets::startup() {
+bool FakeSockets::Startup() {
     if (!startupWorks) return false;
     ++users;
     return true;
 }
 
-void FakeSockets::cleanup() { --users; }
+void FakeSockets::Cleanup() { --users; }
 
-bool FakeSockets::hostName(char* buffer, int length) {
+bool FakeSockets::HostName(char* buffer, int length) {
     if (!hostNameWorks) return false;
     if (static_cast<int>(name.size()) >= length) return false;
     std::memcpy(buffer, name.c_str(), name.size() + 1);
     return true;
 }
 
-bool FakeSockets::hostAddresses(const std::string& hostName, std::vector<Ipv4Address>& addresses) {
+bool FakeSockets::HostAddresses(const std::string& hostName, std::vector<Ipv4Address>& addresses) {
     lookedUp.push_back(hostName);
     const auto found = hosts.find(hostName);
     if (found == hosts.end()) return false;
@@ -90,8 +90,8 @@ void FakeClock::AdvanceMs(std::uint32_t ms) {
     time.hour = static_cast<std::uint16_t>(ofDay / 3600000);
 }
 
-std::string FakeLocale::shortDate(const LocalTime& time) { return ExpandPicture(shortDatePicture, time); }
-std::string FakeLocale::longTime(const LocalTime& time) { return ExpandPicture(longTimePicture, time); }
+std::string FakeLocale::ShortDate(const LocalTime& time) { return ExpandPicture(shortDatePicture, time); }
+std::string FakeLocale::LongTime(const LocalTime& time) { return ExpandPicture(longTimePicture, time); }
 
 class FakeFiles::File : public OpenFile {
 public:
@@ -99,7 +99,7 @@ public:
     ~File() override {
         if (open_) --files_.openFiles_;
     }
-    std::uint32_t write(const char* data, std::uint32_t size) override {
+    std::uint32_t Write(const char* data, std::uint32_t size) override {
         const auto stored = static_cast<std::uint32_t>(std::min<std::uint64_t>(size, files_.spaceLeft_));
         files_.spaceLeft_ -= stored;
         Entry& entry = files_.entries_[key_];
@@ -107,12 +107,12 @@ public:
         entry.flushed = false;
         return stored;
     }
-    bool flush() override {
+    bool Flush() override {
         if (files_.flushFails) return false;
         files_.entries_[key_].flushed = true;
         return true;
     }
-    bool close() override {
+    bool Close() override {
         open_ = false;
         --files_.openFiles_;
         return !files_.closeFails;
@@ -149,12 +149,12 @@ std::vector<std::string> FakeFiles::Paths() const {
     return paths;
 }
 
-EntryKind FakeFiles::findEntry(const std::string& path) {
+EntryKind FakeFiles::FindEntry(const std::string& path) {
     const Entry* entry = Find(path);
     return entry ? entry->kind : EntryKind::None;
 }
 
-std::unique_ptr<OpenFile> FakeFiles::createNew(const std::string& path) {
+std::unique_ptr<OpenFile> FakeFiles::CreateNew(const std::string& path) {
     const std::string key = LowerCase(path);
     if (refusingFolders_.count(key.substr(0, key.find_last_of('\\') + 1))) return nullptr;
     if (entries_.count(key)) return nullptr;
@@ -162,7 +162,7 @@ std::unique_ptr<OpenFile> FakeFiles::createNew(const std::string& path) {
     return std::make_unique<File>(*this, key);
 }
 
-bool FakeFiles::remove(const std::string& path) {
+bool FakeFiles::Remove(const std::string& path) {
     const auto found = entries_.find(LowerCase(path));
     if (found == entries_.end() || found->second.kind != EntryKind::File) return false;
     entries_.erase(found);
@@ -182,7 +182,7 @@ bool FakeFiles::Move(const std::string& from, const std::string& to, bool replac
     return true;
 }
 
-bool FakeFiles::moveNew(const std::string& from, const std::string& to) { return Move(from, to, false); }
-bool FakeFiles::replace(const std::string& from, const std::string& to) { return Move(from, to, true); }
+bool FakeFiles::MoveNew(const std::string& from, const std::string& to) { return Move(from, to, false); }
+bool FakeFiles::Replace(const std::string& from, const std::string& to) { return Move(from, to, true); }
 
 }  // namespace platform::fake

@@ -23,14 +23,14 @@ namespace platform::fake {
 class FakeMemory : public Memory {
 public:
     std::uint64_t totalBytes = 0;
-    std::uint64_t totalPhysicalBytes() override { return totalBytes; }
+    std::uint64_t TotalPhysicalBytes() override { return totalBytes; }
 };
 
 class FakeDrives : public Drives {
 public:
     std::map<std::uint8_t, std::int64_t> capacities;  // drives not listed can't be queried
     std::vector<std::uint8_t> queried;
-    std::int64_t capacity(std::uint8_t driveNumber) override;
+    std::int64_t Capacity(std::uint8_t driveNumber) override;
 };
 
 class FakeSockets : public Sockets {
@@ -42,10 +42,10 @@ public:
     int users = 0;
     std::vector<std::string> lookedUp;
 
-    bool startup() override;
-    void cleanup() override;
-    bool hostName(char* buffer, int length) override;
-    bool hostAddresses(const std::string& hostName, std::vector<Ipv4Address>& addresses) override;
+    bool Startup() override;
+    void Cleanup() override;
+    bool HostName(char* buffer, int length) override;
+    bool HostAddresses(const std::string& hostName, std::vector<Ipv4Address>& addresses) override;
 };
 
 class FakeClock : public Clock {
@@ -55,7 +55,7 @@ public:
     // Moves the time on, within the day; wraps past midnight to the next day.
     void AdvanceMs(std::uint32_t ms);
     std::uint64_t MsSinceStart() const { return elapsedMs_; }
-    LocalTime now() override { return time; }
+    LocalTime Now() override { return time; }
 
 private:
     std::uint64_t elapsedMs_ = 0;
@@ -67,9 +67,9 @@ public:
     char separator = ',';
     std::string shortDatePicture = "dd.MM.yyyy";
     std::string longTimePicture = "H:mm:ss";
-    char decimalSeparator() override { return separator; }
-    std::string shortDate(const LocalTime& time) override;
-    std::string longTime(const LocalTime& time) override;
+    char DecimalSeparator() override { return separator; }
+    std::string ShortDate(const LocalTime& time) override;
+    std::string LongTime(const LocalTime& time) override;
 };
 
 // Files by case-insensitive path, each remembering whether its bytes were
@@ -103,12 +103,12 @@ public:
     std::vector<std::string> Paths() const;  // lower case, sorted
     int OpenCount() const { return openFiles_; }
 
-    EntryKind findEntry(const std::string& path) override;
-    std::unique_ptr<OpenFile> createNew(const std::string& path) override;
-    bool remove(const std::string& path) override;
-    bool moveNew(const std::string& from, const std::string& to) override;
-    bool replace(const std::string& from, const std::string& to) override;
-    RunStamp runStamp() override { return stamp; }
+    EntryKind FindEntry(const std::string& path) override;
+    std::unique_ptr<OpenFile> CreateNew(const std::string& path) override;
+    bool Remove(const std::string& path) override;
+    bool MoveNew(const std::string& from, const std::string& to) override;
+    bool Replace(const std::string& from, const std::string& to) override;
+    RunStamp CurrentRunStamp() override { return stamp; }
 
 private:
     class File;
@@ -122,7 +122,7 @@ private:
 class FakeCommandLine : public CommandLine {
 public:
     std::string line = "\"C:\\Program Files\\Velmora\\velmora.exe\"";
-    std::string text() override { return line; }
+    std::string Text() override { return line; }
 };
 
 class FakeMessageBoxes : public MessageBoxes {
@@ -135,7 +135,7 @@ public:
         BoxIcon icon;
     };
     std::vector<Box> shown;
-    void show(BoxOwner owner, const std::string& text, TextOrigin textOrigin, const std::string& title,
+    void Show(BoxOwner owner, const std::string& text, TextOrigin textOrigin, const std::string& title,
               BoxIcon icon) override {
         shown.push_back(Box{owner, text, textOrigin, title, icon});
     }

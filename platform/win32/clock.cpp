@@ -3,7 +3,7 @@
 
 namespace platform::win32 {
 
-LocalTime Win32Clock::now() {
+LocalTime Win32Clock::Now() {
     SYSTEMTIME time;
     GetLocalTime(&time);
     return ToLocalTime(time);

@@ -2,7 +2,7 @@
 
 namespace platform::win32 {
 
-std::string Win32CommandLine::text() {
+std::string Win32CommandLine::Text() {
     const char* line = GetCommandLineA();
     return line ? line : "";
 }

@@ -22,7 +22,7 @@ private:
 
 }  // namespace
 
-std::int64_t Win32Drives::capacity(std::uint8_t driveNumber) {
+std::int64_t Win32Drives::Capacity(std::uint8_t driveNumber) {
     const char rootPath[] = {static_cast<char>(64 + driveNumber), ':', '\\', '\0'};
     const NoCriticalErrorBoxes noBoxes;
     if (const auto getDiskFreeSpaceExA = dynamic_calls::GetDiskFreeSpaceExA()) {

@@ -9,15 +9,15 @@ class Win32OpenFile : public OpenFile {
 public:
     explicit Win32OpenFile(HANDLE file) : file_(file) {}
 
-    std::uint32_t write(const char* data, std::uint32_t size) override {
+    std::uint32_t Write(const char* data, std::uint32_t size) override {
         DWORD written = 0;
         if (!WriteFile(file_.get(), data, size, &written, nullptr)) return 0;
         return written;
     }
 
-    bool flush() override { return FlushFileBuffers(file_.get()) != 0; }
+    bool Flush() override { return FlushFileBuffers(file_.get()) != 0; }
 
-    bool close() override { return file_.close(); }
+    bool Close() override { return file_.close(); }
 
 private:
     ScopedFileHandle file_;
@@ -25,28 +25,28 @@ private:
 
 }  // namespace
 
-EntryKind Win32Files::findEntry(const std::string& path) {
+EntryKind Win32Files::FindEntry(const std::string& path) {
     WIN32_FIND_DATAA found;
     const ScopedFindHandle find(FindFirstFileA(path.c_str(), &found));
     if (!find.valid()) return EntryKind::None;
     return (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) ? EntryKind::Directory : EntryKind::File;
 }
 
-std::unique_ptr<OpenFile> Win32Files::createNew(const std::string& path) {
+std::unique_ptr<OpenFile> Win32Files::CreateNew(const std::string& path) {
     const HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_NEW,
                                     FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) return nullptr;
     return std::make_unique<Win32OpenFile>(file);
 }
 
-bool Win32Files::remove(const std::string& path) { return DeleteFileA(path.c_str()) != 0; }
+bool Win32Files::Remove(const std::string& path) { return DeleteFileA(path.c_str()) != 0; }
 
 // MoveFileA never replaces, on every system and on a share.
-bool Win32Files::moveNew(const std::string& from, const std::string& to) {
+bool Win32Files::MoveNew(const std::string& from, const std::string& to) {
     return MoveFileA(from.c_str(), to.c_str()) != 0;
 }
 
-bool Win32Files::replace(const std::string& from, const std::string& to) {
+bool Win32Files::Replace(const std::string& from, const std::string& to) {
     if (const auto moveFileEx = dynamic_calls::MoveFileExA()) {
         return moveFileEx(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
     }
@@ -56,6 +56,6 @@ bool Win32Files::replace(const std::string& from, const std::string& to) {
     return MoveFileA(from.c_str(), to.c_str()) != 0;
 }
 
-RunStamp Win32Files::runStamp() { return RunStamp{GetCurrentProcessId(), GetTickCount()}; }
+RunStamp Win32Files::CurrentRunStamp() { return RunStamp{GetCurrentProcessId(), GetTickCount()}; }
 
 }  // namespace platform::win32

@@ -20,20 +20,20 @@ std::string Formatted(Format format) {
 
 }  // namespace
 
-char Win32Locale::decimalSeparator() {
+char Win32Locale::DecimalSeparator() {
     char separator[8] = {};
     if (GetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, separator, sizeof separator) <= 1) return '.';
     return separator[0];
 }
 
-std::string Win32Locale::shortDate(const LocalTime& time) {
+std::string Win32Locale::ShortDate(const LocalTime& time) {
     const SYSTEMTIME system = ToSystemTime(time);
     return Formatted([&system](char* text, int length) {
         return GetDateFormatA(LOCALE_USER_DEFAULT, DATE_SHORTDATE, &system, nullptr, text, length);
     });
 }
 
-std::string Win32Locale::longTime(const LocalTime& time) {
+std::string Win32Locale::LongTime(const LocalTime& time) {
     const SYSTEMTIME system = ToSystemTime(time);
     return Formatted([&system](char* text, int length) {
         return GetTimeFormatA(LOCALE_USER_DEFAULT, 0, &system, nullptr, text, length);

@@ -3,7 +3,7 @@
 
 namespace platform::win32 {
 
-std::uint64_t Win32Memory::totalPhysicalBytes() {
+std::uint64_t Win32Memory::TotalPhysicalBytes() {
     // The old structure stops at 4 GB (and at 2 GB on some systems); the
     // extended one tells today's machines their real size.
     if (const auto globalMemoryStatusEx = dynamic_calls::GlobalMemoryStatusEx()) {

@@ -9,7 +9,7 @@ void Win32MessageBoxes::SetOwners(HWND applicationWindow, HWND mainWindow) {
     mainWindow_ = mainWindow;
 }
 
-void Win32MessageBoxes::show(BoxOwner owner, const std::string& text, TextOrigin textOrigin, const std::string& title,
+void Win32MessageBoxes::Show(BoxOwner owner, const std::string& text, TextOrigin textOrigin, const std::string& title,
                              BoxIcon icon) {
     const HWND window = owner == BoxOwner::MainWindow ? mainWindow_ : applicationWindow_;
     const UINT style = MB_OK | (icon == BoxIcon::Error ? MB_ICONERROR : 0);

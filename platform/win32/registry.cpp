@@ -8,7 +8,7 @@ HKEY ToHkey(RegistryKey key) { return reinterpret_cast<HKEY>(key); }
 
 }  // namespace
 
-bool Win32Registry::openKey(const std::string& subKey, std::uint32_t access, RegistryKey& key) {
+bool Win32Registry::OpenKey(const std::string& subKey, std::uint32_t access, RegistryKey& key) {
     HKEY opened = nullptr;
     if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, subKey.c_str(), 0, access, &opened) != ERROR_SUCCESS) return false;
     key = reinterpret_cast<RegistryKey>(opened);
@@ -16,7 +16,7 @@ bool Win32Registry::openKey(const std::string& subKey, std::uint32_t access, Reg
     return true;
 }
 
-long Win32Registry::queryValue(RegistryKey key, const std::string& name, std::uint32_t* type, unsigned char* data,
+long Win32Registry::QueryValue(RegistryKey key, const std::string& name, std::uint32_t* type, unsigned char* data,
                                std::uint32_t* size) {
     if (openKeys_.find(key) == openKeys_.end()) return ERROR_INVALID_HANDLE;
     // DWORD and std::uint32_t are distinct types of the same size; the system
@@ -30,6 +30,6 @@ long Win32Registry::queryValue(RegistryKey key, const std::string& name, std::ui
     return result;
 }
 
-void Win32Registry::closeKey(RegistryKey key) { openKeys_.erase(key); }
+void Win32Registry::CloseKey(RegistryKey key) { openKeys_.erase(key); }
 
 }  // namespace platform::win32

@@ -14,7 +14,7 @@ int socketsUsers = 0;
 
 }  // namespace
 
-bool Win32Sockets::startup() {
+bool Win32Sockets::Startup() {
     if (socketsUsers == 0) {
         WSADATA data;
         if (WSAStartup(MAKEWORD(1, 1), &data) != 0) return false;
@@ -27,14 +27,14 @@ bool Win32Sockets::startup() {
     return true;
 }
 
-void Win32Sockets::cleanup() {
+void Win32Sockets::Cleanup() {
     if (socketsUsers == 0) return;
     if (--socketsUsers == 0) WSACleanup();
 }
 
-bool Win32Sockets::hostName(char* buffer, int length) { return gethostname(buffer, length) == 0; }
+bool Win32Sockets::HostName(char* buffer, int length) { return gethostname(buffer, length) == 0; }
 
-bool Win32Sockets::hostAddresses(const std::string& name, std::vector<Ipv4Address>& addresses) {
+bool Win32Sockets::HostAddresses(const std::string& name, std::vector<Ipv4Address>& addresses) {
     // The entry lives in the library's per-thread storage until the next
     // lookup: everything is copied out before returning.
     addresses.clear();

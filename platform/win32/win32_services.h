@@ -15,10 +15,10 @@ namespace platform::win32 {
 
 class Win32Registry : public Registry {
 public:
-    bool openKey(const std::string& subKey, std::uint32_t access, RegistryKey& key) override;
-    long queryValue(RegistryKey key, const std::string& name, std::uint32_t* type, unsigned char* data,
+    bool OpenKey(const std::string& subKey, std::uint32_t access, RegistryKey& key) override;
+    long QueryValue(RegistryKey key, const std::string& name, std::uint32_t* type, unsigned char* data,
                     std::uint32_t* size) override;
-    void closeKey(RegistryKey key) override;
+    void CloseKey(RegistryKey key) override;
 
 private:
     // Keys handed out and not yet closed; whatever is left closes with the registry.
@@ -27,55 +27,55 @@ private:
 
 class Win32Memory : public Memory {
 public:
-    std::uint64_t totalPhysicalBytes() override;
+    std::uint64_t TotalPhysicalBytes() override;
 };
 
 class Win32Drives : public Drives {
 public:
-    std::int64_t capacity(std::uint8_t driveNumber) override;
+    std::int64_t Capacity(std::uint8_t driveNumber) override;
 };
 
 // Every instance shares one per-process use count of the sockets library.
 class Win32Sockets : public Sockets {
 public:
-    bool startup() override;
-    void cleanup() override;
-    bool hostName(char* buffer, int length) override;
-    bool hostAddresses(const std::string& name, std::vector<Ipv4Address>& addresses) override;
+    bool Startup() override;
+    void Cleanup() override;
+    bool HostName(char* buffer, int length) override;
+    bool HostAddresses(const std::string& name, std::vector<Ipv4Address>& addresses) override;
 };
 
 class Win32Clock : public Clock {
 public:
-    LocalTime now() override;
+    LocalTime Now() override;
 };
 
 class Win32Locale : public Locale {
 public:
-    char decimalSeparator() override;
-    std::string shortDate(const LocalTime& time) override;
-    std::string longTime(const LocalTime& time) override;
+    char DecimalSeparator() override;
+    std::string ShortDate(const LocalTime& time) override;
+    std::string LongTime(const LocalTime& time) override;
 };
 
 class Win32Files : public Files {
 public:
-    EntryKind findEntry(const std::string& path) override;
-    std::unique_ptr<OpenFile> createNew(const std::string& path) override;
-    bool remove(const std::string& path) override;
-    bool moveNew(const std::string& from, const std::string& to) override;
-    bool replace(const std::string& from, const std::string& to) override;
-    RunStamp runStamp() override;
+    EntryKind FindEntry(const std::string& path) override;
+    std::unique_ptr<OpenFile> CreateNew(const std::string& path) override;
+    bool Remove(const std::string& path) override;
+    bool MoveNew(const std::string& from, const std::string& to) override;
+    bool Replace(const std::string& from, const std::string& to) override;
+    RunStamp CurrentRunStamp() override;
 };
 
 class Win32CommandLine : public CommandLine {
 public:
-    std::string text() override;
+    std::string Text() override;
 };
 
 class Win32MessageBoxes : public MessageBoxes {
 public:
     // The windows that own the boxes of each BoxOwner; none until set.
     void SetOwners(HWND applicationWindow, HWND mainWindow);
-    void show(BoxOwner owner, const std::string& text, TextOrigin textOrigin, const std::string& title,
+    void Show(BoxOwner owner, const std::string& text, TextOrigin textOrigin, const std::string& title,
               BoxIcon icon) override;
 
 private:

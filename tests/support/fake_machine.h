@@ -29,9 +29,9 @@ struct FakeMachine {
 
     // A Windows XP computer "PC7" at 192.168.0.7 with a 2400 MHz Pentium 4,
     // 512 MiB and drives C: and D:.
-    static void MakeNt(FakeMachine& m);
+    void MakeNt();
     // A Windows 98 computer "OLDPC" at 10.0.0.98 with no "~MHz", 64 MiB and drive C:.
-    static void Make9x(FakeMachine& m);
+    void Make9x();
     // Puts one argument after the program path.
     void SetArgument(const std::string& quotedArgument);
 };
