@@ -61,18 +61,30 @@ inline constexpr char kPageScript[] = R"JS(
     return values;
   });
   var ranks = [];
-  /* Collation order made once per column, ties sharing a rank; NaN where empty. */
+  /* Collation order made once per column, over its distinct texts, ties
+     sharing a rank; NaN where empty. */
   function sortKeys(c) {
     if (figures[c]) return figures[c];
     if (ranks[c]) return ranks[c];
-    var byText = [];
-    for (var r = 0; r < count; ++r) byText.push(r);
-    byText.sort(function (a, b) { return collator.compare(cells[a][c], cells[b][c]); });
-    var rank = new Float64Array(count), current = 0;
-    byText.forEach(function (r, k) {
-      if (k > 0 && collator.compare(cells[byText[k - 1]][c], cells[r][c]) !== 0) current = k;
-      rank[r] = cells[r][c] === '' ? NaN : current;
+    var distinct = [], slot = new Map(), slots = new Int32Array(count);
+    for (var r = 0; r < count; ++r) {
+      var text = cells[r][c], at = slot.get(text);
+      if (at === undefined) {
+        at = distinct.length;
+        slot.set(text, at);
+        distinct.push(text);
+      }
+      slots[r] = at;
+    }
+    var byText = distinct.map(function (text, at) { return at; });
+    byText.sort(function (a, b) { return collator.compare(distinct[a], distinct[b]); });
+    var distinctRank = new Float64Array(distinct.length), current = 0;
+    byText.forEach(function (at, k) {
+      if (k > 0 && collator.compare(distinct[byText[k - 1]], distinct[at]) !== 0) current = k;
+      distinctRank[at] = distinct[at] === '' ? NaN : current;
     });
+    var rank = new Float64Array(count);
+    for (var r2 = 0; r2 < count; ++r2) rank[r2] = distinctRank[slots[r2]];
     ranks[c] = rank;
     return rank;
   }

@@ -15,7 +15,8 @@ struct PageChart {
 };
 
 // OS, memory, disk, processor family and, where the page marks them, fresh
-// against stale; a chart whose column the table lacks is left out.
+// against stale; a chart whose column the table lacks, or with no bar, is
+// left out.
 std::vector<PageChart> ChartsOf(const PageModel& model);
 
 // The first family of a fixed list that the text names as whole words, case

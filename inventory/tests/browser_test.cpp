@@ -304,6 +304,15 @@ TEST_F(InventoryBrowser, ShowsHostileValuesAsText) {
     }
 }
 
+TEST_F(InventoryBrowser, AnEmptyTableSaysSo) {
+    Open(inventory::WriteHtml(std::vector<ReportRecord>{}));
+    const PageState page = After("click=memory&filter=x&filter=");
+    EXPECT_EQ(page.rows, Rows{});
+    EXPECT_NE(page.body.find("No reports."), std::string::npos) << page.body;
+    EXPECT_EQ(page.computers, "0");
+    EXPECT_EQ(page.bars, Bars{});
+}
+
 TEST_F(InventoryBrowser, ALongTableShowsItsTopRowsInOrder) {
     std::vector<ReportRecord> records;
     for (int i = 1; i <= 3000; ++i) {

@@ -101,6 +101,8 @@ TEST(InventoryCharts, OrdersTheBarsAndGivesEachRowItsBar) {
     EXPECT_EQ(memory->rowBars, (std::vector<int>{1, 3, 2, 0, 1}));
 }
 
+TEST(InventoryCharts, NoRowsNoCharts) { EXPECT_TRUE(inventory::ChartsOf(ModelOf({})).empty()); }
+
 TEST(InventoryCharts, TheRarestSystemsShareOneBar) {
     std::vector<std::vector<std::string>> rows;
     for (int system = 0; system < 10; ++system) {
