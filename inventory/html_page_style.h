@@ -12,8 +12,8 @@ h1 { font-size: 1.4em; margin: 0 0 .4em; }
 .chart { min-width: 14em; }
 .chart h2 { font-size: 1em; margin: 0 0 .2em; }
 .chart ol { list-style: none; margin: 0; padding: 0; }
-.bar { display: grid; grid-template-columns: var(--label-width, 9em) 7em 3em; gap: .4em; align-items: center; width: 100%;
-       font: inherit; font-size: .9em; line-height: 1.3; padding: .05em .25em; margin: 0; color: inherit;
+.bar { display: grid; grid-template-columns: var(--label-width, 9em) 7em 3em; gap: .4em; align-items: center;
+       width: 100%; font: inherit; font-size: .9em; line-height: 1.3; padding: .05em .25em; margin: 0; color: inherit;
        border: 1px solid transparent; border-radius: 3px; background: none; cursor: pointer; text-align: left; }
 .bar:hover, .bar:focus { background: #eef3f8; }
 .bar[aria-pressed="true"] { border-color: #2f6fb0; background: #dde9f6; font-weight: 600; }

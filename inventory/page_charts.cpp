@@ -225,8 +225,8 @@ std::vector<PageChart> ChartsOf(const PageModel& model) {
         for (const PageRow& row : model.rows) age.rowBars.push_back(row.stale ? 1 : 0);
         charts.push_back(age);
     }
-    charts.erase(std::remove_if(charts.begin(), charts.end(), [](const PageChart& chart) { return chart.bars.empty(); }),
-                 charts.end());
+    const auto barless = [](const PageChart& chart) { return chart.bars.empty(); };
+    charts.erase(std::remove_if(charts.begin(), charts.end(), barless), charts.end());
     return charts;
 }
 

@@ -27,7 +27,9 @@ constexpr char kDriver[] = R"(
   new URLSearchParams(location.hash.slice(1)).forEach(function (value, key) {
     if (key === 'click') document.querySelector('th[data-column="' + value + '"]').click();
     if (key === 'filter') type(document.getElementById('filter'), value);
-    if (key.indexOf('col-') === 0) type(document.querySelector('input[data-filter-column="' + key.slice(4) + '"]'), value);
+    if (key.indexOf('col-') === 0) {
+      type(document.querySelector('input[data-filter-column="' + key.slice(4) + '"]'), value);
+    }
     if (key === 'clear') document.getElementById('clear-filters').click();
     if (key === 'bar') {
       var chart = value.slice(0, value.indexOf('|')), label = value.slice(value.indexOf('|') + 1);
