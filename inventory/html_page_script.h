@@ -289,9 +289,11 @@ inline constexpr char kPageScript[] = R"JS(
 
   function renderRows(force) {
     var height = rowHeight || 28;
-    var first = Math.max(0, Math.floor(-body.getBoundingClientRect().top / height) - OVERSCAN);
-    first = Math.min(first, Math.max(0, shown.length - 1));
-    var last = Math.min(shown.length, first + Math.ceil(window.innerHeight / height) + 2 * OVERSCAN);
+    var inView = Math.ceil(window.innerHeight / height);
+    var first = Math.floor(-body.getBoundingClientRect().top / height) - OVERSCAN;
+    /* Past the end (the rows shown became fewer), the last screenful. */
+    first = Math.max(0, Math.min(first, shown.length - inView - OVERSCAN));
+    var last = Math.min(shown.length, first + inView + 2 * OVERSCAN);
     if (!force && first === windowStart && last === windowEnd) return;
     windowStart = first;
     windowEnd = last;
@@ -315,7 +317,7 @@ inline constexpr char kPageScript[] = R"JS(
     body.appendChild(rows);
     if (!rowHeight && last > first) {
       rowHeight = body.rows[first > 0 ? 1 : 0].getBoundingClientRect().height;
-      if (Math.abs(rowHeight - height) > 0.5) renderRows(true);
+      if (rowHeight !== height) renderRows(true);
     }
   }
 

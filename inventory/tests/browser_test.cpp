@@ -17,7 +17,8 @@ using inventory::testing::TempFolder;
 
 // Acts out the fragment's entries in order: click=COLUMN clicks a header,
 // filter=TEXT types into the free-text box, col-COLUMN=TEXT into a column's
-// filter, bar=CHART|LABEL clicks a chart's bar, clear clicks the clear button.
+// filter, bar=CHART|LABEL clicks a chart's bar, clear clicks the clear button,
+// scroll=end scrolls to the end of the page.
 constexpr char kDriver[] = R"(
 (function () {
   function type(box, text) {
@@ -31,6 +32,7 @@ constexpr char kDriver[] = R"(
       type(document.querySelector('input[data-filter-column="' + key.slice(4) + '"]'), value);
     }
     if (key === 'clear') document.getElementById('clear-filters').click();
+    if (key === 'scroll') window.scrollTo(0, document.documentElement.scrollHeight);
     if (key === 'bar') {
       var chart = value.slice(0, value.indexOf('|')), label = value.slice(value.indexOf('|') + 1);
       document.querySelectorAll('button.bar').forEach(function (bar) {
@@ -138,7 +140,7 @@ protected:
     PageState After(const std::string& fragment) {
         std::string log;
         const std::string dom =
-            inventory::testing::DocumentAfterScripts(temp_.path() / "page.html", fragment, temp_.path(), log);
+            inventory::testing::DocumentAfterScripts(temp_.path() / "page.html", fragment, temp_.path(), log, true);
         if (dom.find("<tbody>") == std::string::npos) {
             ADD_FAILURE() << "no page from " << VELMORA_CHROMIUM << " (scripts/install-deps.sh installs it):\n" << log;
         }
@@ -326,6 +328,11 @@ TEST_F(InventoryBrowser, ALongTableShowsItsTopRowsInOrder) {
     EXPECT_LT(page.rows.size(), 3000u) << "only the rows in sight are drawn";
     EXPECT_EQ(Rows(page.rows.begin(), page.rows.begin() + 3), (Rows{"PC3000", "PC2999", "PC2998"}));
     EXPECT_EQ(page.computers, "3000");
+    const PageState end = After("scroll=end");
+    ASSERT_GE(end.rows.size(), 10u);
+    EXPECT_LT(end.rows.size(), 3000u);
+    EXPECT_EQ(Rows(end.rows.end() - 3, end.rows.end()), (Rows{"PC2998", "PC2999", "PC3000"}));
+    EXPECT_EQ(After("click=memory&click=memory&scroll=end").rows.back(), "PC1");
     EXPECT_EQ(After("col-computer=PC2999").rows, (Rows{"PC2999"}));
     EXPECT_EQ(After("col-memory=>29975").rows, (Rows{"PC2998", "PC2999", "PC3000"}));
 }

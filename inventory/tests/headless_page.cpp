@@ -37,14 +37,15 @@ std::string WithDriver(std::string page, const std::string& driverScript) {
 }
 
 std::string DocumentAfterScripts(const std::filesystem::path& pagePath, const std::string& fragment,
-                                 const std::filesystem::path& workFolder, std::string& log) {
+                                 const std::filesystem::path& workFolder, std::string& log, bool framesToo) {
     const std::string url = "file://" + pagePath.string() + "#" + PercentEncoded(fragment);
     const std::filesystem::path logPath = workFolder / "chromium.log";
     // The sandbox refuses to start as root; a hung browser is killed.
     const std::string command = std::string("timeout -k 5 90 ") + VELMORA_CHROMIUM + " --headless --disable-gpu" +
                                 (geteuid() == 0 ? " --no-sandbox" : "") +
                                 " --disable-background-networking --disable-component-update --disable-sync"
-                                " --no-first-run --window-size=1280,800 --user-data-dir=" +
+                                " --no-first-run --window-size=1280,800" + (framesToo ? " --virtual-time-budget=5000" : "") +
+                                " --user-data-dir=" +
                                 (workFolder / "profile").string() + " --dump-dom '" + url + "' 2>" + logPath.string();
     std::string dom;
     if (FILE* pipe = popen(command.c_str(), "r")) {
