@@ -1,8 +1,10 @@
 #include "inventory/html_writer.h"
 
-#include "inventory/html_page_assets.h"
-#include "inventory/table_columns.h"
-#include "inventory/totals.h"
+#include "inventory/html_page_script.h"
+#include "inventory/html_page_style.h"
+#include "inventory/json_text.h"
+#include "inventory/page_charts.h"
+#include "inventory/sha256.h"
 
 namespace inventory {
 namespace {
@@ -23,42 +25,117 @@ std::string Escaped(const std::string& text) {
     return out;
 }
 
-const char* KindName(ColumnKind kind) { return kind == ColumnKind::Number ? "number" : "text"; }
+const char* KindName(CellKind kind) {
+    switch (kind) {
+        case CellKind::Number: return "number";
+        case CellKind::Date: return "date";
+        case CellKind::Flag: return "flag";
+        case CellKind::Text: break;
+    }
+    return "text";
+}
+
+std::string HashSource(const char* text) {
+    const auto digest = Sha256(text);
+    return "'sha256-" + Base64(digest.data(), digest.size()) + "'";
+}
+
+void AppendData(std::string& page, const PageModel& model) {
+    page += "{\"columns\":[";
+    for (const PageColumn& column : model.columns) {
+        if (&column != &model.columns.front()) page += ',';
+        page += "{\"id\":";
+        AppendJsonString(page, column.id);
+        page += ",\"name\":";
+        AppendJsonString(page, column.name);
+        page += ",\"kind\":\"";
+        page += KindName(column.kind);
+        page += "\"}";
+    }
+    page += "],\n\"rows\":[";
+    for (const PageRow& row : model.rows) {
+        if (&row != &model.rows.front()) page += ",\n";
+        page += '[';
+        for (const std::string& cell : row.cells) {
+            if (&cell != &row.cells.front()) page += ',';
+            AppendJsonString(page, cell);
+        }
+        page += ']';
+    }
+    page += "],\n";
+    if (model.marksStale) {
+        page += "\"stale\":[";
+        for (const PageRow& row : model.rows) {
+            if (&row != &model.rows.front()) page += ',';
+            page += row.stale ? '1' : '0';
+        }
+        page += "],\n";
+    }
+    page += "\"charts\":[";
+    const std::vector<PageChart> charts = ChartsOf(model);
+    for (const PageChart& chart : charts) {
+        if (&chart != &charts.front()) page += ",\n";
+        page += "{\"title\":";
+        AppendJsonString(page, chart.title);
+        page += ",\"bars\":[";
+        for (const std::string& bar : chart.bars) {
+            if (&bar != &chart.bars.front()) page += ',';
+            AppendJsonString(page, bar);
+        }
+        page += "],\"rows\":[";
+        for (std::size_t i = 0; i < chart.rowBars.size(); ++i) {
+            if (i > 0) page += ',';
+            page += std::to_string(chart.rowBars[i]);
+        }
+        page += "]}";
+    }
+    page += "]}";
+}
 
 }  // namespace
 
-std::string WriteHtml(const std::vector<ReportRecord>& records) {
-    const Totals totals = TotalsOf(records);
+std::string WriteHtmlPage(const PageModel& model) {
     std::string page =
         "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
-        // Nothing on the page may reach out: only its own inline style and script run.
-        "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'none'; "
-        "style-src 'unsafe-inline'; script-src 'unsafe-inline'\">\n"
+        // Nothing on the page may reach out, and only its own style and script run.
+        "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'none'; style-src " +
+        HashSource(kPageStyle) + "; script-src " + HashSource(kPageScript) +
+        "; base-uri 'none'; form-action 'none'\">\n"
         "<title>Velmora inventory</title>\n<style>";
     page += kPageStyle;
     page += "</style>\n</head>\n<body>\n<h1>Velmora inventory</h1>\n<p class=\"totals\">";
-    page += "Computers: <b id=\"total-computers\">" + std::to_string(totals.computers) + "</b> ";
-    page += "Memory, MB: <b id=\"total-memory\">" + std::to_string(totals.memoryMB) + "</b> ";
-    page += "Disks, GB: <b id=\"total-disk\">" + GigabytesText(totals.diskGB) + "</b></p>\n";
-    page += "<input id=\"filter\" type=\"search\" placeholder=\"Filter rows\" aria-label=\"Filter rows\">\n";
+    page += "Computers: <b id=\"total-computers\">" + std::to_string(model.totals.computers) + "</b> ";
+    page += "Memory, MB: <b id=\"total-memory\">" + std::to_string(model.totals.memoryMB) + "</b> ";
+    page += "Disks, GB: <b id=\"total-disk\">" + GigabytesText(model.totals.diskGB) + "</b>";
+    if (model.marksStale) {
+        std::size_t stale = 0;
+        for (const PageRow& row : model.rows) stale += row.stale;
+        page += " Stale: <b id=\"total-stale\">" + std::to_string(stale) + "</b>";
+    }
+    page += "</p>\n<div id=\"charts\"></div>\n<p class=\"controls\">";
+    page += "<input id=\"filter\" type=\"search\" placeholder=\"Filter rows\" aria-label=\"Filter rows\">";
+    page += "<button id=\"clear-filters\" type=\"button\" hidden>Clear all filters</button></p>\n";
+    page += "<noscript><p>The table is drawn by the page's script, which this browser does not run.</p></noscript>\n";
     page += "<table id=\"inventory\">\n<thead><tr>";
-    for (const Column& column : kColumns) {
-        page += "<th tabindex=\"0\" data-column=\"" + std::string(column.id) + "\" data-kind=\"" +
-                KindName(column.kind) + "\">" + Escaped(column.header) + "</th>";
+    for (const PageColumn& column : model.columns) {
+        page += "<th tabindex=\"0\" data-column=\"" + Escaped(column.id) + "\" data-kind=\"" + KindName(column.kind) +
+                "\">" + Escaped(column.name) + "</th>";
     }
-    page += "</tr></thead>\n<tbody>\n";
-    for (const ReportRecord& record : records) {
-        page += "<tr>";
-        for (const Column& column : kColumns) {
-            page += column.kind == ColumnKind::Number ? "<td class=\"number\">" : "<td>";
-            page += Escaped(column.cell(record, '.')) + "</td>";
-        }
-        page += "</tr>\n";
+    page += "</tr>\n<tr class=\"column-filters\">";
+    for (const PageColumn& column : model.columns) {
+        page += "<td><input type=\"search\" data-filter-column=\"" + Escaped(column.id) + "\" aria-label=\"Filter " +
+                Escaped(column.name) + "\"" +
+                (column.kind == CellKind::Number ? " placeholder=\"&gt; &lt; =\"" : "") + "></td>";
     }
-    page += "</tbody>\n</table>\n<script>";
+    page += "</tr></thead>\n<tbody>\n</tbody>\n</table>\n";
+    page += "<script type=\"application/json\" id=\"inventory-data\">";
+    AppendData(page, model);
+    page += "</script>\n<script>";
     page += kPageScript;
     page += "</script>\n</body>\n</html>\n";
     return page;
 }
+
+std::string WriteHtml(const std::vector<ReportRecord>& records) { return WriteHtmlPage(PageModelOf(records)); }
 
 }  // namespace inventory

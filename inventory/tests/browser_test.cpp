@@ -1,122 +1,148 @@
-// The page's sorting and filter, run in headless Chromium.
+// The page's sorting, filters, charts and escaping, run in headless Chromium.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdio>
 #include <fstream>
-#include <sstream>
 
+#include "headless_page.h"
 #include "inventory/html_writer.h"
 #include "temp_folder.h"
 
 namespace {
 
+using inventory::CellKind;
 using inventory::DecimalNumber;
+using inventory::PageModel;
 using inventory::ReportRecord;
 using inventory::testing::TempFolder;
 
-// Clicks the headers named in "click" (column ids, comma-separated), then
-// types each "filter" value into the filter box, in order.
-constexpr char kDriver[] = R"(<script>
+// Acts out the fragment's entries in order: click=COLUMN clicks a header,
+// filter=TEXT types into the free-text box, col-COLUMN=TEXT into a column's
+// filter, bar=CHART|LABEL clicks a chart's bar, clear clicks the clear button,
+// scroll=end scrolls to the end of the page.
+constexpr char kDriver[] = R"(
 (function () {
-  var actions = new URLSearchParams(location.hash.slice(1));
-  (actions.get('click') || '').split(',').filter(Boolean).forEach(function (id) {
-    document.querySelector('th[data-column="' + id + '"]').click();
-  });
-  actions.getAll('filter').forEach(function (text) {
-    var box = document.getElementById('filter');
+  function type(box, text) {
     box.value = text;
     box.dispatchEvent(new Event('input'));
+  }
+  new URLSearchParams(location.hash.slice(1)).forEach(function (value, key) {
+    if (key === 'click') document.querySelector('th[data-column="' + value + '"]').click();
+    if (key === 'filter') type(document.getElementById('filter'), value);
+    if (key.indexOf('col-') === 0) {
+      type(document.querySelector('input[data-filter-column="' + key.slice(4) + '"]'), value);
+    }
+    if (key === 'clear') document.getElementById('clear-filters').click();
+    if (key === 'scroll') window.scrollTo(0, document.documentElement.scrollHeight);
+    if (key === 'bar') {
+      var chart = value.slice(0, value.indexOf('|')), label = value.slice(value.indexOf('|') + 1);
+      document.querySelectorAll('button.bar').forEach(function (bar) {
+        if (bar.dataset.chart === chart && bar.dataset.label === label) bar.click();
+      });
+    }
   });
 })();
-</script>
 )";
 
-ReportRecord Computer(const char* name, const char* system, const char* ip, std::uint64_t memoryMB,
-                      std::optional<DecimalNumber> diskGB) {
+ReportRecord Computer(const char* name, const char* system, const char* ip, const char* processor,
+                      std::uint64_t memoryMB, std::optional<DecimalNumber> diskGB) {
     ReportRecord record;
     record.computer = name;
     record.system = system;
     record.ipAddress = ip;
+    record.processor = processor;
     record.memoryMB = memoryMB;
     record.diskGB = diskGB;
     return record;
 }
 
-std::string PercentEncoded(const std::string& text) {
-    std::string out;
-    char hex[4];
-    for (unsigned char c : text) {
-        if (c < 0x80 && c != ' ' && c != '%') {
-            out += static_cast<char>(c);
-        } else {
-            std::snprintf(hex, sizeof hex, "%%%02X", c);
-            out += hex;
-        }
-    }
-    return out;
-}
-
-struct PageState {
-    std::vector<std::string> rows;  // first cell of each row in order, hidden ones in brackets
-    std::string computers, memory, disk;
-};
-
-std::string Between(const std::string& text, const std::string& open, const std::string& close, std::size_t from = 0) {
+std::string Between(const std::string& text, const std::string& open, const std::string& close,
+                    std::size_t from = 0) {
     const std::size_t start = text.find(open, from);
     if (start == std::string::npos) return std::string();
     const std::size_t end = text.find(close, start + open.size());
     return text.substr(start + open.size(), end - start - open.size());
 }
 
+struct Bar {
+    std::string chart, label, count;
+    bool pressed;
+    bool operator==(const Bar& other) const {
+        return chart == other.chart && label == other.label && count == other.count && pressed == other.pressed;
+    }
+};
+
+std::ostream& operator<<(std::ostream& out, const Bar& bar) {
+    return out << bar.chart << "/" << bar.label << "=" << bar.count << (bar.pressed ? " (pressed)" : "");
+}
+
+struct PageState {
+    std::vector<std::string> rows;  // the first cell of each row shown, " (stale)" after a stale one
+    std::vector<Bar> bars;
+    std::string computers, memory, disk, stale;
+    bool clearShown = false;
+    std::string body;  // the table's rows as the document holds them
+    std::string title;
+};
+
 PageState StateOf(const std::string& dom) {
     PageState state;
-    const std::string body = Between(dom, "<tbody>", "</tbody>");
-    for (std::size_t at = body.find("<tr"); at != std::string::npos; at = body.find("<tr", at + 1)) {
-        const std::string tag = body.substr(at, body.find('>', at) - at);
-        const std::string first = Between(body, "<td>", "</td>", at);
-        state.rows.push_back(tag.find("hidden") != std::string::npos ? "[" + first + "]" : first);
+    state.body = Between(dom, "<tbody>", "</tbody>");
+    for (std::size_t at = state.body.find("<tr"); at != std::string::npos; at = state.body.find("<tr", at + 1)) {
+        const std::string tag = state.body.substr(at, state.body.find('>', at) - at);
+        if (tag.find("spacer") != std::string::npos || tag.find("nothing") != std::string::npos) continue;
+        const std::string first = Between(state.body, ">", "</td>", state.body.find("<td", at));
+        state.rows.push_back(first + (tag.find("stale") != std::string::npos ? " (stale)" : ""));
+    }
+    for (std::size_t at = dom.find("class=\"bar"); at != std::string::npos; at = dom.find("class=\"bar", at + 1)) {
+        const std::string tag = dom.substr(at, dom.find('>', at) - at);
+        state.bars.push_back({Between(tag, "data-chart=\"", "\""), Between(tag, "data-label=\"", "\""),
+                              Between(dom, "<span class=\"count\">", "<", at),
+                              tag.find("aria-pressed=\"true\"") != std::string::npos});
     }
     state.computers = Between(dom, "id=\"total-computers\">", "<");
     state.memory = Between(dom, "id=\"total-memory\">", "<");
     state.disk = Between(dom, "id=\"total-disk\">", "<");
+    state.stale = Between(dom, "id=\"total-stale\">", "<");
+    const std::string clear = Between(dom, "<button id=\"clear-filters\"", ">");
+    state.clearShown = !dom.empty() && clear.find("hidden") == std::string::npos;
+    state.title = Between(dom, "<title>", "</title>");
     return state;
+}
+
+std::vector<Bar> BarsOf(const PageState& state, const std::string& chart) {
+    std::vector<Bar> bars;
+    for (const Bar& bar : state.bars) {
+        if (bar.chart == chart) bars.push_back(bar);
+    }
+    return bars;
 }
 
 class InventoryBrowser : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string page = inventory::WriteHtml({
-            Computer("PC10", "Microsoft Windows XP версия 5.1", "192.168.0.10", 2048, DecimalNumber{8, 1}),
-            Computer("PC9", "Microsoft Windows 98 версия 4.10.2222", "нет TCP/IP", 64, DecimalNumber{54, -2}),
-            Computer("PC2", "Microsoft Windows XP версия 5.1", "192.168.0.2", 512, std::nullopt),
-            Computer("БУХ-1", "Microsoft Windows 2000 версия 5.0", "192.168.0.3", 256, DecimalNumber{12, 1}),
-        });
-        page.insert(page.rfind("</body>"), kDriver);
-        std::ofstream(temp_.path() / "page.html", std::ios::binary) << page;
+        Open(inventory::WriteHtml({
+            Computer("PC10", "Microsoft Windows XP версия 5.1", "192.168.0.10", "GenuineIntel Intel(R) Pentium(R) 4 CPU",
+                     2048, DecimalNumber{8, 1}),
+            Computer("PC9", "Microsoft Windows 98 версия 4.10.2222", "нет TCP/IP", "AuthenticAMD AMD Athlon(tm) XP 2000+",
+                     64, DecimalNumber{54, -2}),
+            Computer("PC2", "Microsoft Windows XP версия 5.1", "192.168.0.2", "GenuineIntel Intel(R) Pentium(R) 4 CPU",
+                     512, std::nullopt),
+            Computer("БУХ-1", "Microsoft Windows 2000 версия 5.0", "192.168.0.3", "Intel Celeron(r)", 256,
+                     DecimalNumber{12, 1}),
+        }));
+    }
+
+    void Open(const std::string& page) {
+        std::ofstream(temp_.path() / "page.html", std::ios::binary) << inventory::testing::WithDriver(page, kDriver);
     }
 
     // The page after the actions in fragment, as Chromium leaves it.
     PageState After(const std::string& fragment) {
-        const std::string url = "file://" + (temp_.path() / "page.html").string() + "#" + PercentEncoded(fragment);
-        // The sandbox refuses to start as root.
-        const std::string command = std::string("timeout 60 ") + VELMORA_CHROMIUM +
-                                    " --headless --disable-gpu" + (geteuid() == 0 ? " --no-sandbox" : "") +
-                                    " --disable-background-networking --disable-component-update --disable-sync"
-                                    " --no-first-run --user-data-dir=" + (temp_.path() / "profile").string() +
-                                    " --dump-dom '" + url + "' 2>" + (temp_.path() / "chromium.log").string();
-        std::string dom;
-        if (FILE* pipe = popen(command.c_str(), "r")) {
-            char buffer[4096];
-            for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) dom.append(buffer, n);
-            pclose(pipe);
-        }
+        std::string log;
+        const std::string dom =
+            inventory::testing::DocumentAfterScripts(temp_.path() / "page.html", fragment, temp_.path(), log, true);
         if (dom.find("<tbody>") == std::string::npos) {
-            std::ifstream log(temp_.path() / "chromium.log");
-            std::stringstream text;
-            text << log.rdbuf();
-            ADD_FAILURE() << "no page from " << VELMORA_CHROMIUM
-                          << " (scripts/install-deps.sh installs it):\n" << text.str();
+            ADD_FAILURE() << "no page from " << VELMORA_CHROMIUM << " (scripts/install-deps.sh installs it):\n" << log;
         }
         return StateOf(dom);
     }
@@ -125,6 +151,7 @@ protected:
 };
 
 using Rows = std::vector<std::string>;
+using Bars = std::vector<Bar>;
 
 TEST_F(InventoryBrowser, SortsByTheClickedColumn) {
     const struct {
@@ -133,25 +160,29 @@ TEST_F(InventoryBrowser, SortsByTheClickedColumn) {
     } cases[] = {
         {"", {"PC10", "PC9", "PC2", "БУХ-1"}},
         {"click=memory", {"PC9", "БУХ-1", "PC2", "PC10"}},
-        {"click=memory,memory", {"PC10", "PC2", "БУХ-1", "PC9"}},
+        {"click=memory&click=memory", {"PC10", "PC2", "БУХ-1", "PC9"}},
+        // Rows without a figure stay at the bottom either way.
         {"click=disk", {"PC9", "PC10", "БУХ-1", "PC2"}},
-        {"click=disk,disk", {"БУХ-1", "PC10", "PC9", "PC2"}},
+        {"click=disk&click=disk", {"БУХ-1", "PC10", "PC9", "PC2"}},
         {"click=computer", {"БУХ-1", "PC2", "PC9", "PC10"}},
+        {"click=computer&click=computer", {"PC10", "PC9", "PC2", "БУХ-1"}},
+        {"click=os", {"PC9", "БУХ-1", "PC10", "PC2"}},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(After(c.fragment).rows, c.rows) << c.fragment;
     }
 }
 
-TEST_F(InventoryBrowser, FilterHidesOtherRowsAndRecountsTheTotals) {
+TEST_F(InventoryBrowser, FilterShowsOnlyMatchingRowsAndRecountsTheTotals) {
     const PageState xp = After("click=memory&filter=XP");
-    EXPECT_EQ(xp.rows, (Rows{"[PC9]", "[БУХ-1]", "PC2", "PC10"}));
-    EXPECT_EQ(xp.computers, "2 of 4");
-    EXPECT_EQ(xp.memory, "2560");
-    EXPECT_EQ(xp.disk, "80");
+    EXPECT_EQ(xp.rows, (Rows{"PC9", "PC2", "PC10"})) << "the processor of PC9 says Athlon XP";
+    EXPECT_EQ(xp.computers, "3 of 4");
+    EXPECT_EQ(xp.memory, "2624");
+    EXPECT_EQ(xp.disk, "80.54");
+    EXPECT_TRUE(xp.clearShown);
 
     const PageState noNetwork = After("filter=НЕТ tcp");
-    EXPECT_EQ(noNetwork.rows, (Rows{"[PC10]", "PC9", "[PC2]", "[БУХ-1]"}));
+    EXPECT_EQ(noNetwork.rows, (Rows{"PC9"}));
     EXPECT_EQ(noNetwork.disk, "0.54");
 
     const PageState cleared = After("filter=XP&filter=");
@@ -159,6 +190,151 @@ TEST_F(InventoryBrowser, FilterHidesOtherRowsAndRecountsTheTotals) {
     EXPECT_EQ(cleared.computers, "4");
     EXPECT_EQ(cleared.memory, "2880");
     EXPECT_EQ(cleared.disk, "200.54");
+    EXPECT_FALSE(cleared.clearShown);
+
+    const PageState none = After("filter=nothing like it");
+    EXPECT_EQ(none.rows, Rows{});
+    EXPECT_EQ(none.computers, "0 of 4");
+    EXPECT_EQ(none.memory, "0");
+}
+
+TEST_F(InventoryBrowser, ColumnFiltersMatchWithinTheirColumnOnly) {
+    const struct {
+        const char* fragment;
+        Rows rows;
+    } cases[] = {
+        {"col-os=xp", {"PC10", "PC2"}},
+        {"col-processor=xp", {"PC9"}},
+        {"col-memory=>=512", {"PC10", "PC2"}},
+        {"col-memory=<256", {"PC9"}},
+        {"col-memory=<=256", {"PC9", "БУХ-1"}},
+        {"col-memory==2048", {"PC10"}},
+        {"col-disk=>1", {"PC10", "БУХ-1"}},
+        {"col-disk=<1", {"PC9"}} /* a row without a figure is no smaller figure */,
+        {"col-memory=51", {"PC2"}} /* text where no comparison is written */,
+        {"col-os=xp&filter=192.168.0.1", {"PC10"}},
+        {"col-os=xp&col-memory=<1000", {"PC2"}},
+        {"col-os=xp&clear=1", {"PC10", "PC9", "PC2", "БУХ-1"}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(After(c.fragment).rows, c.rows) << c.fragment;
+    }
+    const PageState memory = After("col-memory=>=512");
+    EXPECT_EQ(memory.computers, "2 of 4");
+    EXPECT_EQ(memory.memory, "2560");
+}
+
+TEST_F(InventoryBrowser, ClickingABarFiltersTheTableToIt) {
+    const PageState all = After("");
+    EXPECT_EQ(BarsOf(all, "OS"), (Bars{{"OS", "Windows XP версия 5.1", "2", false},
+                                      {"OS", "Windows 2000 версия 5.0", "1", false},
+                                      {"OS", "Windows 98 версия 4.10.2222", "1", false}}));
+    EXPECT_EQ(BarsOf(all, "Processor"), (Bars{{"Processor", "Intel Pentium 4", "2", false},
+                                             {"Processor", "AMD Athlon XP", "1", false},
+                                             {"Processor", "Intel Celeron", "1", false}}));
+
+    const PageState xp = After("bar=OS|Windows XP версия 5.1");
+    EXPECT_EQ(xp.rows, (Rows{"PC10", "PC2"}));
+    EXPECT_EQ(xp.computers, "2 of 4");
+    EXPECT_TRUE(xp.clearShown);
+    // The chosen chart still counts every system; the others count what is shown.
+    EXPECT_EQ(BarsOf(xp, "OS"), (Bars{{"OS", "Windows XP версия 5.1", "2", true},
+                                     {"OS", "Windows 2000 версия 5.0", "1", false},
+                                     {"OS", "Windows 98 версия 4.10.2222", "1", false}}));
+    EXPECT_EQ(BarsOf(xp, "Memory"), (Bars{{"Memory", "64 MB", "0", false},
+                                         {"Memory", "256 MB", "0", false},
+                                         {"Memory", "512 MB", "1", false},
+                                         {"Memory", "2 GB", "1", false}}));
+    EXPECT_EQ(BarsOf(xp, "Disk"), (Bars{{"Disk", "0.5–1 GB", "0", false},
+                                       {"Disk", "50–100 GB", "1", false},
+                                       {"Disk", "100–200 GB", "0", false},
+                                       {"Disk", "no figure", "1", false}}));
+
+    EXPECT_EQ(After("bar=OS|Windows XP версия 5.1&bar=Memory|512 MB").rows, (Rows{"PC2"}));
+    EXPECT_EQ(After("bar=Disk|no figure").rows, (Rows{"PC2"}));
+    EXPECT_EQ(After("bar=Processor|AMD Athlon XP").rows, (Rows{"PC9"}));
+    EXPECT_EQ(After("bar=OS|Windows XP версия 5.1&bar=OS|Windows XP версия 5.1").rows,
+              (Rows{"PC10", "PC9", "PC2", "БУХ-1"}))
+        << "a second click lets every row back";
+    EXPECT_EQ(After("bar=OS|Windows XP версия 5.1&bar=OS|Windows 2000 версия 5.0").rows, (Rows{"БУХ-1"}));
+    const PageState cleared = After("bar=OS|Windows XP версия 5.1&filter=PC1&clear=1");
+    EXPECT_EQ(cleared.rows, (Rows{"PC10", "PC9", "PC2", "БУХ-1"}));
+    EXPECT_FALSE(cleared.clearShown);
+}
+
+TEST_F(InventoryBrowser, MarksStaleComputersAndCountsThem) {
+    PageModel model;
+    model.columns = {{"computer", "Computer", CellKind::Text},
+                     {"age", "Age, days", CellKind::Number},
+                     {"stale", "Stale", CellKind::Flag}};
+    model.rows = {{{"OLD1", "400", "yes"}, true}, {{"NEW1", "3", "no"}, false}, {{"OLD2", "95", "yes"}, true}};
+    model.marksStale = true;
+    Open(inventory::WriteHtmlPage(model));
+
+    const PageState all = After("click=age");
+    EXPECT_EQ(all.rows, (Rows{"NEW1", "OLD2 (stale)", "OLD1 (stale)"}));
+    EXPECT_EQ(all.stale, "2");
+    EXPECT_EQ(BarsOf(all, "Fresh / stale"),
+              (Bars{{"Fresh / stale", "fresh", "1", false}, {"Fresh / stale", "stale", "2", false}}));
+
+    const PageState stale = After("bar=Fresh / stale|stale");
+    EXPECT_EQ(stale.rows, (Rows{"OLD1 (stale)", "OLD2 (stale)"}));
+    EXPECT_EQ(stale.computers, "2 of 3");
+    EXPECT_EQ(After("filter=NEW").stale, "0");
+}
+
+TEST_F(InventoryBrowser, ShowsHostileValuesAsText) {
+    ReportRecord hostile = Computer("</script><img src=x onerror=\"document.title='owned'\">",
+                                    "", "", "", 64, std::nullopt);
+    hostile.system = std::string("Windows\x1b[2J\0XP\x7f", 15);
+    hostile.fileName = "two\nlines\r.txt";
+    Open(inventory::WriteHtml({hostile, Computer("PC1", "XP", "", "", 128, std::nullopt)}));
+
+    const PageState page = After("click=memory");
+    ASSERT_EQ(page.rows.size(), 2u) << "the page's script ran";
+    EXPECT_EQ(page.rows[0], "&lt;/script&gt;&lt;img src=x onerror=\"document.title='owned'\"&gt;");
+    EXPECT_EQ(page.title, "Velmora inventory");
+    EXPECT_EQ(page.body.find("<img"), std::string::npos);
+    EXPECT_NE(page.body.find("<td>Windows<span class=\"control\">\\x1B</span>[2J"
+                             "<span class=\"control\">\\x00</span>XP<span class=\"control\">\\x7F</span></td>"),
+              std::string::npos)
+        << page.body;
+    EXPECT_NE(page.body.find("<td>two<span class=\"control\">\\x0A</span>lines<span class=\"control\">\\x0D</span>"
+                             ".txt</td>"),
+              std::string::npos)
+        << page.body;
+    for (const char raw : {'\x1b', '\0', '\x7f', '\r'}) {
+        EXPECT_EQ(page.body.find(raw), std::string::npos) << int(raw);
+    }
+}
+
+TEST_F(InventoryBrowser, AnEmptyTableSaysSo) {
+    Open(inventory::WriteHtml(std::vector<ReportRecord>{}));
+    const PageState page = After("click=memory&filter=x&filter=");
+    EXPECT_EQ(page.rows, Rows{});
+    EXPECT_NE(page.body.find("No reports."), std::string::npos) << page.body;
+    EXPECT_EQ(page.computers, "0");
+    EXPECT_EQ(page.bars, Bars{});
+}
+
+TEST_F(InventoryBrowser, ALongTableShowsItsTopRowsInOrder) {
+    std::vector<ReportRecord> records;
+    for (int i = 1; i <= 3000; ++i) {
+        records.push_back(Computer(("PC" + std::to_string(i)).c_str(), "XP", "", "", i * 10, std::nullopt));
+    }
+    Open(inventory::WriteHtml(records));
+    const PageState page = After("click=memory&click=memory");
+    ASSERT_GE(page.rows.size(), 10u);
+    EXPECT_LT(page.rows.size(), 3000u) << "only the rows in sight are drawn";
+    EXPECT_EQ(Rows(page.rows.begin(), page.rows.begin() + 3), (Rows{"PC3000", "PC2999", "PC2998"}));
+    EXPECT_EQ(page.computers, "3000");
+    const PageState end = After("scroll=end");
+    ASSERT_GE(end.rows.size(), 10u);
+    EXPECT_LT(end.rows.size(), 3000u);
+    EXPECT_EQ(Rows(end.rows.end() - 3, end.rows.end()), (Rows{"PC2998", "PC2999", "PC3000"}));
+    EXPECT_EQ(After("click=memory&click=memory&scroll=end").rows.back(), "PC1");
+    EXPECT_EQ(After("col-computer=PC2999").rows, (Rows{"PC2999"}));
+    EXPECT_EQ(After("col-memory=>29975").rows, (Rows{"PC2998", "PC2999", "PC3000"}));
 }
 
 }  // namespace

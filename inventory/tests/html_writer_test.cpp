@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <regex>
+
 #include "inventory/html_writer.h"
 
 namespace {
@@ -18,18 +20,47 @@ ReportRecord Computer(const std::string& name, std::uint64_t memoryMB, DecimalNu
     return record;
 }
 
+std::size_t CountOf(const std::string& text, const std::string& part) {
+    std::size_t count = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+    return count;
+}
+
 TEST(InventoryHtml, EscapesEveryValueFromAReport) {
     ReportRecord record;
     record.computer = "<script>alert(1)</script>";
-    record.system = "Windows \"XP\" & 'more'";
-    record.processor = "</td></tr><img src=x onerror=alert(2)>";
-    record.fileName = "a<b>.txt";
+    record.system = "Windows \"XP\" & 'more' \\ end";
+    record.processor = "</td></tr><img src=x onerror=alert(2)><!--";
+    record.ipAddress = std::string("NUL\0ESC\x1b[31mDEL\x7fTAB\tLF\n", 23);
+    record.fileName = "a</SCRIPT >.txt";
     const std::string page = WriteHtml({record});
-    EXPECT_FALSE(Holds(page, "<script>alert"));
-    EXPECT_FALSE(Holds(page, "<img"));
-    EXPECT_TRUE(Holds(page, "<td>&lt;script&gt;alert(1)&lt;/script&gt;</td>"));
-    EXPECT_TRUE(Holds(page, "<td>Windows &quot;XP&quot; &amp; &#39;more&#39;</td>"));
-    EXPECT_TRUE(Holds(page, "<td>a&lt;b&gt;.txt</td>"));
+    for (const char* raw : {"<script>alert", "<img", "</td></tr><img", "<!--", "</SCRIPT", "\x1b", "\x7f"}) {
+        EXPECT_FALSE(Holds(page, raw)) << raw;
+    }
+    EXPECT_EQ(CountOf(page, std::string(1, '\0')), 0u);
+    // The data's element and the script's, nothing else ends a script.
+    EXPECT_EQ(CountOf(page, "</script>"), 2u);
+    EXPECT_TRUE(Holds(page, R"("\u003cscript\u003ealert(1)\u003c/script\u003e")"));
+    EXPECT_TRUE(Holds(page, R"("Windows \"XP\" \u0026 'more' \\ end")"));
+    EXPECT_TRUE(Holds(page, R"("\u003c/td\u003e\u003c/tr\u003e\u003cimg src=x onerror=alert(2)\u003e\u003c!--")"));
+    EXPECT_TRUE(Holds(page, R"("NUL\u0000ESC\u001b[31mDEL\u007fTAB\u0009LF\u000a")"));
+    EXPECT_TRUE(Holds(page, R"("a\u003c/SCRIPT \u003e.txt")"));
+}
+
+TEST(InventoryHtml, LetsInOnlyItsOwnStyleAndScript) {
+    const std::string page = WriteHtml({Computer("PC1", 512, DecimalNumber{12, 1})});
+    const std::size_t policyAt = page.find("Content-Security-Policy");
+    const std::string policy = page.substr(policyAt, page.find('>', policyAt) - policyAt);
+    EXPECT_FALSE(Holds(policy, "unsafe")) << policy;
+    EXPECT_TRUE(Holds(policy, "script-src 'sha256-")) << policy;
+    EXPECT_TRUE(Holds(policy, "style-src 'sha256-")) << policy;
+    EXPECT_EQ(CountOf(page, "<script>"), 1u);
+    EXPECT_EQ(CountOf(page, "<script type=\"application/json\""), 1u);
+    EXPECT_EQ(CountOf(page, "<style>"), 1u);
+    EXPECT_FALSE(Holds(page, " style=\"")) << "an inline style attribute is refused by the policy";
+    const std::string markup = page.substr(0, page.find("<script"));
+    EXPECT_FALSE(std::regex_search(markup, std::regex("\\son[a-z]+=")))
+        << "an event attribute is refused by the policy";
 }
 
 TEST(InventoryHtml, ShowsTheTotalsAtTheTop) {

@@ -118,7 +118,7 @@ TEST(InventoryTool, ListsWhatItSkippedAndStillWritesTheTable) {
                            "velmora-inventory: " + share + "/readme.txt: skipped: not a report\n");
     EXPECT_EQ(run.out, "2 report(s) read, 2 skipped\n");
     EXPECT_EQ(CountOf(temp.Read("out.csv"), "\r\n"), 3u);
-    EXPECT_EQ(CountOf(temp.Read("out.html"), "<td>PC1</td>") + CountOf(temp.Read("out.html"), "<td>PC2</td>"), 2u);
+    EXPECT_EQ(CountOf(temp.Read("out.html"), "[\"PC1\",") + CountOf(temp.Read("out.html"), "[\"PC2\","), 2u);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(temp.path()), {}), 3);
 }
 
@@ -131,7 +131,7 @@ TEST(InventoryTool, AnOutputThatCantBeWrittenEndsInStatusTwo) {
     const Outcome run = RunWith(files, {"--csv", csv, "--html", html, (temp.path() / "share").string()});
     EXPECT_EQ(run.status, 2);
     EXPECT_NE(run.err.find("velmora-inventory: " + csv + ": not written: cannot create"), std::string::npos) << run.err;
-    EXPECT_EQ(CountOf(temp.Read("out.html"), "<td>PC1</td>"), 1u);
+    EXPECT_EQ(CountOf(temp.Read("out.html"), "[\"PC1\","), 1u);
 }
 
 TEST(InventoryTool, ShowsProgressOnlyOnATerminal) {

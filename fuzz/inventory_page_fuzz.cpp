@@ -1,0 +1,38 @@
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "inventory/html_writer.h"
+
+namespace {
+
+std::size_t Count(const std::string& text, const std::string& part) {
+    std::size_t count = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+    return count;
+}
+
+}  // namespace
+
+// Any text in every field of a report: nothing reaches the page's data raw,
+// and nothing but the page's own two script elements ends one.
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string text(reinterpret_cast<const char*>(data), size);
+    inventory::ReportRecord record;
+    record.computer = record.system = record.ipAddress = record.processor = record.fileName = text;
+    const std::string page = inventory::WriteHtml({record, inventory::ReportRecord{}});
+    std::string lower = page;
+    for (char& c : lower) c = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+    if (Count(lower, "</script") != 2) std::abort();
+    const std::size_t from = page.find("id=\"inventory-data\">");
+    const std::string json = page.substr(from + 20, page.find("</script>", from) - from - 20);
+    bool inString = false;
+    for (std::size_t i = 0; i < json.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(json[i]);
+        if (c == '<' || c == '>' || c == '&' || c == 0x7F || (c < 0x20 && (inString || c != '\n'))) std::abort();
+        if (inString && c == '\\') ++i;
+        else if (c == '"') inString = !inString;
+    }
+    return 0;
+}

@@ -1,0 +1,233 @@
+#include "inventory/page_charts.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+
+namespace inventory {
+namespace {
+
+struct Family {
+    const char* words;  // lower case, as whole words
+    const char* label;
+};
+
+// Names that hold another come first ("pentium 4" before "pentium"); the bare
+// "core" comes last, since AMD texts say "Dual Core" too.
+constexpr Family kFamilies[] = {
+    {"core i3", "Intel Core i3"},       {"core i5", "Intel Core i5"},       {"core i7", "Intel Core i7"},
+    {"core i9", "Intel Core i9"},       {"core ultra", "Intel Core Ultra"}, {"core 2", "Intel Core 2"},
+    {"core2", "Intel Core 2"},          {"pentium 4", "Intel Pentium 4"},   {"pentium iii", "Intel Pentium III"},
+    {"pentium ii", "Intel Pentium II"}, {"pentium pro", "Intel Pentium Pro"}, {"pentium m", "Intel Pentium M"},
+    {"pentium d", "Intel Pentium D"},   {"pentium", "Intel Pentium"},       {"celeron", "Intel Celeron"},
+    {"xeon", "Intel Xeon"},             {"atom", "Intel Atom"},             {"athlon 64", "AMD Athlon 64"},
+    {"athlon xp", "AMD Athlon XP"},     {"athlon mp", "AMD Athlon MP"},     {"athlon", "AMD Athlon"},
+    {"duron", "AMD Duron"},             {"sempron", "AMD Sempron"},         {"turion", "AMD Turion"},
+    {"phenom", "AMD Phenom"},           {"opteron", "AMD Opteron"},         {"ryzen", "AMD Ryzen"},
+    {"epyc", "AMD EPYC"},               {"k6", "AMD K6"},                   {"k5", "AMD K5"},
+    {"cyrix", "Cyrix"},                 {"cyrixinstead", "Cyrix"},          {"via", "VIA"},
+    {"core", "Intel Core"},
+};
+
+constexpr Family kMakers[] = {
+    {"genuineintel", "Intel, other"},
+    {"intel", "Intel, other"},
+    {"authenticamd", "AMD, other"},
+    {"amd", "AMD, other"},
+};
+
+bool IsWordCharacter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || static_cast<unsigned char>(c) >= 0x80;
+}
+
+// Lower case, trade marks and runs of blanks made one blank, so that
+// "Intel(R) Core(TM)2" reads "intel core 2".
+std::string Normalised(std::string_view text) {
+    std::string lower;
+    for (char c : text) lower += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+    for (const char* mark : {"(r)", "(tm)", "\xC2\xAE", "\xE2\x84\xA2"}) {
+        for (std::size_t at; (at = lower.find(mark)) != std::string::npos;) lower.replace(at, std::strlen(mark), " ");
+    }
+    std::string out = " ";
+    for (char c : lower) {
+        const bool blank = c == ' ' || c == '\t';
+        if (!blank || out.back() != ' ') out += blank ? ' ' : c;
+    }
+    return out;
+}
+
+bool NamesWords(const std::string& text, const std::string& words) {
+    for (std::size_t at = text.find(words); at != std::string::npos; at = text.find(words, at + 1)) {
+        const std::size_t end = at + words.size();
+        if (!IsWordCharacter(text[at - 1]) && (end == text.size() || !IsWordCharacter(text[end]))) return true;
+    }
+    return false;
+}
+
+int ColumnIndex(const PageModel& model, const char* id) {
+    for (std::size_t i = 0; i < model.columns.size(); ++i) {
+        if (model.columns[i].id == id) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+constexpr std::size_t kMostBars = 8;
+constexpr char kUnknown[] = "unknown";
+constexpr char kNoFigure[] = "no figure";
+
+// Bars by count, most first; past kMostBars the rarest share one bar, and
+// "unknown" is always last.
+PageChart ChartOfTexts(const char* title, const std::vector<std::string>& labels) {
+    std::map<std::string, int> counts;
+    for (const std::string& label : labels) ++counts[label];
+    std::vector<std::pair<std::string, int>> byCount;
+    for (const auto& entry : counts) {
+        if (entry.first != kUnknown) byCount.push_back(entry);
+    }
+    std::stable_sort(byCount.begin(), byCount.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
+    PageChart chart{title, {}, {}};
+    std::map<std::string, int> barOf;
+    const std::size_t kept = byCount.size() > kMostBars ? kMostBars - 1 : byCount.size();
+    for (std::size_t i = 0; i < kept; ++i) {
+        barOf[byCount[i].first] = static_cast<int>(chart.bars.size());
+        chart.bars.push_back(byCount[i].first);
+    }
+    if (kept < byCount.size()) {
+        const int other = static_cast<int>(chart.bars.size());
+        chart.bars.push_back("other (" + std::to_string(byCount.size() - kept) + " kinds)");
+        for (std::size_t i = kept; i < byCount.size(); ++i) barOf[byCount[i].first] = other;
+    }
+    if (counts.count(kUnknown)) {
+        barOf[kUnknown] = static_cast<int>(chart.bars.size());
+        chart.bars.push_back(kUnknown);
+    }
+    for (const std::string& label : labels) chart.rowBars.push_back(barOf[label]);
+    return chart;
+}
+
+struct Bucket {
+    double from;
+    std::string label;
+};
+
+Bucket MemoryBucketOf(double megabytes) {
+    if (megabytes < 1) return {0, "0 MB"};
+    const int exponent = static_cast<int>(std::lround(std::log2(megabytes)));
+    const char* units[] = {"MB", "GB", "TB", "PB"};
+    const int unit = std::min(exponent / 10, 3);
+    const double shown = std::ldexp(1.0, exponent - unit * 10);
+    char text[48];
+    std::snprintf(text, sizeof text, "%.0f %s", shown, units[unit]);
+    return {std::ldexp(1.0, exponent), text};
+}
+
+struct Range {
+    double from;
+    const char* label;
+};
+
+// Each range holds figures from its own start up to the next one's.
+constexpr Range kDiskRanges[] = {
+    {0, "under 0.1 GB"},      {0.1, "0.1–0.2 GB"}, {0.2, "0.2–0.5 GB"}, {0.5, "0.5–1 GB"},   {1, "1–2 GB"},
+    {2, "2–5 GB"},            {5, "5–10 GB"},      {10, "10–20 GB"},    {20, "20–50 GB"},    {50, "50–100 GB"},
+    {100, "100–200 GB"},      {200, "200–500 GB"}, {500, "500–1000 GB"}, {1000, "1–2 TB"},   {2000, "2–5 TB"},
+    {5000, "5–10 TB"},        {10000, "10–20 TB"}, {20000, "20–50 TB"}, {50000, "50–100 TB"},
+    {100000, "100 TB or more"},
+};
+
+Bucket DiskBucketOf(double gigabytes) {
+    const Range* range = kDiskRanges;
+    for (const Range& next : kDiskRanges) {
+        if (gigabytes >= next.from) range = &next;
+    }
+    return {range->from, range->label};
+}
+
+// Bars in the order of their figures, "no figure" last.
+PageChart ChartOfFigures(const char* title, const PageModel& model, int column, Bucket (*bucketOf)(double)) {
+    std::map<double, std::string> labels;
+    std::vector<double> rowFrom;
+    bool blank = false;
+    for (const PageRow& row : model.rows) {
+        const std::string& cell = row.cells[column];
+        if (cell.empty()) {
+            blank = true;
+            rowFrom.push_back(NAN);
+            continue;
+        }
+        const Bucket bucket = bucketOf(std::strtod(cell.c_str(), nullptr));
+        labels.emplace(bucket.from, bucket.label);
+        rowFrom.push_back(bucket.from);
+    }
+    PageChart chart{title, {}, {}};
+    std::map<double, int> barOf;
+    for (const auto& entry : labels) {
+        barOf[entry.first] = static_cast<int>(chart.bars.size());
+        chart.bars.push_back(entry.second);
+    }
+    if (blank) chart.bars.push_back(kNoFigure);
+    for (double from : rowFrom) {
+        chart.rowBars.push_back(std::isnan(from) ? static_cast<int>(chart.bars.size()) - 1 : barOf[from]);
+    }
+    return chart;
+}
+
+std::string SystemLabel(const std::string& system) {
+    constexpr std::string_view kMaker = "Microsoft ";
+    if (system.empty()) return kUnknown;
+    return system.compare(0, kMaker.size(), kMaker) == 0 && system.size() > kMaker.size() ? system.substr(kMaker.size())
+                                                                                            : system;
+}
+
+}  // namespace
+
+std::string ProcessorFamily(std::string_view processor) {
+    const std::string text = Normalised(processor);
+    if (text == " ") return kUnknown;
+    for (const Family& family : kFamilies) {
+        if (NamesWords(text, family.words)) return family.label;
+    }
+    for (const Family& maker : kMakers) {
+        if (NamesWords(text, maker.words)) return maker.label;
+    }
+    return "other";
+}
+
+std::string MemoryBucket(double megabytes) { return MemoryBucketOf(megabytes).label; }
+
+std::string DiskBucket(double gigabytes) { return DiskBucketOf(gigabytes).label; }
+
+std::vector<PageChart> ChartsOf(const PageModel& model) {
+    std::vector<PageChart> charts;
+    const auto textsOf = [&](int column, std::string (*labelOf)(const std::string&)) {
+        std::vector<std::string> labels;
+        for (const PageRow& row : model.rows) labels.push_back(labelOf(row.cells[column]));
+        return labels;
+    };
+    if (const int os = ColumnIndex(model, "os"); os >= 0) {
+        charts.push_back(ChartOfTexts("OS", textsOf(os, SystemLabel)));
+    }
+    if (const int memory = ColumnIndex(model, "memory"); memory >= 0) {
+        charts.push_back(ChartOfFigures("Memory", model, memory, MemoryBucketOf));
+    }
+    if (const int disk = ColumnIndex(model, "disk"); disk >= 0) {
+        charts.push_back(ChartOfFigures("Disk", model, disk, DiskBucketOf));
+    }
+    if (const int processor = ColumnIndex(model, "processor"); processor >= 0) {
+        charts.push_back(ChartOfTexts(
+            "Processor", textsOf(processor, [](const std::string& text) { return ProcessorFamily(text); })));
+    }
+    if (model.marksStale) {
+        PageChart age{"Fresh / stale", {"fresh", "stale"}, {}};
+        for (const PageRow& row : model.rows) age.rowBars.push_back(row.stale ? 1 : 0);
+        charts.push_back(age);
+    }
+    const auto barless = [](const PageChart& chart) { return chart.bars.empty(); };
+    charts.erase(std::remove_if(charts.begin(), charts.end(), barless), charts.end());
+    return charts;
+}
+
+}  // namespace inventory

@@ -1,0 +1,21 @@
+#pragma once
+// Opens a page in headless Chromium and gives back its document as the
+// page's scripts leave it.
+#include <filesystem>
+#include <string>
+
+namespace inventory::testing {
+
+// The page with one more script after its own, which the page's policy lets
+// in by its hash; it may act on the page and write what it finds into it.
+std::string WithDriver(std::string page, const std::string& driverScript);
+
+// The document after the scripts of the page at pagePath ran, the fragment
+// given after "#"; empty when Chromium gave nothing, with its messages in log.
+// Chromium's profile goes into workFolder. With framesToo, the page's
+// animation frames and timers run first as well, in virtual time (which
+// stops the clock that a timing would read).
+std::string DocumentAfterScripts(const std::filesystem::path& pagePath, const std::string& fragment,
+                                 const std::filesystem::path& workFolder, std::string& log, bool framesToo = false);
+
+}  // namespace inventory::testing

@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include "inventory/page_charts.h"
+
+namespace {
+
+using inventory::CellKind;
+using inventory::PageChart;
+using inventory::PageModel;
+
+TEST(InventoryCharts, NamesTheProcessorFamily) {
+    const struct {
+        const char* processor;
+        const char* family;
+    } cases[] = {
+        {"GenuineIntel Intel(R) Pentium(R) 4 CPU 2.40GHz x86 Family 15 Model 2 Stepping 7", "Intel Pentium 4"},
+        {"AuthenticAMD AMD Athlon(tm) XP 2000+ x86 Family 6 Model 8 Stepping 1", "AMD Athlon XP"},
+        {"Intel Pentium(r) II x86 Family 6 Model 5 Stepping 2 c MMX", "Intel Pentium II"},
+        {"GenuineIntel Intel(R) Pentium(R) III processor", "Intel Pentium III"},
+        {"Intel Celeron(r) x86 Family 6 Model 6 Stepping 0 c MMX", "Intel Celeron"},
+        {"GenuineIntel Intel(R) Core(TM)2 Duo CPU E8400 @ 3.00GHz", "Intel Core 2"},
+        {"GenuineIntel Intel(R) Core(TM) i7-8700 CPU @ 3.20GHz", "Intel Core i7"},
+        {"GenuineIntel Intel(R) Pentium(R) Dual  CPU  E2180", "Intel Pentium"},
+        {"GenuineIntel Intel(R) Core(TM) Duo CPU T2400", "Intel Core"},
+        // "Dual Core" is no Intel Core.
+        {"AuthenticAMD AMD Athlon(tm) 64 X2 Dual Core Processor 4200+", "AMD Athlon 64"},
+        {"AuthenticAMD AMD Ryzen 5 3600 6-Core Processor", "AMD Ryzen"},
+        {"AuthenticAMD AMD-K6(tm) 3D processor", "AMD K6"},
+        // Whole words only: no Pentium M in "Pentium MMX", no Athlon XP in "Athlon XPS".
+        {"GenuineIntel Pentium(R) MMX", "Intel Pentium"},
+        {"AuthenticAMD AMD Athlon XPS", "AMD Athlon"},
+        {"GenuineIntel x86 Family 6 Model 8 Stepping 3", "Intel, other"},
+        {"AuthenticAMD x86 Family 15", "AMD, other"},
+        {"CyrixInstead 6x86MX", "Cyrix"},
+        {"x86 Family 4 Model 8", "other"},
+        {"", "unknown"},
+        {"   ", "unknown"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(inventory::ProcessorFamily(c.processor), c.family) << c.processor;
+}
+
+TEST(InventoryCharts, PutsFiguresIntoBuckets) {
+    const struct {
+        double megabytes;
+        const char* bucket;
+    } memory[] = {
+        {0, "0 MB"}, {1, "1 MB"}, {63, "64 MB"}, {64, "64 MB"}, {90, "64 MB"}, {91, "128 MB"},
+        {255, "256 MB"}, {511, "512 MB"}, {1023, "1 GB"}, {2052, "2 GB"}, {3072, "4 GB"}, {1048576, "1 TB"},
+    };
+    for (const auto& c : memory) EXPECT_EQ(inventory::MemoryBucket(c.megabytes), c.bucket) << c.megabytes;
+
+    const struct {
+        double gigabytes;
+        const char* bucket;
+    } disk[] = {
+        {0, "under 0.1 GB"}, {0.05, "under 0.1 GB"}, {0.1, "0.1–0.2 GB"}, {0.54, "0.5–1 GB"},
+        {0.999, "0.5–1 GB"}, {1, "1–2 GB"}, {4.3, "2–5 GB"}, {20.02, "20–50 GB"}, {80, "50–100 GB"},
+        {100, "100–200 GB"}, {160, "100–200 GB"}, {999.9, "500–1000 GB"}, {1000, "1–2 TB"},
+        {1234, "1–2 TB"}, {100000, "100 TB or more"}, {5e9, "100 TB or more"},
+    };
+    for (const auto& c : disk) EXPECT_EQ(inventory::DiskBucket(c.gigabytes), c.bucket) << c.gigabytes;
+}
+
+PageModel ModelOf(const std::vector<std::vector<std::string>>& rows) {
+    PageModel model;
+    model.columns = {{"computer", "Computer", CellKind::Text},
+                     {"os", "OS", CellKind::Text},
+                     {"memory", "Memory MB", CellKind::Number}};
+    for (const auto& cells : rows) model.rows.push_back({cells, false});
+    return model;
+}
+
+const PageChart* ChartTitled(const std::vector<PageChart>& charts, const std::string& title) {
+    for (const PageChart& chart : charts) {
+        if (chart.title == title) return &chart;
+    }
+    return nullptr;
+}
+
+TEST(InventoryCharts, OrdersTheBarsAndGivesEachRowItsBar) {
+    const PageModel model = ModelOf({
+        {"A", "Microsoft Windows XP версия 5.1", "255"},
+        {"B", "Microsoft Windows 98 версия 4.10.2222", ""},
+        {"C", "", "2048"},
+        {"D", "Microsoft Windows XP версия 5.1", "64"},
+        {"E", "Microsoft", "256"},
+    });
+    const auto charts = inventory::ChartsOf(model);
+    ASSERT_EQ(charts.size(), 2u) << "no disk, no processor, no staleness: no chart of them";
+
+    const PageChart* os = ChartTitled(charts, "OS");
+    ASSERT_NE(os, nullptr);
+    // Most computers first; ties in name order; "unknown" last.
+    EXPECT_EQ(os->bars, (std::vector<std::string>{"Windows XP версия 5.1", "Microsoft", "Windows 98 версия 4.10.2222",
+                                                  "unknown"}));
+    EXPECT_EQ(os->rowBars, (std::vector<int>{0, 2, 3, 0, 1}));
+
+    const PageChart* memory = ChartTitled(charts, "Memory");
+    ASSERT_NE(memory, nullptr);
+    EXPECT_EQ(memory->bars, (std::vector<std::string>{"64 MB", "256 MB", "2 GB", "no figure"}));
+    EXPECT_EQ(memory->rowBars, (std::vector<int>{1, 3, 2, 0, 1}));
+}
+
+TEST(InventoryCharts, NoRowsNoCharts) { EXPECT_TRUE(inventory::ChartsOf(ModelOf({})).empty()); }
+
+TEST(InventoryCharts, TheRarestSystemsShareOneBar) {
+    std::vector<std::vector<std::string>> rows;
+    for (int system = 0; system < 10; ++system) {
+        for (int copy = 0; copy < 10 - system; ++copy) rows.push_back({"PC", "OS " + std::to_string(system), "64"});
+    }
+    const auto charts = inventory::ChartsOf(ModelOf(rows));
+    const PageChart* os = ChartTitled(charts, "OS");
+    ASSERT_NE(os, nullptr);
+    EXPECT_EQ(os->bars, (std::vector<std::string>{"OS 0", "OS 1", "OS 2", "OS 3", "OS 4", "OS 5", "OS 6",
+                                                  "other (3 kinds)"}));
+    EXPECT_EQ(os->rowBars.back(), 7) << "OS 9";
+    EXPECT_EQ(os->rowBars.front(), 0);
+}
+
+TEST(InventoryCharts, FreshAgainstStaleOnlyWhereThePageMarksStaleness) {
+    PageModel model = ModelOf({{"A", "XP", "64"}, {"B", "XP", "64"}});
+    EXPECT_EQ(ChartTitled(inventory::ChartsOf(model), "Fresh / stale"), nullptr);
+    model.marksStale = true;
+    model.rows[1].stale = true;
+    const auto charts = inventory::ChartsOf(model);
+    const PageChart* age = ChartTitled(charts, "Fresh / stale");
+    ASSERT_NE(age, nullptr);
+    EXPECT_EQ(age->bars, (std::vector<std::string>{"fresh", "stale"}));
+    EXPECT_EQ(age->rowBars, (std::vector<int>{0, 1}));
+}
+
+}  // namespace
