@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   cmake make g++ libgtest-dev libbenchmark-dev python3 valgrind clang libclang-rt-14-dev
   g++-mingw-w64-i686 binutils-mingw-w64-i686
-  wine wine32:i386 fonts-wine xvfb xauth xdotool x11-utils imagemagick zip unzip locales
+  wine wine32:i386 fonts-wine xvfb xauth openbox xdotool x11-utils imagemagick zip unzip locales
   chromium
 )
 

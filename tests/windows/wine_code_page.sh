@@ -78,7 +78,7 @@ if [ -n "${VELMORA_SCREENSHOT:-}" ]; then import -display "$DISPLAY" -window roo
 drive click $BUTTON2
 report=$DRIVE_C/SystemData.txt
 if [ -f "$report" ]; then
-  expected=$(python3 - "$after" <<'EOF_PY'
+  expected=$("$PYTHON" - "$after" <<'EOF_PY'
 import sys
 fields = {int(line.split("\t")[0]): line.split("\t")[7] for line in sys.argv[1].splitlines()}
 program = lambda text: text.encode("cp1251")

@@ -8,18 +8,18 @@ LABEL2=3 LABEL9=10 BUTTON1=11 BUTTON2=18 BUTTON3=19
 STATICTEXT1=20 STATICTEXT2=12 STATICTEXT3=13 STATICTEXT4=14 STATICTEXT5=15 STATICTEXT6=16 STATICTEXT7=17
 
 MOUNTS=()
-# Unmounts before wine_lib's clean-up removes the folders.
-faults_cleanup() {
-  local rc=$? dir
+# Before wine_lib's clean-up removes the folders.
+unmount_all() {
+  local dir
   for dir in "${MOUNTS[@]}"; do
-    umount "$dir" 2>/dev/null || umount -l "$dir" 2>/dev/null || true
+    umount "$dir" 2>/dev/null || umount -l "$dir" 2>/dev/null
   done
-  (exit "$rc")
-  cleanup
+  return 0
 }
-trap faults_cleanup EXIT
+on_cleanup unmount_all
 
 mount_tmpfs() {  # DIR OPTIONS
+  require_root
   mkdir -p "$1"
   mount -t tmpfs -o "$2" tmpfs "$1"
   MOUNTS+=("$1")

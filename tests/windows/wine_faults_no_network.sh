@@ -3,6 +3,10 @@
 # "нет TCP/IP". The whole test runs in namespaces of its own (network, host
 # name, mounts), so the machine's host name and /etc files are never touched.
 if [ -z "${VELMORA_OWN_NAMESPACES:-}" ]; then
+  if ! why=$(unshare --net --uts --mount true 2>&1); then
+    echo "SKIP: needs root and network, host name and mount namespaces: ${why:-unshare failed}"
+    exit 77
+  fi
   exec unshare --net --uts --mount env VELMORA_OWN_NAMESPACES=1 bash "$0" "$@"
 fi
 source "$(dirname "$0")/wine_faults_lib.sh"

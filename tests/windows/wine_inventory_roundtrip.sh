@@ -30,7 +30,7 @@ check_equal "inventory exit code" "$rc" 0
 check_equal "inventory warnings" "$(cat "$WORK/stderr" | grep -v 'report(s) read' || true)" ""
 
 expected_memory=$(memory_megabytes)
-python3 - "$WORK/inventory.csv" "$expected_memory" <<'PY' && pass "table rows" || fail "table rows"
+"$PYTHON" - "$WORK/inventory.csv" "$expected_memory" <<'PY' && pass "table rows" || fail "table rows"
 import csv, sys
 rows = list(csv.DictReader(open(sys.argv[1], encoding="utf-8-sig", newline="")))
 by_name = {row["Computer"]: row for row in rows}

@@ -1,33 +1,60 @@
 # Shared by the Wine tests (source it): a throw-away 32-bit Wine prefix on a
-# display of its own, the program and the test driver copied into it, the
-# expected report, and the clean-up of everything started here.
-# Needs VELMORA_EXE and VELMORA_DRIVER_EXE.
+# display of its own with a window manager, the program and the test driver
+# copied into it, the window's controls, the expected report, and the
+# clean-up of everything started here.
+# Needs VELMORA_EXE and VELMORA_DRIVER_EXE; VELMORA_PYTHON names the Python
+# found at configure time.
 set -euo pipefail
 
 : "${VELMORA_EXE:?}" "${VELMORA_DRIVER_EXE:?}"
+PYTHON=${VELMORA_PYTHON:-python3}
 PROGRAM='C:\velmora\velmora.exe'
-WORK=$(mktemp -d /tmp/velmora-wine.XXXXXX)
+WORK=$(mktemp -d "${TMPDIR:-/tmp}/velmora-wine.XXXXXX")
 export WINEPREFIX=$WORK/prefix WINEARCH=win32 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+# The server's socket folder and every other temporary file go with WORK.
+mkdir "$WORK/tmp"
+export TMPDIR=$WORK/tmp
 # Wine takes the ANSI code page from the locale: ru_RU gives 1251.
 export LC_ALL=ru_RU.UTF-8
 DRIVE_C=$WINEPREFIX/drive_c
 XVFB_PID=
+WM_PID=
 PROGRAM_PID=
 FAILURES=0
+# Exit code of a test that can't run here; ctest reports it as skipped.
+SKIP=77
+CLEANUP_STEPS=()
 
+# STEP (a command) runs at the end before anything else is stopped, even
+# when the test failed.
+on_cleanup() { CLEANUP_STEPS+=("$*"); }
+
+# Runs every step whatever failed before it: set -e is off in here.
 cleanup() {
-  local rc=$?
-  if [ -n "$PROGRAM_PID" ]; then kill "$PROGRAM_PID" 2>/dev/null || true; fi
-  timeout 30 wineserver -k 2>/dev/null || true
-  if [ -n "$XVFB_PID" ]; then
-    kill "$XVFB_PID" 2>/dev/null || true
-    wait "$XVFB_PID" 2>/dev/null || true
+  local rc=$? step
+  set +e
+  trap - EXIT
+  for step in "${CLEANUP_STEPS[@]}"; do eval "$step"; done
+  if [ -n "$PROGRAM_PID" ]; then kill "$PROGRAM_PID" 2>/dev/null; fi
+  # The server first: Wine's X11 connections then end before the display.
+  timeout 30 wineserver -k 2>/dev/null
+  stop_pid "$WM_PID"
+  stop_pid "$XVFB_PID"
+  if findmnt -rn -o TARGET | awk -v w="$WORK/" 'index($0, w) == 1 { found = 1 } END { exit !found }'; then
+    echo "FAIL: still mounted below $WORK; left in place" >&2
+    rc=1
+  else
+    rm -rf "$WORK"
   fi
-  rm -rf "$WORK"
   if [ "$rc" -eq 0 ] && [ "$FAILURES" -gt 0 ]; then rc=1; fi
   exit "$rc"
 }
 trap cleanup EXIT
+stop_pid() { if [ -n "$1" ]; then kill "$1" 2>/dev/null; wait "$1" 2>/dev/null; fi; return 0; }
+
+skip() { echo "SKIP: $*"; exit "$SKIP"; }
+# Tests that mount file systems of their own.
+require_root() { [ "$(id -u)" -eq 0 ] || skip "needs root to mount file systems of its own"; }
 
 fail() { echo "FAIL: $*" >&2; FAILURES=$((FAILURES + 1)); }
 pass() { echo "ok: $*"; }
@@ -35,17 +62,18 @@ check_equal() {  # WHAT ACTUAL EXPECTED
   if [ "$2" == "$3" ]; then pass "$1"; else fail "$1: got [$2], expected [$3]"; fi
 }
 
+# Xvfb on a free display number, with openbox on it: without a window
+# manager Wine waits 2 s for every window it hides or destroys.
 start_display() {
   Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$WORK/display" >/dev/null 2>&1 &
   XVFB_PID=$!
-  local i
-  for i in $(seq 100); do
-    [ -s "$WORK/display" ] && break
-    sleep 0.1
-  done
-  [ -s "$WORK/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
+  wait_until 10 test -s "$WORK/display" || { echo "Xvfb did not start" >&2; exit 1; }
   export DISPLAY=:$(head -n1 "$WORK/display")
+  HOME=$WORK XDG_CONFIG_HOME=$WORK/config XDG_CACHE_HOME=$WORK/cache openbox >/dev/null 2>&1 &
+  WM_PID=$!
+  wait_until 10 window_manager_running || { echo "openbox did not start" >&2; exit 1; }
 }
+window_manager_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 
 # VERSION: winxp (NT layout) or win98. The server stays up to the end, so
 # that the volatile HARDWARE and ComputerName values set here last.
@@ -76,14 +104,13 @@ set_registry() {
   rm "$DRIVE_C/values.reg"
 }
 
-# Runs COMMAND every half second until it succeeds, for at most SECONDS.
+# Runs COMMAND every tenth of a second until it succeeds, for at most SECONDS.
 wait_until() {  # SECONDS COMMAND...
-  local i
-  for i in $(seq $(($1 * 2))); do
-    "${@:2}" && return 0
-    sleep 0.5
+  local until=$(($(date +%s%N) + $1 * 1000000000))
+  until "${@:2}"; do
+    [ "$(date +%s%N)" -lt "$until" ] || return 1
+    sleep 0.1
   done
-  return 1
 }
 
 # The program and the driver, each bounded so that a hang fails the test.
@@ -106,16 +133,37 @@ wait_for_exit() {  # the program's exit code, or 124 when it did not end in time
 
 # What the machine reports, the way the report writes it.
 memory_megabytes() {
-  python3 -c 'import sys
+  "$PYTHON" -c 'import sys
 kb = int(next(l.split()[1] for l in open("/proc/meminfo") if l.startswith("MemTotal:")))
 print(round(kb * 1024 / 1046528))'
 }
-# The disks from C: on; the prefix has no D:, so C: alone. Decimal units, comma.
+# The disks from C: on; the prefix has no D:, so C: alone. Decimal units;
+# three significant digits, halves away from zero on the figure as a person
+# reads it; from 1000 on the scientific form 1,23E3; a decimal comma.
 disk_total() {
-  python3 -c 'import os, sys
-s = os.statvfs(sys.argv[1]); total = s.f_blocks * s.f_frsize
-value, unit = (total / 1e9, "Гб") if total > 1e9 else (total / 1e6, "Мб")
-print(("%.3g" % value).replace(".", ",") + unit)' "$DRIVE_C"
+  "$PYTHON" - "$DRIVE_C" <<'EOF_PY'
+import os, sys
+from decimal import Decimal, ROUND_HALF_UP
+s = os.statvfs(sys.argv[1])
+total = s.f_blocks * s.f_frsize
+def three_digits(value):
+    exact = Decimal(repr(value))
+    rounded = exact.quantize(Decimal(1).scaleb(exact.adjusted() - 2), rounding=ROUND_HALF_UP)
+    sign, digits, exponent = rounded.normalize().as_tuple()
+    digits = "".join(map(str, digits))
+    first = len(digits) + exponent - 1  # power of ten of the first digit
+    if first >= 3:
+        rest = digits[1:].rstrip("0")
+        return digits[0] + ("," + rest if rest else "") + "E" + str(first)
+    text = format(rounded.normalize(), "f")
+    return text.replace(".", ",")
+if total > 10**9:
+    print(three_digits(total / 1e9) + "Гб")
+elif total > 10**6:
+    print(three_digits(total / 1e6) + "Мб")
+else:
+    print("Мб")
+EOF_PY
 }
 # Wine answers the lookup of the host's own name with its interfaces'
 # addresses, loopback left out.
