@@ -3,7 +3,7 @@
 # inventory table: one computer with a registry frequency, one rated by the
 # timed loop with a Cyrillic name.
 # Needs VELMORA_INVENTORY, the native velmora-inventory.
-source "$(dirname "$0")/wine_faults_lib.sh"
+source "$(dirname "$0")/wine_lib.sh"
 : "${VELMORA_INVENTORY:?}"
 
 start_prefix winxp

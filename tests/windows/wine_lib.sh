@@ -97,9 +97,10 @@ install_wine_fonts() {
   return 0
 }
 
-# Imports registry text (REGEDIT4 form, UTF-8 here) read from standard input.
-set_registry() {
-  { echo REGEDIT4; echo; cat; } | iconv -f utf-8 -t cp1251 | sed 's/$/\r/' >"$DRIVE_C/values.reg"
+# Imports registry text (REGEDIT4 form, UTF-8 here) read from standard
+# input, written in CODE_PAGE, the system's ANSI code page (default cp1251).
+set_registry() {  # [CODE_PAGE]
+  { echo REGEDIT4; echo; cat; } | iconv -f utf-8 -t "${1:-cp1251}" | sed 's/$/\r/' >"$DRIVE_C/values.reg"
   timeout 60 wine regedit /S 'C:\values.reg' >/dev/null 2>&1
   rm "$DRIVE_C/values.reg"
 }
@@ -113,22 +114,95 @@ wait_until() {  # SECONDS COMMAND...
   done
 }
 
+# Now, in milliseconds, for due times.
+now_ms() { echo $(($(date +%s%N) / 1000000)); }
+# Waits until the time DUE (from now_ms) has passed, and a quarter second
+# more for a timer due then to have had its turn.
+wait_past() {  # DUE
+  local left=$(($1 + 250 - $(now_ms)))
+  if [ "$left" -gt 0 ]; then sleep "$((left / 1000)).$(printf '%03d' $((left % 1000)))"; fi
+  return 0
+}
+# The program's timers: phase 1 of an unattended run starts 1000 ms after the
+# window is shown, phase 2 500 ms after phase 1.
+PHASE1_DELAY_MS=1000 PHASE2_DELAY_MS=500
+
 # The program and the driver, each bounded so that a hang fails the test.
 run_unattended() { timeout 60 wine "$PROGRAM" "$@" >/dev/null 2>&1; }
+# The program in the background with these arguments.
+start_unattended() {
+  timeout 120 wine "$PROGRAM" "$@" >/dev/null 2>&1 &
+  PROGRAM_PID=$!
+}
+# WINDOW_SHOWN is the time the window was first seen.
 start_interactive() {
   timeout 300 wine "$PROGRAM" >/dev/null 2>&1 &
   PROGRAM_PID=$!
   drive wait-window 30000 || { echo "the window did not appear" >&2; exit 1; }
+  WINDOW_SHOWN=$(now_ms)
 }
 # Its lines come with CR LF, the C runtime's text mode.
 drive() { timeout 60 wine 'C:\velmora\driver.exe' "$@" | tr -d '\r' | iconv -f cp1251 -t utf-8; }
-# Field COLUMN of control NUMBER (driver's 'controls' lines, tab-separated).
-control_field() { drive controls | awk -F'\t' -v n="$1" -v c="$2" '$1 == n { print $c }'; }
 wait_for_exit() {  # the program's exit code, or 124 when it did not end in time
   local rc=0
   wait "$PROGRAM_PID" || rc=$?
   PROGRAM_PID=
   return "$rc"
+}
+# Closes the main window: the program must end with code 0.
+close_and_expect_exit() {  # WHAT
+  drive close || true
+  local rc=0
+  wait_for_exit || rc=$?
+  check_equal "${1:+$1: }closing the window ends the program with code 0" "$rc" 0
+}
+
+# The window's controls in creation order: the driver numbers them from 1.
+CONTROLS=(BEVEL1 LABEL1 LABEL2 LABEL3 LABEL4 LABEL5 LABEL6 LABEL7 LABEL8 LABEL9 BUTTON1
+          STATICTEXT2 STATICTEXT3 STATICTEXT4 STATICTEXT5 STATICTEXT6 STATICTEXT7 BUTTON2 BUTTON3 STATICTEXT1)
+for _n in "${!CONTROLS[@]}"; do printf -v "${CONTROLS[$_n]}" %d $((_n + 1)); done
+unset _n
+# The seven value fields in the order of the report: computer, system,
+# address, processor, clock, memory, disks.
+VALUE_FIELDS="$STATICTEXT1 $STATICTEXT2 $STATICTEXT3 $STATICTEXT4 $STATICTEXT5 $STATICTEXT6 $STATICTEXT7"
+BUTTONS="$BUTTON1 $BUTTON2 $BUTTON3"
+
+# Readers of the driver's 'controls' lines (tab-separated: number, class,
+# place, size, style flags, text) on standard input.
+text_of() { awk -F'\t' -v n="$1" '$1 == n { print $8 }'; }  # NUMBER
+fields_of() {  # the value fields' texts, one a line
+  awk -F'\t' -v list="$VALUE_FIELDS" '
+    BEGIN { n = split(list, wanted, " ") }
+    { text[$1] = $8 }
+    END { for (i = 1; i <= n; i++) print text[wanted[i]] }'
+}
+states_of() {  # "enabled" or "disabled" for each button, on one line
+  awk -F'\t' -v list="$BUTTONS" '
+    BEGIN { n = split(list, wanted, " ") }
+    { state[$1] = ($7 ~ /DISABLED/) ? "disabled" : "enabled" }
+    END { for (i = 1; i <= n; i++) printf "%s%s", state[wanted[i]], (i < n ? " " : "\n") }'
+}
+# The same, read from the window now.
+control_field() { drive controls | awk -F'\t' -v n="$1" -v c="$2" '$1 == n { print $c }'; }  # NUMBER COLUMN
+value_fields() { drive controls | fields_of; }
+button_states() { drive controls | states_of; }
+field_shows() { [ "$(control_field "$1" 8)" == "$2" ]; }  # NUMBER TEXT
+wait_for_field() { wait_until 30 field_shows "$@"; }  # NUMBER TEXT
+
+# The error box of a failed run with TEXT, closed here.
+expect_error_box() {  # WHAT TEXT
+  local box
+  drive wait-window 30000 || { fail "$1: no window"; return; }
+  box=$(drive box 20000) || { fail "$1: no error box"; return; }
+  check_equal "$1: error box" "$box" "$(printf 'title\tСбор данных\nowner\tTApplication\tСбор данных\nbutton\tОК\nline\t%s\nicon\tshown' "$2")"
+  drive box-ok || true
+}
+# After the error box: the window still open with its buttons disabled;
+# closing it ends the program with code 0.
+expect_left_open() {  # WHAT
+  if drive wait-gone 0; then fail "$1: the window closed"; fi
+  check_equal "$1: buttons stay disabled" "$(button_states)" "disabled disabled disabled"
+  close_and_expect_exit "$1"
 }
 
 # What the machine reports, the way the report writes it.
@@ -242,9 +316,12 @@ HDDs     : $(disk_total)
 --------------------------------
 EOF_REPORT
 }
+# The clock line from the registry's frequency, and from the timed loop.
+clock_line() { echo "Частота  : $1 МГц"; }  # MHZ
+rating_line() { echo "PR (~)   : $1 ~МГц"; }  # RATING
 XP_SYSTEM='Microsoft Windows XP версия 5.1'
 XP_PROCESSOR="Intel $INTEL_P4 $P4_IDENTIFIER"
-XP_CLOCK='Частота  : 2400 МГц'
+XP_CLOCK=$(clock_line 2400)
 
 # The About box as the driver reads it, its OK button's caption (the
 # system's own) given as BUTTON.
