@@ -69,11 +69,18 @@ start_display() {
   XVFB_PID=$!
   wait_until 10 test -s "$WORK/display" || { echo "Xvfb did not start" >&2; exit 1; }
   export DISPLAY=:$(head -n1 "$WORK/display")
-  HOME=$WORK XDG_CONFIG_HOME=$WORK/config XDG_CACHE_HOME=$WORK/cache openbox >/dev/null 2>&1 &
+  HOME=$WORK XDG_CONFIG_HOME=$WORK/config XDG_CACHE_HOME=$WORK/cache openbox >"$WORK/openbox.log" 2>&1 &
   WM_PID=$!
-  wait_until 10 window_manager_running || { echo "openbox did not start" >&2; exit 1; }
+  if ! wait_until 60 window_manager_running; then
+    echo "openbox did not start:" >&2
+    cat "$WORK/openbox.log" >&2
+    exit 1
+  fi
 }
-window_manager_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+window_manager_running() {
+  kill -0 "$WM_PID" 2>/dev/null || return 2
+  [[ "$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null)" == *'window id'* ]]
+}
 
 # VERSION: winxp (NT layout) or win98. The server stays up to the end, so
 # that the volatile HARDWARE and ComputerName values set here last.
