@@ -88,8 +88,8 @@ start_prefix() {
   start_display
   mkdir -p "$WINEPREFIX"
   wineserver -p
-  timeout 180 wineboot -i >/dev/null 2>&1
-  timeout 60 wine winecfg -v "$1" >/dev/null 2>&1
+  timeout 180 wineboot -i >/dev/null 2>&1 || { echo "wineboot failed or did not end (code $?)" >&2; exit 1; }
+  timeout 60 wine winecfg -v "$1" >/dev/null 2>&1 || { echo "winecfg -v $1 failed or did not end (code $?)" >&2; exit 1; }
   mkdir -p "$DRIVE_C/velmora"
   cp "$VELMORA_EXE" "$DRIVE_C/velmora/velmora.exe"
   cp "$VELMORA_DRIVER_EXE" "$DRIVE_C/velmora/driver.exe"
@@ -108,7 +108,7 @@ install_wine_fonts() {
 # input, written in CODE_PAGE, the system's ANSI code page (default cp1251).
 set_registry() {  # [CODE_PAGE]
   { echo REGEDIT4; echo; cat; } | iconv -f utf-8 -t "${1:-cp1251}" | sed 's/$/\r/' >"$DRIVE_C/values.reg"
-  timeout 60 wine regedit /S 'C:\values.reg' >/dev/null 2>&1
+  timeout 60 wine regedit /S 'C:\values.reg' >/dev/null 2>&1 || { echo "regedit failed or did not end (code $?)" >&2; exit 1; }
   rm "$DRIVE_C/values.reg"
 }
 
@@ -149,7 +149,12 @@ start_interactive() {
   WINDOW_SHOWN=$(now_ms)
 }
 # Its lines come with CR LF, the C runtime's text mode.
-drive() { timeout 60 wine 'C:\velmora\driver.exe' "$@" | tr -d '\r' | iconv -f cp1251 -t utf-8; }
+drive() {
+  local rc=0
+  timeout 60 wine 'C:\velmora\driver.exe' "$@" | tr -d '\r' | iconv -f cp1251 -t utf-8 || rc=$?
+  if [ "$rc" -eq 124 ]; then echo "the driver did not end within 60 s: drive $*" >&2; fi
+  return "$rc"
+}
 wait_for_exit() {  # the program's exit code, or 124 when it did not end in time
   local rc=0
   wait "$PROGRAM_PID" || rc=$?
