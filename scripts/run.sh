@@ -57,7 +57,7 @@ if [ ! -d "$drive_c" ]; then
   wineboot -i >/dev/null 2>&1
   wineserver -w
   # Wine's own MS Sans Serif, the font the window asks for.
-  cp /usr/share/wine/fonts/sserif*.fon "$drive_c/windows/Fonts/"
+  cp /usr/share/wine/fonts/sserif*.fon /usr/share/wine/fonts/marlett.ttf /usr/share/wine/fonts/tahoma*.ttf "$drive_c/windows/Fonts/"
 fi
 
 # The template's folder inside the prefix, where it is on drive C:.
