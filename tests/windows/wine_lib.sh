@@ -223,26 +223,25 @@ memory_megabytes() {
 kb = int(next(l.split()[1] for l in open("/proc/meminfo") if l.startswith("MemTotal:")))
 print(round(kb * 1024 / 1046528))'
 }
-# The disks from C: on; the prefix has no D:, so C: alone. Decimal units;
-# three significant digits, halves away from zero on the figure as a person
-# reads it; from 1000 on the scientific form 1,23E3; a decimal comma.
-disk_total() {
-  "$PYTHON" - "$DRIVE_C" <<'EOF_PY'
-import os, sys
+# The disks from C: on; the prefix has no D:, so C: alone.
+disk_total() { disk_figure "$("$PYTHON" -c 'import os, sys; s = os.statvfs(sys.argv[1]); print(s.f_blocks * s.f_frsize)' "$DRIVE_C")"; }
+# BYTES as the report writes a disk total: decimal units; three significant
+# digits, halves away from zero on the figure as a person reads it; from
+# 1000 on the scientific form 1,23E3; a decimal comma.
+disk_figure() {  # BYTES
+  "$PYTHON" - "$1" <<'EOF_PY'
+import sys
 from decimal import Decimal, ROUND_HALF_UP
-s = os.statvfs(sys.argv[1])
-total = s.f_blocks * s.f_frsize
+total = int(sys.argv[1])
 def three_digits(value):
     exact = Decimal(repr(value))
-    rounded = exact.quantize(Decimal(1).scaleb(exact.adjusted() - 2), rounding=ROUND_HALF_UP)
-    sign, digits, exponent = rounded.normalize().as_tuple()
-    digits = "".join(map(str, digits))
-    first = len(digits) + exponent - 1  # power of ten of the first digit
+    rounded = exact.quantize(Decimal(1).scaleb(exact.adjusted() - 2), rounding=ROUND_HALF_UP).normalize()
+    digits = "".join(map(str, rounded.as_tuple().digits))
+    first = rounded.adjusted()  # power of ten of the first digit
     if first >= 3:
         rest = digits[1:].rstrip("0")
         return digits[0] + ("," + rest if rest else "") + "E" + str(first)
-    text = format(rounded.normalize(), "f")
-    return text.replace(".", ",")
+    return format(rounded, "f").replace(".", ",")
 if total > 10**9:
     print(three_digits(total / 1e9) + "Гб")
 elif total > 10**6:
