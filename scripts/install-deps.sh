@@ -10,7 +10,16 @@ packages=(
   chromium
 )
 
-sudo_if_needed() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
+sudo_if_needed() {
+  if [ "$(id -u)" -eq 0 ]; then
+    "$@"
+  elif command -v sudo >/dev/null; then
+    sudo "$@"
+  else
+    echo "install-deps.sh: installing needs root (or sudo); as root run: bash scripts/install-deps.sh" >&2
+    exit 1
+  fi
+}
 
 missing=()
 for p in "${packages[@]}"; do
