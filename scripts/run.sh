@@ -2,7 +2,8 @@
 # Builds velmora.exe and runs it under Wine: first unattended with a report
 # template, printing the per-computer report that this run wrote; then, when
 # a display is there, interactively in its window. Installs what is missing
-# first (as root).
+# first (as root). Ends with the unattended run's exit code, or 1 when it
+# wrote no report and none was there.
 #   scripts/run.sh [TEMPLATE]   TEMPLATE defaults to C:\velmora\inv.txt;
 #                               quote it: scripts/run.sh 'C:\reports\inv.txt'
 set -euo pipefail
@@ -92,6 +93,7 @@ else
     echo "Remove it, or give another template, to write a new one."
   else
     echo "No report was written."
+    [ "$rc" -ne 0 ] || rc=1
   fi
 fi
 
@@ -99,3 +101,4 @@ if [ -z "$own_display" ]; then
   echo "Interactive run in a window: press «Собрать сведения», then close the window (its × button or Alt+F4) to finish."
   wine "$exe" >/dev/null 2>&1 || true
 fi
+exit "$rc"
