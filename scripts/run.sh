@@ -21,7 +21,10 @@ cmake --preset windows >/dev/null
 cmake --build --preset windows -j "$(nproc)"
 
 export WINEPREFIX="${WINEPREFIX:-$PWD/build/wine-run}" WINEARCH=win32 WINEDEBUG=-all
-export WINEDLLOVERRIDES="mscoree,mshtml=" LC_ALL=ru_RU.UTF-8
+export WINEDLLOVERRIDES="mscoree,mshtml="
+# Wine takes its ANSI code page from the locale: ru_RU gives 1251. Given to
+# Wine alone, as this shell started before install-deps.sh could make it.
+in_russian() { env LC_ALL=ru_RU.UTF-8 "$@"; }
 exe="$PWD/build/windows/velmora.exe"
 
 xvfb= wm= display_file=
@@ -55,8 +58,8 @@ fi
 drive_c="$WINEPREFIX/drive_c"
 if [ ! -d "$drive_c" ]; then
   echo "Making the Wine prefix $WINEPREFIX"
-  wineboot -i >/dev/null 2>&1
-  wineserver -w
+  in_russian wineboot -i >/dev/null 2>&1
+  in_russian wineserver -w
   # Wine's own MS Sans Serif, the font the window asks for.
   cp /usr/share/wine/fonts/sserif*.fon /usr/share/wine/fonts/marlett.ttf /usr/share/wine/fonts/tahoma*.ttf "$drive_c/windows/Fonts/"
 fi
@@ -76,7 +79,7 @@ before=$(reports)
 
 echo "Unattended run: velmora.exe \"$template\""
 rc=0
-timeout 120 wine "$exe" "$template" >/dev/null 2>&1 || rc=$?
+in_russian timeout 120 wine "$exe" "$template" >/dev/null 2>&1 || rc=$?
 echo "exit code $rc"
 if [ -z "$folder" ]; then
   echo "The template is not on drive C: of the prefix; look for *_$name there."
@@ -99,6 +102,6 @@ fi
 
 if [ -z "$own_display" ]; then
   echo "Interactive run in a window: press «Собрать сведения», then close the window (its × button or Alt+F4) to finish."
-  wine "$exe" >/dev/null 2>&1 || true
+  in_russian wine "$exe" >/dev/null 2>&1 || true
 fi
 exit "$rc"
