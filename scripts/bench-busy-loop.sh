@@ -4,12 +4,12 @@
 # Then prints the loop's disassembly from the Windows build, if built.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build/bench --target velmora-busy-loop-time -j "$(nproc)" >/dev/null
+cmake --preset native-only >/dev/null
+cmake --build --preset native-only --target velmora-busy-loop-time -j "$(nproc)" >/dev/null
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 valgrind --tool=callgrind --callgrind-out-file="$out/cg" --toggle-collect='collect::RunBusyLoop()' \
-  build/bench/bench/velmora-busy-loop-time >/dev/null 2>"$out/log"
+  build/native-only/bench/velmora-busy-loop-time >/dev/null 2>"$out/log"
 count=$(callgrind_annotate "$out/cg" 2>/dev/null | awk '/PROGRAM TOTALS/ {gsub(",", "", $1); print $1}')
 echo "busy loop instructions: $count (6 x 20000000 = 120000000; $((count - 120000000)) around the loop)"
 exe=build/windows/velmora.exe

@@ -2,14 +2,15 @@
 # Figures of the Windows program, not a test: the size of velmora.exe and the
 # DLLs it imports, then under Wine the wall time of a whole unattended run
 # beside that of a minimal Win32 program that only waits the same 1000 ms
-# and 500 ms, both started the same way (median of RUNS, default 5).
-# usage: scripts/bench-windows.sh [WINDOWS_BUILD_DIR] (default build/windows)
+# and 500 ms, both started the same way, in the Wine tests' setup: a fresh
+# prefix, Xvfb with openbox (median of RUNS, default 5).
+#   scripts/bench-windows.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
-dir=$(realpath -m "${1:-build/windows}")
+dir=$PWD/build/windows
 runs=${RUNS:-5}
-cmake -S . -B "$dir" -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/toolchain-mingw-i686.cmake" >/dev/null
-cmake --build "$dir" --target velmora velmora_minimal velmora_test_driver -j "$(nproc)" >/dev/null
+cmake --preset windows >/dev/null
+cmake --build --preset windows --target velmora velmora_minimal velmora_test_driver -j "$(nproc)" >/dev/null
 
 exe=$dir/velmora.exe
 minimal=$dir/velmora_minimal.exe

@@ -3,24 +3,26 @@
 # from the kept corpus in fuzz/corpus/<target>/. New cases go to
 # build/fuzz/corpus/<target>/; with --keep they are merged, minimised, into
 # the kept corpus.
+#   scripts/fuzz.sh [SECONDS] [--keep]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-60}"
 keep="${2:-}"
-CC=clang CXX=clang++ cmake -S . -B build/fuzz -DVELMORA_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build/fuzz -j "$(nproc)" --target fuzz_command_line fuzz_report_path fuzz_format3 fuzz_registry_accessor fuzz_inventory_report fuzz_inventory_page >/dev/null
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz -j "$(nproc)" >/dev/null
+mapfile -t targets <build/fuzz/fuzz_targets.txt
 pids=()
-for target in command_line report_path format3 registry_accessor inventory_report inventory_page; do
+for target in "${targets[@]}"; do
   mkdir -p "build/fuzz/corpus/$target"
   build/fuzz/fuzz/fuzz_$target -max_total_time="$seconds" -max_len=4096 -print_final_stats=1 -artifact_prefix=build/fuzz/ \
     "build/fuzz/corpus/$target" "fuzz/corpus/$target" >"build/fuzz/$target.log" 2>&1 &
   pids+=($!)
 done
 status=0
-for i in "${!pids[@]}"; do
-  wait "${pids[$i]}" || status=1
+for pid in "${pids[@]}"; do
+  wait "$pid" || status=1
 done
-for target in command_line report_path format3 registry_accessor inventory_report inventory_page; do
+for target in "${targets[@]}"; do
   echo "fuzz_$target: $(grep -E 'stat::number_of_executed_units' "build/fuzz/$target.log" | awk '{print $2}') runs," \
        "$(ls "build/fuzz/corpus/$target" | wc -l) new cases"
   if [ "$keep" = "--keep" ]; then

@@ -6,12 +6,21 @@ set -euo pipefail
 packages=(
   cmake make g++ libgtest-dev libbenchmark-dev python3 valgrind clang libclang-rt-14-dev
   g++-mingw-w64-i686 binutils-mingw-w64-i686 gcc-12-source xz-utils
-  wine wine32:i386 fonts-wine xvfb xauth xdotool x11-utils imagemagick zip unzip locales
+  wine wine32:i386 fonts-wine xvfb xauth openbox xdotool x11-utils imagemagick zip unzip locales
   chromium
   fuse3 libfuse3-dev pkg-config e2fsprogs util-linux mount
 )
 
-sudo_if_needed() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
+sudo_if_needed() {
+  if [ "$(id -u)" -eq 0 ]; then
+    "$@"
+  elif command -v sudo >/dev/null; then
+    sudo "$@"
+  else
+    echo "install-deps.sh: installing needs root (or sudo); as root run: bash scripts/install-deps.sh" >&2
+    exit 1
+  fi
+}
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,13 +1,12 @@
 #!/usr/bin/env bash
 # Draws docs/inventory.png: the page velmora-inventory makes from a folder of
 # sample reports, as headless Chromium shows it.
-# Usage: scripts/inventory_picture.sh [BUILD_FOLDER]   (default build/native-inv)
 set -euo pipefail
 
 root="$(cd "$(dirname "$0")/.." && pwd)"
-build="${1:-$root/build/native-inv}"
-[ -f "$build/CMakeCache.txt" ] || cmake -S "$root" -B "$build" >/dev/null
-cmake --build "$build" -j8 --target velmora-inventory velmora-inventory-samples >/dev/null
+build="$root/build/native-only"
+cmake -S "$root" --preset native-only >/dev/null
+cmake --build "$build" -j "$(nproc)" --target velmora-inventory velmora-inventory-samples >/dev/null
 
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT

@@ -1,29 +1,37 @@
 #!/usr/bin/env bash
 # Takes a picture of the main window after a collection, under Xvfb and Wine,
 # for docs/window.png.
-# usage: scripts/screenshot.sh [WINDOWS_BUILD_DIR]   (default build/windows)
+# usage: scripts/screenshot.sh   (builds build/windows first)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-build=$(cd "${1:-$root/build/windows}" && pwd)
+cmake -S "$root" --preset windows >/dev/null
+cmake --build "$root/build/windows" -j "$(nproc)" --target velmora velmora_test_driver >/dev/null
+build=$root/build/windows
 export VELMORA_EXE=$build/velmora.exe VELMORA_DRIVER_EXE=$build/velmora_test_driver.exe
 source "$root/tests/windows/wine_lib.sh"
 
 start_prefix winxp
 install_wine_fonts
-# No window manager runs on the display: Wine draws the frame itself.
+# Wine draws the frame itself, the same on every desktop; openbox only
+# places the window.
 { xp_registry; cat <<'REG'
 [HKEY_CURRENT_USER\Software\Wine\X11 Driver]
 "Decorated"="N"
 REG
 } | set_registry
 start_interactive
-drive click 11
-drive wait-enabled 11 30000
-# Let the last texts paint.
-sleep 1
+drive click $BUTTON1
+drive wait-enabled $BUTTON1 30000
 window=$(xdotool search --onlyvisible --name '^Сведения' | head -n1)
+# Painting has ended when two pictures in a row are the same.
+grab() { import -window "$window" rgb:- | md5sum; }
+last=$(grab)
+for _ in $(seq 50); do
+  now=$(grab)
+  [ "$now" != "$last" ] || break
+  last=$now
+done
 mkdir -p "$root/docs"
 import -window "$window" "$root/docs/window.png"
-drive close
-wait_for_exit || true
+close_and_expect_exit
 echo "wrote $root/docs/window.png"

@@ -2,6 +2,7 @@
 """The clock rating's constant holds only for the exact loop body: checks that
 the Windows build's busy loop is push ax; mov ax,0FFFAh; pop ax; inc, cmp and
 jne on a counter in memory, jumping back to the push, and nothing else."""
+import argparse
 import re
 import subprocess
 import sys
@@ -16,8 +17,8 @@ LOOP = [
 ]
 
 
-def main(exe):
-    listing = subprocess.run(["i686-w64-mingw32-objdump", "-d", "--no-show-raw-insn", exe],
+def main(exe, objdump):
+    listing = subprocess.run([objdump, "-d", "--no-show-raw-insn", exe],
                              check=True, capture_output=True, text=True).stdout
     lines = [m.groups() for m in re.finditer(r"^\s*([0-9a-f]+):\s+(.*)$", listing, re.M)]
     found = 0
@@ -40,4 +41,8 @@ def main(exe):
 
 
 if __name__ == "__main__":
-    sys.exit(main(sys.argv[1]))
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--objdump", default="i686-w64-mingw32-objdump")
+    parser.add_argument("exe")
+    arguments = parser.parse_args()
+    sys.exit(main(arguments.exe, arguments.objdump))

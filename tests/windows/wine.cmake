@@ -1,11 +1,14 @@
 # The real program under Wine, end to end: each test makes its own 32-bit
 # prefix on its own X display and drives the program with the test driver
-# built beside it.
-find_program(VELMORA_WINE wine)
-find_program(VELMORA_XVFB Xvfb)
-if(NOT VELMORA_WINE OR NOT VELMORA_XVFB)
-  message(FATAL_ERROR "the Wine tests need wine and Xvfb: scripts/install-deps.sh installs them")
-endif()
+# built beside it, under Xvfb with openbox as the window manager.
+find_package(Python3 COMPONENTS Interpreter REQUIRED)
+foreach(tool wine Xvfb openbox xprop)
+  string(TOUPPER ${tool} name)
+  find_program(VELMORA_${name} ${tool})
+  if(NOT VELMORA_${name})
+    message(FATAL_ERROR "the Wine tests need ${tool}: scripts/install-deps.sh installs it")
+  endif()
+endforeach()
 set(VELMORA_DRIVER_EXE ${VELMORA_WINDOWS_BUILD_DIR}/velmora_test_driver.exe)
 
 # name, then the script and its arguments
@@ -38,7 +41,7 @@ foreach(row ${VELMORA_WINE_TESTS})
   set_tests_properties(wine.${name} PROPERTIES
     LABELS wine
     TIMEOUT 600
-    # what the machine can't give (root, loop devices, FUSE)
+    # what the machine can't give (root, loop devices, FUSE, namespaces)
     SKIP_RETURN_CODE 77
-    ENVIRONMENT "VELMORA_EXE=${VELMORA_EXE};VELMORA_DRIVER_EXE=${VELMORA_DRIVER_EXE};VELMORA_INVENTORY=$<TARGET_FILE:velmora-inventory>;VELMORA_HELD_SHARE=${VELMORA_HELD_SHARE}")
+    ENVIRONMENT "VELMORA_EXE=${VELMORA_EXE};VELMORA_DRIVER_EXE=${VELMORA_DRIVER_EXE};VELMORA_INVENTORY=$<TARGET_FILE:velmora-inventory>;VELMORA_HELD_SHARE=${VELMORA_HELD_SHARE};VELMORA_PYTHON=${Python3_EXECUTABLE}")
 endforeach()

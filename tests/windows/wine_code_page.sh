@@ -7,23 +7,14 @@
 source "$(dirname "$0")/wine_lib.sh"
 export LC_ALL=en_US.UTF-8
 
-LABEL2=3 LABEL8=9 LABEL9=10 BUTTON1=11 STATICTEXT2=12 STATICTEXT3=13 BUTTON2=18 STATICTEXT1=20
-
 # The driver's texts as the windows hold them, in UTF-8.
 drive_utf8() { timeout 60 wine 'C:\velmora\driver.exe' --utf8 "$@" | tr -d '\r'; }
-# Like set_registry, in this system's code page.
-set_registry_1252() {
-  { echo REGEDIT4; echo; cat; } | iconv -f utf-8 -t cp1252 | sed 's/$/\r/' >"$DRIVE_C/values.reg"
-  timeout 60 wine regedit /S 'C:\values.reg' >/dev/null 2>&1
-  rm "$DRIVE_C/values.reg"
-}
 texts_of() { awk -F'\t' '{ print $1 "\t" $8 }'; }
-text_of() { awk -F'\t' -v n="$1" '$1 == n { print $8 }'; }
 
 start_prefix winxp
 install_wine_fonts
 # "É" is a letter of 1252 whose byte is "Й" in 1251.
-set_registry_1252 <<'REG'
+set_registry cp1252 <<'REG'
 [HKEY_LOCAL_MACHINE\SYSTEM\CurrentControlSet\Control\ComputerName\ComputerName]
 "ComputerName"="PC7"
 
@@ -78,7 +69,7 @@ if [ -n "${VELMORA_SCREENSHOT:-}" ]; then import -display "$DISPLAY" -window roo
 drive click $BUTTON2
 report=$DRIVE_C/SystemData.txt
 if [ -f "$report" ]; then
-  expected=$(python3 - "$after" <<'EOF_PY'
+  expected=$("$PYTHON" - "$after" <<'EOF_PY'
 import sys
 fields = {int(line.split("\t")[0]): line.split("\t")[7] for line in sys.argv[1].splitlines()}
 program = lambda text: text.encode("cp1251")
@@ -106,13 +97,11 @@ drive_utf8 post-click 19
 box=$(drive_utf8 box 10000) || fail "no About box"
 check_equal "About box" "$(sed 's/^button\t.*/button\tOK/' <<<"$box")" "$(about_box OK)"
 drive box-ok
-drive close
-wait_for_exit || fail "the interactive run did not end"
+close_and_expect_exit "interactive run"
 
 # The error box: a path from the command line, in the system's code page,
 # under the program's Russian title. The folder does not exist.
-timeout 300 wine "$PROGRAM" 'C:\Données\inv.txt' >/dev/null 2>&1 &
-PROGRAM_PID=$!
+start_unattended 'C:\Données\inv.txt'
 drive wait-window 30000 || fail "the window of the unattended run did not appear"
 box=$(drive_utf8 box 30000) || fail "no error box"
 check_equal "error box" "$(sed 's/^button\t.*/button\tOK/' <<<"$box")" "$(cat <<'EOF_BOX'
@@ -124,5 +113,4 @@ icon	shown
 EOF_BOX
 )"
 drive box-ok
-drive close
-wait_for_exit || fail "the unattended run did not end after closing"
+close_and_expect_exit "unattended run after the error box"

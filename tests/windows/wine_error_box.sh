@@ -4,8 +4,6 @@
 # disabled and the window stays open.
 source "$(dirname "$0")/wine_lib.sh"
 
-BUTTON1=11 STATICTEXT5=15 BUTTON2=18 BUTTON3=19
-
 start_prefix winxp
 set_registry <<'REG'
 [HKEY_LOCAL_MACHINE\Software\Microsoft\Windows\CurrentVersion]
@@ -17,27 +15,15 @@ start_interactive
 # the message ends in a quote. The icon is MB_ICONERROR's, which the driver
 # can only see is there.
 drive post-click $BUTTON1
-box=$(drive box 10000) || fail "no error box"
-check_equal "error box" "$box" "$(cat <<'EOF_BOX'
-title	Сбор данных
-owner	TApplication	Сбор данных
-button	ОК
-line	Invalid data type for 'ProductName'
-icon	shown
-EOF_BOX
-)"
-drive box-ok
+expect_error_box "phase 1" "Invalid data type for 'ProductName'"
+closed=$(now_ms)
 if drive box 1000 >/dev/null; then fail "error box still open after OK"; else pass "error box closes on OK"; fi
 
-# Longer than the phase-2 timer: nothing goes on after the failure.
-sleep 1.5
+# Past the time the phase-2 timer would have run: nothing goes on after the failure.
+wait_past $((closed + PHASE2_DELAY_MS))
 controls=$(drive controls)
-state() { awk -F'\t' -v n="$1" '$1 == n { print ($7 ~ /DISABLED/) ? "disabled" : "enabled" }' <<<"$controls"; }
-check_equal "buttons stay disabled" "$(state $BUTTON1) $(state $BUTTON2) $(state $BUTTON3)" "disabled disabled disabled"
-check_equal "clock field keeps its text" "$(awk -F'\t' -v n=$STATICTEXT5 '$1 == n { print $8 }' <<<"$controls")" "??????"
+check_equal "buttons stay disabled" "$(states_of <<<"$controls")" "disabled disabled disabled"
+check_equal "clock field keeps its text" "$(text_of $STATICTEXT5 <<<"$controls")" "??????"
 check_equal "window still shown" "$(drive window | awk -F'\t' '$1 == "visible" { print $2 }')" "yes"
 
-drive close
-rc=0
-wait_for_exit || rc=$?
-check_equal "the window can still be closed, ending the program with code 0" "$rc" 0
+close_and_expect_exit "the window can still be closed"

@@ -6,7 +6,7 @@
 # else in C:\. usage: wine_faults_full_disk_save.sh winxp|win98
 source "$(dirname "$0")/wine_mounts_lib.sh"
 
-need_root
+require_root
 # C: on a disk of its own, made small once the prefix is in it.
 mount_tmpfs "$DRIVE_C" size=1g
 start_prefix "$1"

@@ -6,7 +6,7 @@
 # whole report.
 source "$(dirname "$0")/wine_mounts_lib.sh"
 
-need_root
+require_root
 need_held_share
 start_prefix winxp
 set_registry <<<"$(xp_registry)"

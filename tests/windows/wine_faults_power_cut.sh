@@ -7,7 +7,7 @@
 # anything else is a temporary file, and the next run leaves a whole report.
 source "$(dirname "$0")/wine_mounts_lib.sh"
 
-need_root
+require_root
 command -v mkfs.ext4 >/dev/null || skip "no mkfs.ext4 (package e2fsprogs)"
 IMAGE=$WORK/disk.img DISK=$WORK/disk
 mount_ext4_image "$IMAGE" "$DISK" 32M

@@ -5,7 +5,7 @@
 # characters (processor name and version cut to 255, computer and product
 # name whole); texts with an embedded NUL (cut there) and an expandable text
 # (kept as stored); and keys that refuse KEY_READ but let values be queried.
-source "$(dirname "$0")/wine_faults_lib.sh"
+source "$(dirname "$0")/wine_lib.sh"
 
 NAME='HKEY_LOCAL_MACHINE\SYSTEM\CurrentControlSet\Control\ComputerName\ComputerName'
 NT='HKEY_LOCAL_MACHINE\Software\Microsoft\Windows NT\CurrentVersion'
@@ -96,7 +96,4 @@ drive click $BUTTON2
 check_equal "keys refusing KEY_READ: clock shown" "$(field 5)" 2400
 check_saved "keys refusing KEY_READ" PC7 "$XP_SYSTEM" "$XP_PROCESSOR" "$XP_CLOCK"
 
-drive close
-rc=0
-wait_for_exit || rc=$?
-check_equal "closing the window ends the program with code 0" "$rc" 0
+close_and_expect_exit

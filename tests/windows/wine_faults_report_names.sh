@@ -5,7 +5,7 @@
 # one without a folder (the working directory), quoted stretches with
 # blanks, two arguments (the first counts), an empty pair before the
 # argument; and an empty pair alone, which is the interactive run.
-source "$(dirname "$0")/wine_faults_lib.sh"
+source "$(dirname "$0")/wine_lib.sh"
 
 start_prefix winxp
 set_registry <<<"$(xp_registry)"
@@ -47,8 +47,8 @@ rm -rf "$DRIVE_C/reports"/* "$DRIVE_C/work"/*
 run_with '""' >"$WORK/interactive-exit" &
 PROGRAM_PID=$!
 drive wait-window 30000 || fail "empty pair alone: no window"
-# Longer than both timers.
-sleep 2.5
+# Past the time both timers would have run.
+wait_past $(($(now_ms) + PHASE1_DELAY_MS + PHASE2_DELAY_MS))
 check_equal "empty pair alone: fields stay empty" "$(value_fields | tr '\n' '|')" "|||||||"
 check_equal "empty pair alone: buttons enabled" "$(button_states)" "enabled enabled enabled"
 drive close || true

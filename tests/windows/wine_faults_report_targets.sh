@@ -5,6 +5,7 @@
 # window open with the buttons disabled, and leaves no report, whole or cut.
 source "$(dirname "$0")/wine_faults_lib.sh"
 
+require_root
 start_prefix winxp
 set_registry <<<"$(xp_registry)"
 
@@ -48,7 +49,7 @@ set_registry <<REG
 [HKEY_LOCAL_MACHINE\SYSTEM\CurrentControlSet\Control\ComputerName\ComputerName]
 "ComputerName"="$name"
 REG
-free=$(stat -f -c '%a * %S' "$WORK/small" | bc)
+free=$(($(stat -f -c '%a * %S' "$WORK/small")))
 if [ "$free" -gt 0 ] && [ "$free" -lt 5000 ]; then pass "room for part of the report: $free bytes"; else fail "room left is $free bytes"; fi
 start_unattended 'S:\inv.txt'
 expect_error_box "short write" "Stream write error."

@@ -3,7 +3,7 @@
 # inventory table: one computer with a registry frequency, one rated by the
 # timed loop with a Cyrillic name.
 # Needs VELMORA_INVENTORY, the native velmora-inventory.
-source "$(dirname "$0")/wine_faults_lib.sh"
+source "$(dirname "$0")/wine_lib.sh"
 : "${VELMORA_INVENTORY:?}"
 
 start_prefix winxp
@@ -30,7 +30,7 @@ check_equal "inventory exit code" "$rc" 0
 check_equal "inventory warnings" "$(cat "$WORK/stderr" | grep -v 'report(s) read' || true)" ""
 
 expected_memory=$(memory_megabytes)
-python3 - "$WORK/inventory.csv" "$expected_memory" <<'PY' && pass "table rows" || fail "table rows"
+"$PYTHON" - "$WORK/inventory.csv" "$expected_memory" <<'PY' && pass "table rows" || fail "table rows"
 import csv, sys
 rows = list(csv.DictReader(open(sys.argv[1], encoding="utf-8-sig", newline="")))
 by_name = {row["Computer"]: row for row in rows}

@@ -1,33 +1,60 @@
 # Shared by the Wine tests (source it): a throw-away 32-bit Wine prefix on a
-# display of its own, the program and the test driver copied into it, the
-# expected report, and the clean-up of everything started here.
-# Needs VELMORA_EXE and VELMORA_DRIVER_EXE.
+# display of its own with a window manager, the program and the test driver
+# copied into it, the window's controls, the expected report, and the
+# clean-up of everything started here.
+# Needs VELMORA_EXE and VELMORA_DRIVER_EXE; VELMORA_PYTHON names the Python
+# found at configure time.
 set -euo pipefail
 
 : "${VELMORA_EXE:?}" "${VELMORA_DRIVER_EXE:?}"
+PYTHON=${VELMORA_PYTHON:-python3}
 PROGRAM='C:\velmora\velmora.exe'
-WORK=$(mktemp -d /tmp/velmora-wine.XXXXXX)
+WORK=$(mktemp -d "${TMPDIR:-/tmp}/velmora-wine.XXXXXX")
 export WINEPREFIX=$WORK/prefix WINEARCH=win32 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+# The server's socket folder and every other temporary file go with WORK.
+mkdir "$WORK/tmp"
+export TMPDIR=$WORK/tmp
 # Wine takes the ANSI code page from the locale: ru_RU gives 1251.
 export LC_ALL=ru_RU.UTF-8
 DRIVE_C=$WINEPREFIX/drive_c
 XVFB_PID=
+WM_PID=
 PROGRAM_PID=
 FAILURES=0
+# Exit code of a test that can't run here; ctest reports it as skipped.
+SKIP=77
+CLEANUP_STEPS=()
 
+# STEP (a command) runs at the end before anything else is stopped, even
+# when the test failed; the last one added runs first.
+on_cleanup() { CLEANUP_STEPS=("$*" "${CLEANUP_STEPS[@]}"); }
+
+# Runs every step whatever failed before it: set -e is off in here.
 cleanup() {
-  local rc=$?
-  if [ -n "$PROGRAM_PID" ]; then kill "$PROGRAM_PID" 2>/dev/null || true; fi
-  timeout 30 wineserver -k 2>/dev/null || true
-  if [ -n "$XVFB_PID" ]; then
-    kill "$XVFB_PID" 2>/dev/null || true
-    wait "$XVFB_PID" 2>/dev/null || true
+  local rc=$? step
+  set +e
+  trap - EXIT
+  for step in "${CLEANUP_STEPS[@]}"; do eval "$step"; done
+  if [ -n "$PROGRAM_PID" ]; then kill "$PROGRAM_PID" 2>/dev/null; fi
+  # The server first: Wine's X11 connections then end before the display.
+  timeout 30 wineserver -k 2>/dev/null
+  stop_pid "$WM_PID"
+  stop_pid "$XVFB_PID"
+  if findmnt -rn -o TARGET | awk -v w="$WORK/" 'index($0, w) == 1 { found = 1 } END { exit !found }'; then
+    echo "FAIL: still mounted below $WORK; left in place" >&2
+    rc=1
+  else
+    rm -rf "$WORK"
   fi
-  rm -rf "$WORK"
   if [ "$rc" -eq 0 ] && [ "$FAILURES" -gt 0 ]; then rc=1; fi
   exit "$rc"
 }
 trap cleanup EXIT
+stop_pid() { if [ -n "$1" ]; then kill "$1" 2>/dev/null; wait "$1" 2>/dev/null; fi; return 0; }
+
+skip() { echo "SKIP: $*"; exit "$SKIP"; }
+# Tests that mount file systems of their own.
+require_root() { [ "$(id -u)" -eq 0 ] || skip "needs root to mount file systems of its own"; }
 
 fail() { echo "FAIL: $*" >&2; FAILURES=$((FAILURES + 1)); }
 pass() { echo "ok: $*"; }
@@ -35,16 +62,24 @@ check_equal() {  # WHAT ACTUAL EXPECTED
   if [ "$2" == "$3" ]; then pass "$1"; else fail "$1: got [$2], expected [$3]"; fi
 }
 
+# Xvfb on a free display number, with openbox on it: without a window
+# manager Wine waits 2 s for every window it hides or destroys.
 start_display() {
   Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$WORK/display" >/dev/null 2>&1 &
   XVFB_PID=$!
-  local i
-  for i in $(seq 100); do
-    [ -s "$WORK/display" ] && break
-    sleep 0.1
-  done
-  [ -s "$WORK/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
+  wait_until 10 test -s "$WORK/display" || { echo "Xvfb did not start" >&2; exit 1; }
   export DISPLAY=:$(head -n1 "$WORK/display")
+  HOME=$WORK XDG_CONFIG_HOME=$WORK/config XDG_CACHE_HOME=$WORK/cache openbox >"$WORK/openbox.log" 2>&1 &
+  WM_PID=$!
+  if ! wait_until 60 window_manager_running; then
+    echo "openbox did not start:" >&2
+    cat "$WORK/openbox.log" >&2
+    exit 1
+  fi
+}
+window_manager_running() {
+  kill -0 "$WM_PID" 2>/dev/null || return 2
+  [[ "$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null)" == *'window id'* ]]
 }
 
 # VERSION: winxp (NT layout) or win98. The server stays up to the end, so
@@ -53,8 +88,8 @@ start_prefix() {
   start_display
   mkdir -p "$WINEPREFIX"
   wineserver -p
-  timeout 180 wineboot -i >/dev/null 2>&1
-  timeout 60 wine winecfg -v "$1" >/dev/null 2>&1
+  timeout 180 wineboot -i >/dev/null 2>&1 || { echo "wineboot failed or did not end (code $?)" >&2; exit 1; }
+  timeout 60 wine winecfg -v "$1" >/dev/null 2>&1 || { echo "winecfg -v $1 failed or did not end (code $?)" >&2; exit 1; }
   mkdir -p "$DRIVE_C/velmora"
   cp "$VELMORA_EXE" "$DRIVE_C/velmora/velmora.exe"
   cp "$VELMORA_DRIVER_EXE" "$DRIVE_C/velmora/driver.exe"
@@ -69,53 +104,151 @@ install_wine_fonts() {
   return 0
 }
 
-# Imports registry text (REGEDIT4 form, UTF-8 here) read from standard input.
-set_registry() {
-  { echo REGEDIT4; echo; cat; } | iconv -f utf-8 -t cp1251 | sed 's/$/\r/' >"$DRIVE_C/values.reg"
-  timeout 60 wine regedit /S 'C:\values.reg' >/dev/null 2>&1
+# Imports registry text (REGEDIT4 form, UTF-8 here) read from standard
+# input, written in CODE_PAGE, the system's ANSI code page (default cp1251).
+set_registry() {  # [CODE_PAGE]
+  { echo REGEDIT4; echo; cat; } | iconv -f utf-8 -t "${1:-cp1251}" | sed 's/$/\r/' >"$DRIVE_C/values.reg"
+  timeout 60 wine regedit /S 'C:\values.reg' >/dev/null 2>&1 || { echo "regedit failed or did not end (code $?)" >&2; exit 1; }
   rm "$DRIVE_C/values.reg"
 }
 
-# Runs COMMAND every half second until it succeeds, for at most SECONDS.
+# Runs COMMAND every tenth of a second until it succeeds, for at most SECONDS.
 wait_until() {  # SECONDS COMMAND...
-  local i
-  for i in $(seq $(($1 * 2))); do
-    "${@:2}" && return 0
-    sleep 0.5
+  local until=$(($(date +%s%N) + $1 * 1000000000))
+  until "${@:2}"; do
+    [ "$(date +%s%N)" -lt "$until" ] || return 1
+    sleep 0.1
   done
-  return 1
 }
+
+# Now, in milliseconds, for due times.
+now_ms() { echo $(($(date +%s%N) / 1000000)); }
+# Waits until the time DUE (from now_ms) has passed, and a quarter second
+# more for a timer due then to have had its turn.
+wait_past() {  # DUE
+  local left=$(($1 + 250 - $(now_ms)))
+  if [ "$left" -gt 0 ]; then sleep "$((left / 1000)).$(printf '%03d' $((left % 1000)))"; fi
+  return 0
+}
+# The program's timers: phase 1 of an unattended run starts 1000 ms after the
+# window is shown, phase 2 500 ms after phase 1.
+PHASE1_DELAY_MS=1000 PHASE2_DELAY_MS=500
 
 # The program and the driver, each bounded so that a hang fails the test.
 run_unattended() { timeout 60 wine "$PROGRAM" "$@" >/dev/null 2>&1; }
+# The program in the background with these arguments.
+start_unattended() {
+  timeout 120 wine "$PROGRAM" "$@" >/dev/null 2>&1 &
+  PROGRAM_PID=$!
+}
+# WINDOW_SHOWN is the time the window was first seen.
 start_interactive() {
   timeout 300 wine "$PROGRAM" >/dev/null 2>&1 &
   PROGRAM_PID=$!
   drive wait-window 30000 || { echo "the window did not appear" >&2; exit 1; }
+  WINDOW_SHOWN=$(now_ms)
 }
 # Its lines come with CR LF, the C runtime's text mode.
-drive() { timeout 60 wine 'C:\velmora\driver.exe' "$@" | tr -d '\r' | iconv -f cp1251 -t utf-8; }
-# Field COLUMN of control NUMBER (driver's 'controls' lines, tab-separated).
-control_field() { drive controls | awk -F'\t' -v n="$1" -v c="$2" '$1 == n { print $c }'; }
+drive() {
+  local rc=0
+  timeout 60 wine 'C:\velmora\driver.exe' "$@" | tr -d '\r' | iconv -f cp1251 -t utf-8 || rc=$?
+  if [ "$rc" -eq 124 ]; then echo "the driver did not end within 60 s: drive $*" >&2; fi
+  return "$rc"
+}
 wait_for_exit() {  # the program's exit code, or 124 when it did not end in time
   local rc=0
   wait "$PROGRAM_PID" || rc=$?
   PROGRAM_PID=
   return "$rc"
 }
+# Closes the main window: the program must end with code 0.
+close_and_expect_exit() {  # WHAT
+  drive close || true
+  local rc=0
+  wait_for_exit || rc=$?
+  check_equal "${1:+$1: }closing the window ends the program with code 0" "$rc" 0
+}
+
+# The window's controls in creation order: the driver numbers them from 1.
+CONTROLS=(BEVEL1 LABEL1 LABEL2 LABEL3 LABEL4 LABEL5 LABEL6 LABEL7 LABEL8 LABEL9 BUTTON1
+          STATICTEXT2 STATICTEXT3 STATICTEXT4 STATICTEXT5 STATICTEXT6 STATICTEXT7 BUTTON2 BUTTON3 STATICTEXT1)
+for _n in "${!CONTROLS[@]}"; do printf -v "${CONTROLS[$_n]}" %d $((_n + 1)); done
+unset _n
+# The seven value fields in the order of the report: computer, system,
+# address, processor, clock, memory, disks.
+VALUE_FIELDS="$STATICTEXT1 $STATICTEXT2 $STATICTEXT3 $STATICTEXT4 $STATICTEXT5 $STATICTEXT6 $STATICTEXT7"
+BUTTONS="$BUTTON1 $BUTTON2 $BUTTON3"
+
+# Readers of the driver's 'controls' lines (tab-separated: number, class,
+# place, size, style flags, text) on standard input.
+text_of() { awk -F'\t' -v n="$1" '$1 == n { print $8 }'; }  # NUMBER
+fields_of() {  # the value fields' texts, one a line
+  awk -F'\t' -v list="$VALUE_FIELDS" '
+    BEGIN { n = split(list, wanted, " ") }
+    { text[$1] = $8 }
+    END { for (i = 1; i <= n; i++) print text[wanted[i]] }'
+}
+states_of() {  # "enabled" or "disabled" for each button, on one line
+  awk -F'\t' -v list="$BUTTONS" '
+    BEGIN { n = split(list, wanted, " ") }
+    { state[$1] = ($7 ~ /DISABLED/) ? "disabled" : "enabled" }
+    END { for (i = 1; i <= n; i++) printf "%s%s", state[wanted[i]], (i < n ? " " : "\n") }'
+}
+# The same, read from the window now.
+control_field() { drive controls | awk -F'\t' -v n="$1" -v c="$2" '$1 == n { print $c }'; }  # NUMBER COLUMN
+value_fields() { drive controls | fields_of; }
+button_states() { drive controls | states_of; }
+field_shows() { [ "$(control_field "$1" 8)" == "$2" ]; }  # NUMBER TEXT
+wait_for_field() { wait_until 30 field_shows "$@"; }  # NUMBER TEXT
+
+# The error box of a failed run with TEXT, closed here.
+expect_error_box() {  # WHAT TEXT
+  local box
+  drive wait-window 30000 || { fail "$1: no window"; return; }
+  box=$(drive box 20000) || { fail "$1: no error box"; return; }
+  check_equal "$1: error box" "$box" "$(printf 'title\tСбор данных\nowner\tTApplication\tСбор данных\nbutton\tОК\nline\t%s\nicon\tshown' "$2")"
+  drive box-ok || true
+}
+# After the error box: the window still open with its buttons disabled;
+# closing it ends the program with code 0.
+expect_left_open() {  # WHAT
+  if drive wait-gone 0; then fail "$1: the window closed"; fi
+  check_equal "$1: buttons stay disabled" "$(button_states)" "disabled disabled disabled"
+  close_and_expect_exit "$1"
+}
 
 # What the machine reports, the way the report writes it.
 memory_megabytes() {
-  python3 -c 'import sys
+  "$PYTHON" -c 'import sys
 kb = int(next(l.split()[1] for l in open("/proc/meminfo") if l.startswith("MemTotal:")))
 print(round(kb * 1024 / 1046528))'
 }
-# The disks from C: on; the prefix has no D:, so C: alone. Decimal units, comma.
-disk_total() {
-  python3 -c 'import os, sys
-s = os.statvfs(sys.argv[1]); total = s.f_blocks * s.f_frsize
-value, unit = (total / 1e9, "Гб") if total > 1e9 else (total / 1e6, "Мб")
-print(("%.3g" % value).replace(".", ",") + unit)' "$DRIVE_C"
+# The disks from C: on; the prefix has no D:, so C: alone.
+disk_total() { disk_figure "$("$PYTHON" -c 'import os, sys; s = os.statvfs(sys.argv[1]); print(s.f_blocks * s.f_frsize)' "$DRIVE_C")"; }
+# BYTES as the report writes a disk total: decimal units; three significant
+# digits, halves away from zero on the figure as a person reads it; from
+# 1000 on the scientific form 1,23E3; a decimal comma.
+disk_figure() {  # BYTES
+  "$PYTHON" - "$1" <<'EOF_PY'
+import sys
+from decimal import Decimal, ROUND_HALF_UP
+total = int(sys.argv[1])
+def three_digits(value):
+    exact = Decimal(repr(value))
+    rounded = exact.quantize(Decimal(1).scaleb(exact.adjusted() - 2), rounding=ROUND_HALF_UP).normalize()
+    digits = "".join(map(str, rounded.as_tuple().digits))
+    first = rounded.adjusted()  # power of ten of the first digit
+    if first >= 3:
+        rest = digits[1:].rstrip("0")
+        return digits[0] + ("," + rest if rest else "") + "E" + str(first)
+    return format(rounded, "f").replace(".", ",")
+if total > 10**9:
+    print(three_digits(total / 1e9) + "Гб")
+elif total > 10**6:
+    print(three_digits(total / 1e6) + "Мб")
+else:
+    print("Мб")
+EOF_PY
 }
 # Wine answers the lookup of the host's own name with its interfaces'
 # addresses, loopback left out.
@@ -194,9 +327,12 @@ HDDs     : $(disk_total)
 --------------------------------
 EOF_REPORT
 }
+# The clock line from the registry's frequency, and from the timed loop.
+clock_line() { echo "Частота  : $1 МГц"; }  # MHZ
+rating_line() { echo "PR (~)   : $1 ~МГц"; }  # RATING
 XP_SYSTEM='Microsoft Windows XP версия 5.1'
 XP_PROCESSOR="Intel $INTEL_P4 $P4_IDENTIFIER"
-XP_CLOCK='Частота  : 2400 МГц'
+XP_CLOCK=$(clock_line 2400)
 
 # The About box as the driver reads it, its OK button's caption (the
 # system's own) given as BUTTON.

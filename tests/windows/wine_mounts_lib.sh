@@ -4,21 +4,11 @@
 # away, ext4 images on loop devices, and the program's own processes.
 source "$(dirname "${BASH_SOURCE[0]}")/wine_faults_lib.sh"
 
-SKIP=77
 SHARE_PID=
 # Stops the share before the mounts are unmounted: a held write would
 # otherwise keep the program, and so the clean-up, waiting.
-mounts_cleanup() {
-  local rc=$?
-  set +e
-  stop_share
-  (exit "$rc")
-  faults_cleanup
-}
-trap mounts_cleanup EXIT
+on_cleanup stop_share
 
-skip() { echo "SKIP: $*"; exit "$SKIP"; }
-need_root() { [ "$(id -u)" -eq 0 ] || skip "needs root to mount file systems"; }
 need_held_share() {
   [ -n "${VELMORA_HELD_SHARE:-}" ] && [ -x "$VELMORA_HELD_SHARE" ] ||
     skip "velmora_held_share was not built (needs libfuse3-dev and pkg-config)"
@@ -63,7 +53,7 @@ mount_image() {  # IMAGE MOUNTPOINT
 }
 # The power cut: the file system stops at once, its journal not written out.
 cut_power() {  # MOUNTPOINT
-  python3 - "$1" <<'PY'
+  "$PYTHON" - "$1" <<'PY'
 import fcntl, os, struct, sys
 EXT4_IOC_SHUTDOWN = 0x8004587D  # _IOR('X', 125, __u32)
 EXT4_GOING_FLAGS_NOLOGFLUSH = 2

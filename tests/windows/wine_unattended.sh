@@ -12,8 +12,8 @@ nt)
   mkdir -p "$DRIVE_C/reports"
   report="$DRIVE_C/reports/PC7_inv.txt"
   computer='PC7'
-  system='Microsoft Windows XP версия 5.1'
-  processor='Intel Intel(R) Pentium(R) 4 CPU 2.40GHz x86 Family 15 Model 2 Stepping 7'
+  system=$XP_SYSTEM
+  processor=$XP_PROCESSOR
   clock='2400'
   ;;
 9x)
@@ -74,17 +74,7 @@ esac
 rc=0
 run_unattended "$template" || rc=$?
 check_equal "first run exits, with code 0" "$rc" 0
-check_report "first run" "$report" <<EOF_REPORT
----------------------------------
-Компьютер: $computer
-ОС       : $system
-IP-адрес : $(ip_address)
-Процессор: $processor
-Частота  : $clock МГц
-Память   : $(memory_megabytes) Мб
-HDDs     : $(disk_total)
---------------------------------
-EOF_REPORT
+check_report "first run" "$report" < <(report_lines "$computer" "$system" "$processor" "$(clock_line "$clock")")
 check_equal "nothing else written beside the report" "$(ls "$(dirname "$report")" | wc -l)" 1
 
 # Once a computer has its report, later runs leave it alone.

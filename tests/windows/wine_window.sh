@@ -70,10 +70,7 @@ check_equal "About box has one button" "$(grep -c '^button' <<<"$box")" 1
 drive box-ok
 if drive box 1000 >/dev/null; then fail "About box still open after OK"; else pass "About box closes on OK"; fi
 
-drive close
-rc=0
-wait_for_exit || rc=$?
-check_equal "closing the window ends the program with code 0" "$rc" 0
+close_and_expect_exit
 
 check_equal "version block" "$(drive version "$PROGRAM")" "$(cat <<'EOF_VERSION'
 fixed.file	2.3.0.0
