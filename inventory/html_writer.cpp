@@ -27,8 +27,8 @@ const char* KindName(ColumnKind kind) { return kind == ColumnKind::Number ? "num
 
 }  // namespace
 
-std::string WriteHtml(const std::vector<ReportRecord>& records) {
-    const Totals totals = TotalsOf(records);
+void WriteHtml(std::ostream& out, const std::vector<TableRow>& rows) {
+    const Totals totals = TotalsOf(rows);
     std::string page =
         "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
         // Nothing on the page may reach out: only its own inline style and script run.
@@ -38,7 +38,7 @@ std::string WriteHtml(const std::vector<ReportRecord>& records) {
     page += kPageStyle;
     page += "</style>\n</head>\n<body>\n<h1>Velmora inventory</h1>\n<p class=\"totals\">";
     page += "Computers: <b id=\"total-computers\">" + std::to_string(totals.computers) + "</b> ";
-    page += "Memory, MB: <b id=\"total-memory\">" + std::to_string(totals.memoryMB) + "</b> ";
+    page += "Memory, MB: <b id=\"total-memory\">" + totals.memoryMB.Text() + "</b> ";
     page += "Disks, GB: <b id=\"total-disk\">" + GigabytesText(totals.diskGB) + "</b></p>\n";
     page += "<input id=\"filter\" type=\"search\" placeholder=\"Filter rows\" aria-label=\"Filter rows\">\n";
     page += "<table id=\"inventory\">\n<thead><tr>";
@@ -47,18 +47,20 @@ std::string WriteHtml(const std::vector<ReportRecord>& records) {
                 KindName(column.kind) + "\">" + Escaped(column.header) + "</th>";
     }
     page += "</tr></thead>\n<tbody>\n";
-    for (const ReportRecord& record : records) {
-        page += "<tr>";
+    out << page;
+    for (const TableRow& row : rows) {
+        page = row.stale.value_or(false) ? "<tr class=\"stale\">" : "<tr>";
         for (const Column& column : kColumns) {
             page += column.kind == ColumnKind::Number ? "<td class=\"number\">" : "<td>";
-            page += Escaped(column.cell(record, '.')) + "</td>";
+            page += Escaped(column.cell(row, '.')) + "</td>";
         }
         page += "</tr>\n";
+        out << page;
     }
-    page += "</tbody>\n</table>\n<script>";
+    page = "</tbody>\n</table>\n<script>";
     page += kPageScript;
     page += "</script>\n</body>\n</html>\n";
-    return page;
+    out << page;
 }
 
 }  // namespace inventory

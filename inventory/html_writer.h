@@ -1,13 +1,14 @@
 #pragma once
 // The table as one self-contained page: sortable columns, a filter box and
 // totals, with no request to the network.
-#include <string>
+#include <ostream>
 #include <vector>
 
-#include "inventory/report_record.h"
+#include "inventory/table_row.h"
 
 namespace inventory {
 
-std::string WriteHtml(const std::vector<ReportRecord>& records);
+// Rows in the order given; a row's stale flag marks it.
+void WriteHtml(std::ostream& out, const std::vector<TableRow>& rows);
 
 }  // namespace inventory

@@ -1,16 +1,17 @@
 #pragma once
-// One computer's row of the table, as read from its report. Texts are UTF-8.
+// One report as read. Texts are UTF-8 with control characters made visible.
 #include <cstdint>
 #include <optional>
 #include <string>
 
 #include "inventory/decimal_number.h"
+#include "inventory/report_date.h"
 
 namespace inventory {
 
 struct ReportRecord {
     std::string computer;
-    std::string dateTime;  // as the report writes it, in the writer's locale
+    std::optional<ReportDate> date;  // none when line 1 holds no date the tool can read
     std::string system;
     std::string ipAddress;  // dotted, "нет TCP/IP", or empty
     std::string processor;

@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "inventory/report_record.h"
+#include "inventory/table_row.h"
 
 namespace inventory {
 
@@ -15,9 +15,13 @@ struct Column {
     ColumnKind kind;
     // The cell, UTF-8; numbers with the given decimal separator, empty where
     // the report gives no figure.
-    std::string (*cell)(const ReportRecord& record, char decimalSeparator);
+    std::string (*cell)(const TableRow& row, char decimalSeparator);
 };
 
-extern const std::array<Column, 10> kColumns;
+extern const std::array<Column, 15> kColumns;
+
+// What differs between the previous distinct report and the newest, e.g.
+// "memory 256 → 2052; disk 80 → 160"; empty when nothing does.
+std::string ChangesText(const ReportRecord& before, const ReportRecord& after, char decimalSeparator);
 
 }  // namespace inventory

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "inventory/html_writer.h"
+#include "table_rows.h"
 #include "temp_folder.h"
 
 namespace {
@@ -86,12 +87,12 @@ PageState StateOf(const std::string& dom) {
 class InventoryBrowser : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string page = inventory::WriteHtml({
+        std::string page = inventory::testing::PageOf(inventory::testing::RowsOf({
             Computer("PC10", "Microsoft Windows XP версия 5.1", "192.168.0.10", 2048, DecimalNumber{8, 1}),
             Computer("PC9", "Microsoft Windows 98 версия 4.10.2222", "нет TCP/IP", 64, DecimalNumber{54, -2}),
             Computer("PC2", "Microsoft Windows XP версия 5.1", "192.168.0.2", 512, std::nullopt),
             Computer("БУХ-1", "Microsoft Windows 2000 версия 5.0", "192.168.0.3", 256, DecimalNumber{12, 1}),
-        });
+        }));
         page.insert(page.rfind("</body>"), kDriver);
         std::ofstream(temp_.path() / "page.html", std::ios::binary) << page;
     }

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "inventory/html_writer.h"
+#include "table_rows.h"
 
 namespace {
 
 using inventory::DecimalNumber;
 using inventory::ReportRecord;
-using inventory::WriteHtml;
+using inventory::testing::PageOf;
+using inventory::testing::RowsOf;
 
 bool Holds(const std::string& page, const std::string& text) { return page.find(text) != std::string::npos; }
 
@@ -24,7 +26,7 @@ TEST(InventoryHtml, EscapesEveryValueFromAReport) {
     record.system = "Windows \"XP\" & 'more'";
     record.processor = "</td></tr><img src=x onerror=alert(2)>";
     record.fileName = "a<b>.txt";
-    const std::string page = WriteHtml({record});
+    const std::string page = PageOf(RowsOf({record}));
     EXPECT_FALSE(Holds(page, "<script>alert"));
     EXPECT_FALSE(Holds(page, "<img"));
     EXPECT_TRUE(Holds(page, "<td>&lt;script&gt;alert(1)&lt;/script&gt;</td>"));
@@ -33,8 +35,8 @@ TEST(InventoryHtml, EscapesEveryValueFromAReport) {
 }
 
 TEST(InventoryHtml, ShowsTheTotalsAtTheTop) {
-    const std::string page = WriteHtml({Computer("PC1", 512, DecimalNumber{12, 1}),
-                                        Computer("PC2", 64, DecimalNumber{54, -2}), ReportRecord{}});
+    const std::string page = PageOf(RowsOf({Computer("PC1", 512, DecimalNumber{12, 1}),
+                                               Computer("PC2", 64, DecimalNumber{54, -2}), ReportRecord{}}));
     EXPECT_TRUE(Holds(page, "<b id=\"total-computers\">3</b>"));
     EXPECT_TRUE(Holds(page, "<b id=\"total-memory\">576</b>"));
     EXPECT_TRUE(Holds(page, "<b id=\"total-disk\">120.54</b>"));
@@ -42,14 +44,14 @@ TEST(InventoryHtml, ShowsTheTotalsAtTheTop) {
 }
 
 TEST(InventoryHtml, AnEmptyTableStillMakesAPage) {
-    const std::string page = WriteHtml({});
+    const std::string page = PageOf({});
     EXPECT_TRUE(Holds(page, "<b id=\"total-computers\">0</b>"));
     EXPECT_TRUE(Holds(page, "<b id=\"total-disk\">0</b>"));
     EXPECT_TRUE(Holds(page, "<tbody>\n</tbody>"));
 }
 
 TEST(InventoryHtml, NeedsNothingFromTheNetwork) {
-    const std::string page = WriteHtml({Computer("PC1", 512, DecimalNumber{12, 1})});
+    const std::string page = PageOf(RowsOf({Computer("PC1", 512, DecimalNumber{12, 1})}));
     for (const char* reference : {"http:", "https:", "//", " src=", " href=", "@import", "url("}) {
         EXPECT_FALSE(Holds(page, reference)) << reference;
     }

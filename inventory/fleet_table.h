@@ -1,0 +1,50 @@
+#pragma once
+// Reports gathered into one row per computer. Windows takes names that
+// differ only in letter case for one computer; the newest report by its
+// date speaks for it (of equal dates the one met later, in path order),
+// and a copy of a report already seen counts once.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "inventory/report_date.h"
+#include "inventory/table_row.h"
+
+namespace inventory {
+
+struct RowDating {
+    ReportDate asOf;
+    std::optional<std::int64_t> staleDays;  // older than this many days is stale
+};
+
+class FleetTable {
+public:
+    // Reports given in the order of their paths.
+    void Add(ReportRecord record);
+    // The rows in the order of the computer names; the table is empty after.
+    std::vector<TableRow> TakeRows(const RowDating& dating);
+
+private:
+    // Fingerprints of the reports of one computer already counted.
+    struct Seen {
+        std::uint64_t newest = 0;
+        std::vector<std::uint64_t> older;
+    };
+    std::unordered_map<std::string, std::uint32_t> index_;  // by ComputerKey
+    std::vector<TableRow> rows_;
+    std::vector<Seen> seen_;
+};
+
+// One row per report, in the order given (--all).
+class ReportList {
+public:
+    void Add(ReportRecord record);
+    std::vector<TableRow> TakeRows(const RowDating& dating);
+
+private:
+    std::vector<TableRow> rows_;
+};
+
+}  // namespace inventory
