@@ -25,6 +25,7 @@ set(VELMORA_WINE_TESTS
   "faults.race|wine_faults_race.sh"
   "code_page.1252|wine_code_page.sh"
   "inventory_roundtrip|wine_inventory_roundtrip.sh"
+  "inventory_links|wine_inventory_links.sh"
 )
 foreach(row ${VELMORA_WINE_TESTS})
   string(REPLACE "|" ";" row "${row}")
@@ -33,5 +34,5 @@ foreach(row ${VELMORA_WINE_TESTS})
   set_tests_properties(wine.${name} PROPERTIES
     LABELS wine
     TIMEOUT 600
-    ENVIRONMENT "VELMORA_EXE=${VELMORA_EXE};VELMORA_DRIVER_EXE=${VELMORA_DRIVER_EXE};VELMORA_INVENTORY=$<TARGET_FILE:velmora-inventory>")
+    ENVIRONMENT "VELMORA_EXE=${VELMORA_EXE};VELMORA_DRIVER_EXE=${VELMORA_DRIVER_EXE};VELMORA_INVENTORY=$<TARGET_FILE:velmora-inventory>;VELMORA_INVENTORY_EXE=${VELMORA_WINDOWS_BUILD_DIR}/inventory/velmora-inventory.exe;VELMORA_INVENTORY_SAMPLES=$<TARGET_FILE:velmora-inventory-samples>")
 endforeach()
