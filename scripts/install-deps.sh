@@ -7,7 +7,7 @@ packages=(
   cmake make g++ libgtest-dev libbenchmark-dev python3 valgrind clang libclang-rt-14-dev
   g++-mingw-w64-i686 binutils-mingw-w64-i686
   wine wine32:i386 fonts-wine xvfb xauth xdotool x11-utils imagemagick zip unzip locales
-  chromium
+  chromium libreoffice-calc-nogui
 )
 
 sudo_if_needed() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
