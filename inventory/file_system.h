@@ -26,7 +26,7 @@ enum class EntryKind {
 };
 
 struct FolderEntry {
-    std::filesystem::path path;
+    std::filesystem::path::string_type name;  // within the folder listed
     EntryKind kind;
     std::string problem;
 };

@@ -57,10 +57,14 @@ void Date(TableRow& row, const RowDating& dating) {
 
 }  // namespace
 
-void FleetTable::Add(ReportRecord record) {
-    const std::uint64_t fingerprint = FingerprintOf(record);
+ReportIdentity IdentityOf(const ReportRecord& record) {
+    return ReportIdentity{ComputerKey(record.computer), FingerprintOf(record)};
+}
+
+void FleetTable::Add(ReportRecord record, ReportIdentity identity) {
+    const std::uint64_t fingerprint = identity.fingerprint;
     const auto [it, inserted] =
-        index_.try_emplace(ComputerKey(record.computer), static_cast<std::uint32_t>(rows_.size()));
+        index_.try_emplace(std::move(identity.computerKey), static_cast<std::uint32_t>(rows_.size()));
     if (inserted) {
         TableRow row;
         row.firstSeen = record.date;

@@ -19,10 +19,18 @@ struct RowDating {
     std::optional<std::int64_t> staleDays;  // older than this many days is stale
 };
 
+// What tells one computer's reports apart, worked out where the report is
+// read so that the table's own work stays small.
+struct ReportIdentity {
+    std::string computerKey;   // ComputerKey of the name
+    std::uint64_t fingerprint;  // of every value the table shows but the file name
+};
+ReportIdentity IdentityOf(const ReportRecord& record);
+
 class FleetTable {
 public:
     // Reports given in the order of their paths.
-    void Add(ReportRecord record);
+    void Add(ReportRecord record, ReportIdentity identity);
     // The rows in the order of the computer names; the table is empty after.
     std::vector<TableRow> TakeRows(const RowDating& dating);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <memory>
 #include <set>
 #include <variant>
 
@@ -14,34 +15,50 @@ namespace {
 
 // Enough files per batch that starting the threads costs little against
 // reading them; few enough that the batch's records take little memory.
-constexpr std::size_t kBatchSize = 4096;
+constexpr std::size_t kBatchSize = 8192;
+
+using Name = fs::path::string_type;
 
 // Compared in the path's own characters: wide on Windows, where a name the
-// ANSI code page can't hold must not stop the walk.
-bool HasReportExtension(const fs::path& path) {
-    const fs::path::string_type extension = path.extension().native();
+// ANSI code page can't hold must not stop the walk. ".txt" alone is a
+// hidden file's name, not an extension.
+bool HasReportExtension(const Name& name) {
     const char expected[] = ".txt";
-    if (extension.size() != sizeof expected - 1) return false;
-    for (std::size_t i = 0; i < extension.size(); ++i) {
-        auto c = extension[i];
+    const std::size_t length = sizeof expected - 1;
+    if (name.size() <= length) return false;
+    for (std::size_t i = 0; i < length; ++i) {
+        auto c = name[name.size() - length + i];
         if (c >= 'A' && c <= 'Z') c = c - 'A' + 'a';
         if (c != static_cast<fs::path::value_type>(expected[i])) return false;
     }
     return true;
 }
 
+// The folder's path and its name below the folder given, shared by the
+// files of one listing; paths are made on the reading threads.
+struct Place {
+    fs::path folder;
+    fs::path belowRoot;
+};
+
 struct Candidate {
-    fs::path path;
-    fs::path nameInFolder;
+    std::shared_ptr<const Place> place;
+    Name name;  // empty: the place's folder is the file itself
+    fs::path Path() const { return name.empty() ? place->folder : place->folder / name; }
+};
+
+struct Report {
+    ParsedReport parsed;
+    ReportIdentity identity;
 };
 
 // A report, or the reason the file is none.
-using Outcome = std::variant<ParsedReport, std::string>;
+using Outcome = std::variant<Report, std::string>;
 
-Outcome ReadOne(FileSystem& files, const Candidate& candidate) {
+Outcome ReadOne(FileSystem& files, const Candidate& candidate, const fs::path& path) {
     FileStart start;
     try {
-        start = files.ReadStart(candidate.path, kReportSizeLimit);
+        start = files.ReadStart(path, kReportSizeLimit);
     } catch (const FileError& error) {
         return std::string(error.what());
     }
@@ -49,86 +66,118 @@ Outcome ReadOne(FileSystem& files, const Candidate& candidate) {
     auto parsed = ParseReport(start.bytes);
     if (auto* problem = std::get_if<ReportProblem>(&parsed)) return std::move(problem->what);
     ParsedReport& report = std::get<ParsedReport>(parsed);
-    report.record.fileName = candidate.nameInFolder.u8string();
-    return std::move(report);
+    report.record.fileName =
+        candidate.name.empty() ? path.filename().u8string() : (candidate.place->belowRoot / candidate.name).u8string();
+    ReportIdentity identity = IdentityOf(report.record);
+    return Report{std::move(report), std::move(identity)};
 }
 
+// Files are read a batch at a time on every thread; while a batch is read,
+// one of the threads hands the batch before it to the sink, so the sink is
+// told everything in path order, one call at a time.
 class Walk {
 public:
     Walk(FileSystem& files, const ReadOptions& options, InventorySink& sink)
         : files_(files), options_(options), sink_(sink) {}
 
     void File(const fs::path& file) {
-        batch_.push_back(Candidate{file, file.filename()});
+        batch_.push_back(Candidate{std::make_shared<const Place>(Place{file, {}}), {}});
         ++listed_;
-        Flush();
+        Read();
     }
 
-    void Folder(const fs::path& root, const fs::path& folder) {
+    void Folder(const fs::path& folder, const fs::path& belowRoot) {
         FolderListing listing;
         try {
             listing = files_.List(folder);
         } catch (const FileError& error) {
+            Settle();
             sink_.Skipped(folder, error.what());
             return;
         }
         if (!visited_.insert(listing.identity).second) return;
+        // Names of one folder in the order their paths sort.
         std::sort(listing.entries.begin(), listing.entries.end(),
-                  [](const FolderEntry& a, const FolderEntry& b) { return a.path < b.path; });
+                  [](const FolderEntry& a, const FolderEntry& b) { return a.name < b.name; });
+        const auto place = std::make_shared<const Place>(Place{folder, belowRoot});
         for (const FolderEntry& entry : listing.entries) {
             switch (entry.kind) {
                 case EntryKind::Folder:
                     if (!options_.recursive) break;
-                    Flush();
-                    Folder(root, entry.path);
+                    Read();
+                    Folder(folder / entry.name, belowRoot / entry.name);
                     break;
                 case EntryKind::Unknown:
-                    Flush();
-                    sink_.Skipped(entry.path, "cannot examine: " + entry.problem);
+                    Settle();
+                    sink_.Skipped(folder / entry.name, "cannot examine: " + entry.problem);
                     break;
                 case EntryKind::Link:
                 case EntryKind::Other:
-                    if (!HasReportExtension(entry.path)) break;
-                    Flush();
-                    sink_.Skipped(entry.path, entry.kind == EntryKind::Link ? "a link to a folder, not followed"
-                                                                            : "not a regular file");
+                    if (!HasReportExtension(entry.name)) break;
+                    Settle();
+                    sink_.Skipped(folder / entry.name, entry.kind == EntryKind::Link
+                                                           ? "a link to a folder, not followed"
+                                                           : "not a regular file");
                     break;
                 case EntryKind::File:
-                    if (!HasReportExtension(entry.path)) break;
-                    batch_.push_back(Candidate{entry.path, entry.path.lexically_relative(root)});
+                    if (!HasReportExtension(entry.name)) break;
+                    batch_.push_back(Candidate{place, entry.name});
                     ++listed_;
-                    if (batch_.size() == kBatchSize) Flush();
+                    if (batch_.size() == kBatchSize) Read();
                     break;
             }
         }
-        Flush();
+        Read();
+    }
+
+    // Everything read so far handed to the sink.
+    void Settle() {
+        Read();
+        Emit(read_);
+        read_ = ReadBatch{};
     }
 
 private:
-    void Flush() {
+    struct ReadBatch {
+        std::vector<fs::path> paths;
+        std::vector<Outcome> outcomes;
+    };
+
+    void Read() {
         if (batch_.empty()) return;
-        std::vector<Outcome> outcomes(batch_.size());
+        ReadBatch batch{std::vector<fs::path>(batch_.size()), std::vector<Outcome>(batch_.size())};
         std::atomic<std::size_t> next{0};
+        std::atomic<bool> emitting{false};
         auto work = [&] {
-            for (std::size_t i = next++; i < batch_.size(); i = next++) outcomes[i] = ReadOne(files_, batch_[i]);
+            if (!emitting.exchange(true)) Emit(read_);
+            for (std::size_t i = next++; i < batch_.size(); i = next++) {
+                batch.paths[i] = batch_[i].Path();
+                batch.outcomes[i] = ReadOne(files_, batch_[i], batch.paths[i]);
+            }
         };
         RunOnThreads(std::min<std::size_t>(options_.threads, batch_.size()), work);
-        for (std::size_t i = 0; i < batch_.size(); ++i) {
-            if (auto* reason = std::get_if<std::string>(&outcomes[i])) {
-                sink_.Skipped(batch_[i].path, *reason);
+        read_ = std::move(batch);
+        batch_.clear();
+    }
+
+    void Emit(ReadBatch& batch) {
+        for (std::size_t i = 0; i < batch.paths.size(); ++i) {
+            if (auto* reason = std::get_if<std::string>(&batch.outcomes[i])) {
+                sink_.Skipped(batch.paths[i], *reason);
             } else {
-                sink_.Report(FoundReport{std::move(batch_[i].path), std::get<ParsedReport>(std::move(outcomes[i]))});
+                Report& report = std::get<Report>(batch.outcomes[i]);
+                sink_.Report(FoundReport{std::move(batch.paths[i]), std::move(report.parsed), std::move(report.identity)});
             }
             sink_.Progress(++done_, listed_);
         }
-        batch_.clear();
     }
 
     FileSystem& files_;
     const ReadOptions& options_;
     InventorySink& sink_;
     std::set<FolderIdentity> visited_;
-    std::vector<Candidate> batch_;
+    std::vector<Candidate> batch_;  // listed, not yet read
+    ReadBatch read_;                // read, not yet handed on
     std::size_t listed_ = 0;
     std::size_t done_ = 0;
 };
@@ -143,11 +192,12 @@ void ReadInventory(FileSystem& files, const std::vector<fs::path>& paths, const 
     Walk walk(files, options, sink);
     for (const fs::path& path : sorted) {
         if (files.KindOf(path) == PathKind::Folder) {
-            walk.Folder(path, path);
+            walk.Folder(path, fs::path());
         } else {
             walk.File(path);
         }
     }
+    walk.Settle();
 }
 
 }  // namespace inventory

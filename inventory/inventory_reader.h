@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "inventory/file_system.h"
+#include "inventory/fleet_table.h"
 #include "inventory/report_parser.h"
 
 namespace inventory {
@@ -19,9 +20,11 @@ inline constexpr std::size_t kReportSizeLimit = 64 * 1024;
 struct FoundReport {
     std::filesystem::path path;
     ParsedReport parsed;  // record.fileName: the path below the folder given
+    ReportIdentity identity;
 };
 
-// Told everything in the order of the paths, on the calling thread.
+// Told everything in the order of the paths, one call at a time (not always
+// on the calling thread).
 class InventorySink {
 public:
     virtual ~InventorySink() = default;

@@ -48,21 +48,22 @@ EntryKind KindThroughLink(const fs::path& path) {
     return S_ISREG(target.st_mode) ? EntryKind::File : EntryKind::Other;
 }
 
-FolderEntry Examined(const fs::path& path) {
+FolderEntry Examined(const fs::path& folder, const char* name) {
+    const fs::path path = folder / name;
     struct stat status;
-    if (::lstat(path.c_str(), &status) != 0) return FolderEntry{path, EntryKind::Unknown, ErrorText(errno)};
-    if (S_ISLNK(status.st_mode)) return FolderEntry{path, KindThroughLink(path), {}};
-    if (S_ISDIR(status.st_mode)) return FolderEntry{path, EntryKind::Folder, {}};
-    return FolderEntry{path, S_ISREG(status.st_mode) ? EntryKind::File : EntryKind::Other, {}};
+    if (::lstat(path.c_str(), &status) != 0) return FolderEntry{name, EntryKind::Unknown, ErrorText(errno)};
+    if (S_ISLNK(status.st_mode)) return FolderEntry{name, KindThroughLink(path), {}};
+    if (S_ISDIR(status.st_mode)) return FolderEntry{name, EntryKind::Folder, {}};
+    return FolderEntry{name, S_ISREG(status.st_mode) ? EntryKind::File : EntryKind::Other, {}};
 }
 
-FolderEntry EntryOf(const fs::path& path, unsigned char type) {
+FolderEntry EntryOf(const fs::path& folder, const char* name, unsigned char type) {
     switch (type) {
-        case DT_REG: return FolderEntry{path, EntryKind::File, {}};
-        case DT_DIR: return FolderEntry{path, EntryKind::Folder, {}};
-        case DT_LNK: return FolderEntry{path, KindThroughLink(path), {}};
-        case DT_UNKNOWN: return Examined(path);
-        default: return FolderEntry{path, EntryKind::Other, {}};
+        case DT_REG: return FolderEntry{name, EntryKind::File, {}};
+        case DT_DIR: return FolderEntry{name, EntryKind::Folder, {}};
+        case DT_LNK: return FolderEntry{name, KindThroughLink(folder / name), {}};
+        case DT_UNKNOWN: return Examined(folder, name);
+        default: return FolderEntry{name, EntryKind::Other, {}};
     }
 }
 
@@ -123,7 +124,7 @@ FolderListing StdFileSystem::List(const fs::path& folder) {
         if (entry == nullptr) break;
         const char* name = entry->d_name;
         if (std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0) continue;
-        listing.entries.push_back(EntryOf(folder / name, entry->d_type));
+        listing.entries.push_back(EntryOf(folder, name, entry->d_type));
     }
     if (errno != 0) throw FileError("cannot list the folder: " + ErrorText(errno));
     return listing;

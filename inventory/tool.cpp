@@ -54,7 +54,7 @@ public:
         if (options_.allReports) {
             list_.Add(std::move(report.parsed.record));
         } else {
-            fleet_.Add(std::move(report.parsed.record));
+            fleet_.Add(std::move(report.parsed.record), std::move(report.identity));
         }
     }
     void Skipped(const fs::path& path, const std::string& reason) override {

@@ -62,7 +62,7 @@ TEST(InventoryStdFileSystem, TellsFilesFromFoldersLinksAndOtherEntries) {
     StdFileSystem files;
     std::vector<std::pair<std::string, EntryKind>> kinds;
     for (const auto& entry : files.List(temp.path()).entries) {
-        kinds.emplace_back(entry.path.filename().string(), entry.kind);
+        kinds.emplace_back(entry.name, entry.kind);
     }
     std::sort(kinds.begin(), kinds.end());
     EXPECT_EQ(kinds, (std::vector<std::pair<std::string, EntryKind>>{{"alias.txt", EntryKind::File},
