@@ -1,7 +1,11 @@
 #include "inventory/csv_writer.h"
 
+#include <algorithm>
+#include <atomic>
+
 #include "inventory/cp1251.h"
 #include "inventory/table_columns.h"
+#include "inventory/worker_threads.h"
 
 namespace inventory {
 namespace {
@@ -44,32 +48,47 @@ void AppendCell(const std::string& cell, const char* quoteFor, std::string& out)
     out += '"';
 }
 
-}  // namespace
-
-void WriteCsv(std::ostream& out, const std::vector<TableRow>& rows, CsvFlavour flavour) {
-    const bool utf8 = flavour == CsvFlavour::Utf8;
+void AppendRow(const TableRow& row, bool utf8, std::string& line) {
     const char separator = utf8 ? ',' : ';';
     const char decimalSeparator = utf8 ? '.' : ',';
     const char* numberSpecials = utf8 ? ",\"\r\n" : ";\"\r\n";
-    std::string line = utf8 ? "\xEF\xBB\xBF" : "";
     for (const Column& column : kColumns) {
         if (&column != &kColumns.front()) line += separator;
-        AppendCell(utf8 ? column.header : Utf8ToCp1251(column.header), kTextSpecials, line);
+        std::string cell = column.cell(row, decimalSeparator);
+        // Numbers are the tool's own; only texts can carry a formula.
+        const bool text = column.kind == ColumnKind::Text;
+        if (text) cell = Guarded(cell);
+        AppendCell(utf8 ? cell : Utf8ToCp1251(cell), text ? kTextSpecials : numberSpecials, line);
     }
     line += "\r\n";
-    out << line;
-    for (const TableRow& row : rows) {
-        line.clear();
-        for (const Column& column : kColumns) {
-            if (&column != &kColumns.front()) line += separator;
-            std::string cell = column.cell(row, decimalSeparator);
-            // Numbers are the tool's own; only texts can carry a formula.
-            const bool text = column.kind == ColumnKind::Text;
-            if (text) cell = Guarded(cell);
-            AppendCell(utf8 ? cell : Utf8ToCp1251(cell), text ? kTextSpecials : numberSpecials, line);
-        }
-        line += "\r\n";
-        out << line;
+}
+
+}  // namespace
+
+void WriteCsv(std::ostream& out, const std::vector<TableRow>& rows, CsvFlavour flavour, unsigned threads) {
+    const bool utf8 = flavour == CsvFlavour::Utf8;
+    std::string header = utf8 ? "\xEF\xBB\xBF" : "";
+    for (const Column& column : kColumns) {
+        if (&column != &kColumns.front()) header += utf8 ? ',' : ';';
+        AppendCell(utf8 ? column.header : Utf8ToCp1251(column.header), kTextSpecials, header);
+    }
+    out << header << "\r\n";
+    // A few pieces per thread at a time, so that the text held stays small.
+    const std::size_t pieceRows = 2048;
+    const std::size_t piecesAtOnce = std::max(1u, threads) * 2;
+    std::vector<std::string> pieces(piecesAtOnce);
+    for (std::size_t first = 0; first < rows.size(); first += pieceRows * piecesAtOnce) {
+        std::atomic<std::size_t> next{0};
+        RunOnThreads(std::max(1u, threads), [&] {
+            for (std::size_t piece = next++; piece < piecesAtOnce; piece = next++) {
+                pieces[piece].clear();
+                const std::size_t begin = first + piece * pieceRows;
+                for (std::size_t i = begin; i < std::min(rows.size(), begin + pieceRows); ++i) {
+                    AppendRow(rows[i], utf8, pieces[piece]);
+                }
+            }
+        });
+        for (const std::string& piece : pieces) out << piece;
     }
 }
 

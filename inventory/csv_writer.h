@@ -16,6 +16,7 @@ enum class CsvFlavour {
 // cell is guarded against both: it is quoted when it holds ",", ";", a quote
 // or a line end, and a formula character (= + - @) at its start or after a
 // ",", ";" or tab inside it (blanks between allowed) gets an apostrophe.
-void WriteCsv(std::ostream& out, const std::vector<TableRow>& rows, CsvFlavour flavour);
+// Rows are made on up to threads threads, and written in order.
+void WriteCsv(std::ostream& out, const std::vector<TableRow>& rows, CsvFlavour flavour, unsigned threads = 1);
 
 }  // namespace inventory

@@ -61,7 +61,7 @@ public:
     // May be called from several threads at once.
     virtual FileStart ReadStart(const std::filesystem::path& file, std::size_t limit) = 0;
     // The file ends up with exactly what write puts out, durably, or keeps
-    // what it had.
+    // what it had. Two files may be replaced at once from two threads.
     virtual void ReplaceWhole(const std::filesystem::path& file,
                               const std::function<void(std::ostream&)>& write) = 0;
     // Whether two existing paths name one file; false when either is missing.

@@ -1,11 +1,15 @@
 #include "inventory/tool.h"
 
+#include <atomic>
+#include <functional>
+
 #include "inventory/csv_writer.h"
 #include "inventory/fleet_table.h"
 #include "inventory/html_writer.h"
 #include "inventory/inventory_reader.h"
 #include "inventory/options.h"
 #include "inventory/visible_text.h"
+#include "inventory/worker_threads.h"
 
 #ifndef VELMORA_INVENTORY_VERSION
 #error "VELMORA_INVENTORY_VERSION comes from the build"
@@ -87,15 +91,31 @@ private:
     std::size_t skipped_ = 0;
 };
 
-bool Write(FileSystem& files, const fs::path& file, const std::function<void(std::ostream&)>& write,
-           std::ostream& err) {
-    try {
-        files.ReplaceWhole(file, write);
-        return true;
-    } catch (const FileError& error) {
-        err << kProgram << ": " << Shown(file) << ": not written: " << error.what() << "\n";
-        return false;
+struct Output {
+    fs::path file;
+    std::function<void(std::ostream&)> write;
+    std::string failure;  // the message when it could not be written
+};
+
+// Both files at once: the page is made on one thread while the CSV's rows
+// are made on the others.
+bool WriteAll(FileSystem& files, std::vector<Output>& outputs, std::ostream& err) {
+    std::atomic<std::size_t> next{0};
+    RunOnThreads(outputs.size(), [&] {
+        for (std::size_t i = next++; i < outputs.size(); i = next++) {
+            try {
+                files.ReplaceWhole(outputs[i].file, outputs[i].write);
+            } catch (const FileError& error) {
+                outputs[i].failure = kProgram + std::string(": ") + Shown(outputs[i].file) + ": not written: " + error.what() + "\n";
+            }
+        }
+    });
+    bool written = true;
+    for (const Output& output : outputs) {
+        err << output.failure;
+        written &= output.failure.empty();
     }
+    return written;
 }
 
 int RejectCommandLine(Console console, const std::string& what) {
@@ -138,14 +158,16 @@ int RunInventory(const std::vector<std::string>& arguments, FileSystem& files, C
     ReadInventory(files, options.inputs, readOptions, sink);
     const std::vector<TableRow> rows = sink.TakeRows(RowDating{options.asOf.value_or(host.today), options.staleDays});
 
-    bool written = true;
+    std::vector<Output> outputs;
+    const unsigned csvThreads = host.threads > 1 ? host.threads - 1 : 1;
     if (options.csvFile) {
-        written &= Write(files, *options.csvFile, [&](std::ostream& out) { WriteCsv(out, rows, options.csvFlavour); },
-                         console.err);
+        outputs.push_back(Output{*options.csvFile,
+                                 [&](std::ostream& out) { WriteCsv(out, rows, options.csvFlavour, csvThreads); }, {}});
     }
     if (options.htmlFile) {
-        written &= Write(files, *options.htmlFile, [&](std::ostream& out) { WriteHtml(out, rows); }, console.err);
+        outputs.push_back(Output{*options.htmlFile, [&](std::ostream& out) { WriteHtml(out, rows); }, {}});
     }
+    const bool written = WriteAll(files, outputs, console.err);
     console.out << sink.read() << " report(s) read, " << sink.skipped() << " skipped\n";
     if (!written) return kUsageOrOutputError;
     return sink.skipped() == 0 ? kAllRead : kSomeSkipped;

@@ -95,6 +95,7 @@ void FakeFileSystem::ReplaceWhole(const fs::path& file, const std::function<void
     }
     std::ostringstream out;
     write(out);
+    const std::lock_guard<std::mutex> lock(writing_);
     entries_[file] = Entry{EntryKind::File, out.str(), {}};
 }
 

@@ -2,6 +2,7 @@
 // Folders and files held in memory, with the failures a share can show.
 #include <atomic>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <string>
 
@@ -45,6 +46,7 @@ private:
     std::map<std::filesystem::path, std::string> listFailures_;
     std::map<std::filesystem::path, std::string> writeFailures_;
     std::atomic<std::size_t> readCount_{0};
+    std::mutex writing_;
 };
 
 }  // namespace inventory::testing
