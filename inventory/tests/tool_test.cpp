@@ -259,6 +259,17 @@ TEST(InventoryTool, CountsEachComputerOnceInTheTotals) {
     EXPECT_NE(page.find("<b id=\"total-disk\">22</b>"), std::string::npos);
 }
 
+TEST(InventoryTool, TotalsDoNotWrapAround) {
+    FakeFileSystem files;
+    for (int i = 0; i < 22; ++i) {
+        const std::string name = "PC" + std::to_string(i);
+        files.AddFile("inv/" + name + ".txt", DatedReport(name, "01.01.2026", "999999999999999999", "1"));
+    }
+    ASSERT_EQ(RunWith(files, {"--html", "p.html", "inv"}).status, 0);
+    // 22 * (10^18 - 1), worked out by hand.
+    EXPECT_NE(files.Written("p.html")->find("<b id=\"total-memory\">21999999999999999978</b>"), std::string::npos);
+}
+
 TEST(InventoryTool, AllKeepsOneRowPerReportFile) {
     FakeFileSystem files;
     files.AddFile("inv/a/PC1_inv.txt", DatedReport("PC1", "01.01.2026"));
