@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <ostream>
 #include <stdexcept>
 #include <string>
@@ -22,13 +23,12 @@ enum class EntryKind {
     Folder,
     Link,     // a link or junction to a folder: never followed
     Other,    // a pipe, a device
-    Unknown,  // could not be examined; FolderEntry::problem says why
+    Unknown,  // could not be examined; FolderListing::problems says why
 };
 
 struct FolderEntry {
     std::filesystem::path::string_type name;  // within the folder listed
     EntryKind kind;
-    std::string problem;
 };
 
 // The same folder reached by two paths has one identity: the volume and the
@@ -44,6 +44,8 @@ struct FolderIdentity {
 struct FolderListing {
     FolderIdentity identity;
     std::vector<FolderEntry> entries;  // in no particular order
+    // Why each entry of kind Unknown could not be examined, by its name.
+    std::map<std::filesystem::path::string_type, std::string> problems;
 };
 
 struct FileStart {

@@ -51,7 +51,7 @@ bool Older(const std::optional<ReportDate>& a, const std::optional<ReportDate>& 
 
 void Date(TableRow& row, const RowDating& dating) {
     if (!row.record.date) return;
-    row.ageDays = dating.asOf.DayNumber() - row.record.date->DayNumber();
+    row.ageDays = static_cast<std::int32_t>(dating.asOf.DayNumber() - row.record.date->DayNumber());
     if (dating.staleDays) row.stale = *row.ageDays > *dating.staleDays;
 }
 
@@ -61,7 +61,19 @@ ReportIdentity IdentityOf(const ReportRecord& record) {
     return ReportIdentity{ComputerKey(record.computer), FingerprintOf(record)};
 }
 
+void FleetTable::Reserve(std::size_t computers) {
+    rows_.reserve(computers);
+    seen_.reserve(computers);
+    index_.reserve(computers);
+}
+
+void FleetTable::Share(ReportRecord& record) {
+    texts_.Share(record.system);
+    texts_.Share(record.processor);
+}
+
 void FleetTable::Add(ReportRecord record, ReportIdentity identity) {
+    Share(record);
     const std::uint64_t fingerprint = identity.fingerprint;
     const auto [it, inserted] =
         index_.try_emplace(std::move(identity.computerKey), static_cast<std::uint32_t>(rows_.size()));
@@ -71,7 +83,7 @@ void FleetTable::Add(ReportRecord record, ReportIdentity identity) {
         row.record = std::move(record);
         row.reports = 1;
         rows_.push_back(std::move(row));
-        seen_.push_back(Seen{fingerprint, {}});
+        seen_.push_back(Seen{fingerprint, nullptr});
         return;
     }
     TableRow& row = rows_[it->second];
@@ -81,19 +93,21 @@ void FleetTable::Add(ReportRecord record, ReportIdentity identity) {
         row.record.fileName = std::move(record.fileName);
         return;
     }
-    if (std::find(seen.older.begin(), seen.older.end(), fingerprint) != seen.older.end()) return;
+    if (!seen.older) seen.older = std::make_unique<std::vector<std::uint64_t>>();
+    std::vector<std::uint64_t>& older = *seen.older;
+    if (std::find(older.begin(), older.end(), fingerprint) != older.end()) return;
     ++row.reports;
     if (record.date && (!row.firstSeen || Older(record.date, row.firstSeen))) row.firstSeen = record.date;
     if (!Older(record.date, row.record.date)) {
         row.previous = std::make_shared<const ReportRecord>(std::move(row.record));
         row.record = std::move(record);
-        seen.older.push_back(seen.newest);
+        older.push_back(seen.newest);
         seen.newest = fingerprint;
     } else {
         if (!row.previous || !Older(record.date, row.previous->date)) {
             row.previous = std::make_shared<const ReportRecord>(std::move(record));
         }
-        seen.older.push_back(fingerprint);
+        older.push_back(fingerprint);
     }
 }
 

@@ -4,12 +4,14 @@
 // date speaks for it (of equal dates the one met later, in path order),
 // and a copy of a report already seen counts once.
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "inventory/report_date.h"
+#include "inventory/shared_text.h"
 #include "inventory/table_row.h"
 
 namespace inventory {
@@ -29,17 +31,23 @@ ReportIdentity IdentityOf(const ReportRecord& record);
 
 class FleetTable {
 public:
+    // Room for this many computers, when it is known early.
+    void Reserve(std::size_t computers);
     // Reports given in the order of their paths.
     void Add(ReportRecord record, ReportIdentity identity);
     // The rows in the order of the computer names; the table is empty after.
     std::vector<TableRow> TakeRows(const RowDating& dating);
 
 private:
-    // Fingerprints of the reports of one computer already counted.
+    // Fingerprints of the reports of one computer already counted; most
+    // computers have one report, and no vector then.
     struct Seen {
         std::uint64_t newest = 0;
-        std::vector<std::uint64_t> older;
+        std::unique_ptr<std::vector<std::uint64_t>> older;
     };
+    void Share(ReportRecord& record);
+
+    TextPool texts_;
     std::unordered_map<std::string, std::uint32_t> index_;  // by ComputerKey
     std::vector<TableRow> rows_;
     std::vector<Seen> seen_;

@@ -100,7 +100,7 @@ public:
         std::sort(listing.entries.begin(), listing.entries.end(),
                   [](const FolderEntry& a, const FolderEntry& b) { return a.name < b.name; });
         const auto place = std::make_shared<const Place>(Place{folder, belowRoot});
-        for (const FolderEntry& entry : listing.entries) {
+        for (FolderEntry& entry : listing.entries) {
             switch (entry.kind) {
                 case EntryKind::Folder:
                     if (!options_.recursive) break;
@@ -109,7 +109,7 @@ public:
                     break;
                 case EntryKind::Unknown:
                     Settle();
-                    sink_.Skipped(folder / entry.name, "cannot examine: " + entry.problem);
+                    sink_.Skipped(folder / entry.name, "cannot examine: " + listing.problems[entry.name]);
                     break;
                 case EntryKind::Link:
                 case EntryKind::Other:
@@ -121,7 +121,8 @@ public:
                     break;
                 case EntryKind::File:
                     if (!HasReportExtension(entry.name)) break;
-                    batch_.push_back(Candidate{place, entry.name});
+                    // Moved, so that a large listing shrinks as it is read.
+                    batch_.push_back(Candidate{place, std::move(entry.name)});
                     ++listed_;
                     if (batch_.size() == kBatchSize) Read();
                     break;

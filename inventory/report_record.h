@@ -6,15 +6,16 @@
 
 #include "inventory/decimal_number.h"
 #include "inventory/report_date.h"
+#include "inventory/shared_text.h"
 
 namespace inventory {
 
 struct ReportRecord {
     std::string computer;
     std::optional<ReportDate> date;  // none when line 1 holds no date the tool can read
-    std::string system;
+    SharedText system;
     std::string ipAddress;  // dotted, "нет TCP/IP", or empty
-    std::string processor;
+    SharedText processor;
     std::optional<std::int64_t> clockMHz;  // none when the report gives no figure
     bool clockIsRating = false;            // a busy-loop estimate, not the registry's frequency
     std::optional<std::uint64_t> memoryMB;

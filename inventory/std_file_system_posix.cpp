@@ -48,22 +48,25 @@ EntryKind KindThroughLink(const fs::path& path) {
     return S_ISREG(target.st_mode) ? EntryKind::File : EntryKind::Other;
 }
 
-FolderEntry Examined(const fs::path& folder, const char* name) {
+EntryKind Examined(const fs::path& folder, const char* name, FolderListing& listing) {
     const fs::path path = folder / name;
     struct stat status;
-    if (::lstat(path.c_str(), &status) != 0) return FolderEntry{name, EntryKind::Unknown, ErrorText(errno)};
-    if (S_ISLNK(status.st_mode)) return FolderEntry{name, KindThroughLink(path), {}};
-    if (S_ISDIR(status.st_mode)) return FolderEntry{name, EntryKind::Folder, {}};
-    return FolderEntry{name, S_ISREG(status.st_mode) ? EntryKind::File : EntryKind::Other, {}};
+    if (::lstat(path.c_str(), &status) != 0) {
+        listing.problems[name] = ErrorText(errno);
+        return EntryKind::Unknown;
+    }
+    if (S_ISLNK(status.st_mode)) return KindThroughLink(path);
+    if (S_ISDIR(status.st_mode)) return EntryKind::Folder;
+    return S_ISREG(status.st_mode) ? EntryKind::File : EntryKind::Other;
 }
 
-FolderEntry EntryOf(const fs::path& folder, const char* name, unsigned char type) {
+EntryKind KindOfEntry(const fs::path& folder, const char* name, unsigned char type, FolderListing& listing) {
     switch (type) {
-        case DT_REG: return FolderEntry{name, EntryKind::File, {}};
-        case DT_DIR: return FolderEntry{name, EntryKind::Folder, {}};
-        case DT_LNK: return FolderEntry{name, KindThroughLink(folder / name), {}};
-        case DT_UNKNOWN: return Examined(folder, name);
-        default: return FolderEntry{name, EntryKind::Other, {}};
+        case DT_REG: return EntryKind::File;
+        case DT_DIR: return EntryKind::Folder;
+        case DT_LNK: return KindThroughLink(folder / name);
+        case DT_UNKNOWN: return Examined(folder, name, listing);
+        default: return EntryKind::Other;
     }
 }
 
@@ -124,7 +127,7 @@ FolderListing StdFileSystem::List(const fs::path& folder) {
         if (entry == nullptr) break;
         const char* name = entry->d_name;
         if (std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0) continue;
-        listing.entries.push_back(EntryOf(folder, name, entry->d_type));
+        listing.entries.push_back(FolderEntry{name, KindOfEntry(folder, name, entry->d_type, listing)});
     }
     if (errno != 0) throw FileError("cannot list the folder: " + ErrorText(errno));
     return listing;

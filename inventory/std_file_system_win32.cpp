@@ -133,7 +133,7 @@ FolderListing StdFileSystem::List(const fs::path& folder) {
     do {
         const std::wstring name = data.cFileName;
         if (name == L"." || name == L"..") continue;
-        listing.entries.push_back(FolderEntry{name, KindOfAttributes(data.dwFileAttributes), {}});
+        listing.entries.push_back(FolderEntry{name, KindOfAttributes(data.dwFileAttributes)});
     } while (FindNextFileW(find.get(), &data));
     error = GetLastError();
     if (error != ERROR_NO_MORE_FILES) throw FileError("cannot list the folder: " + ErrorText(error));

@@ -44,9 +44,9 @@ std::string ChangesText(const ReportRecord& before, const ReportRecord& after, c
 const std::array<Column, 15> kColumns = {{
     {"computer", "Computer", ColumnKind::Text, [](const TableRow& r, char) { return r.record.computer; }},
     {"date", "Report date", ColumnKind::Text, [](const TableRow& r, char) { return DateText(r.record.date); }},
-    {"os", "OS", ColumnKind::Text, [](const TableRow& r, char) { return r.record.system; }},
+    {"os", "OS", ColumnKind::Text, [](const TableRow& r, char) { return r.record.system.str(); }},
     {"ip", "IP address", ColumnKind::Text, [](const TableRow& r, char) { return r.record.ipAddress; }},
-    {"processor", "Processor", ColumnKind::Text, [](const TableRow& r, char) { return r.record.processor; }},
+    {"processor", "Processor", ColumnKind::Text, [](const TableRow& r, char) { return r.record.processor.str(); }},
     {"clock", "Clock MHz", ColumnKind::Number,
      [](const TableRow& r, char) { return NumberText(r.record.clockMHz); }},
     {"rating", "Clock is rating", ColumnKind::Text, [](const TableRow& r, char) { return RatingText(r.record); }},

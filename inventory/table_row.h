@@ -17,7 +17,7 @@ struct TableRow {
     std::size_t reports = 0;
     std::optional<ReportDate> firstSeen;            // the oldest report's date
     std::shared_ptr<const ReportRecord> previous;   // the distinct report before the newest
-    std::optional<std::int64_t> ageDays;            // against --as-of; none without a date
+    std::optional<std::int32_t> ageDays;            // against --as-of; none without a date
     std::optional<bool> stale;                      // none without --stale or without a date
 };
 

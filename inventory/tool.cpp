@@ -66,6 +66,9 @@ public:
         ++skipped_;
     }
     void Progress(std::size_t done, std::size_t listed) override {
+        // The first folder's files are listed before any is read: as many
+        // computers as that are likely, and the table grows in one step.
+        if (done == 1 && !options_.allReports) fleet_.Reserve(listed);
         if (console_.errIsTerminal) progress_.Show(done, listed);
     }
 

@@ -72,7 +72,8 @@ FolderListing FakeFileSystem::List(const fs::path& folder) {
     // Newest first, so that nothing relies on the order of a listing.
     for (auto it = entries_.rbegin(); it != entries_.rend(); ++it) {
         if (it->first.parent_path() == real && it->first != real) {
-            listing.entries.push_back({it->first.filename().native(), it->second.kind, it->second.problem});
+            listing.entries.push_back({it->first.filename().native(), it->second.kind});
+            if (it->second.kind == EntryKind::Unknown) listing.problems[it->first.filename().native()] = it->second.problem;
         }
     }
     return listing;
