@@ -64,7 +64,34 @@ ReportIdentity IdentityOf(const ReportRecord& record) {
 void FleetTable::Reserve(std::size_t computers) {
     rows_.reserve(computers);
     seen_.reserve(computers);
-    index_.reserve(computers);
+    while (slots_.size() < computers * 2) Grow();
+}
+
+void FleetTable::Grow() {
+    std::vector<Slot> old(std::max<std::size_t>(64, slots_.size() * 2));
+    old.swap(slots_);
+    const std::size_t mask = slots_.size() - 1;
+    for (const Slot& slot : old) {
+        if (slot.row == 0) continue;
+        std::size_t i = slot.hash & mask;
+        while (slots_[i].row != 0) i = (i + 1) & mask;
+        slots_[i] = slot;
+    }
+}
+
+std::pair<std::uint32_t, bool> FleetTable::RowOf(const std::string& key) {
+    if ((rows_.size() + 1) * 2 > slots_.size()) Grow();
+    const std::uint64_t hash = std::hash<std::string>()(key);
+    const std::size_t mask = slots_.size() - 1;
+    std::size_t i = hash & mask;
+    for (; slots_[i].row != 0; i = (i + 1) & mask) {
+        // Equal hashes are rare enough to check by the key itself.
+        if (slots_[i].hash == hash && ComputerKey(rows_[slots_[i].row - 1].record.computer) == key) {
+            return {slots_[i].row - 1, false};
+        }
+    }
+    slots_[i] = Slot{hash, static_cast<std::uint32_t>(rows_.size() + 1)};
+    return {static_cast<std::uint32_t>(rows_.size()), true};
 }
 
 void FleetTable::Share(ReportRecord& record) {
@@ -75,8 +102,7 @@ void FleetTable::Share(ReportRecord& record) {
 void FleetTable::Add(ReportRecord record, ReportIdentity identity) {
     Share(record);
     const std::uint64_t fingerprint = identity.fingerprint;
-    const auto [it, inserted] =
-        index_.try_emplace(std::move(identity.computerKey), static_cast<std::uint32_t>(rows_.size()));
+    const auto [index, inserted] = RowOf(identity.computerKey);
     if (inserted) {
         TableRow row;
         row.firstSeen = record.date;
@@ -86,8 +112,8 @@ void FleetTable::Add(ReportRecord record, ReportIdentity identity) {
         seen_.push_back(Seen{fingerprint, nullptr});
         return;
     }
-    TableRow& row = rows_[it->second];
-    Seen& seen = seen_[it->second];
+    TableRow& row = rows_[index];
+    Seen& seen = seen_[index];
     if (fingerprint == seen.newest) {
         // A copy of the newest, met later: equal dates go to the later path.
         row.record.fileName = std::move(record.fileName);
@@ -112,14 +138,13 @@ void FleetTable::Add(ReportRecord record, ReportIdentity identity) {
 }
 
 std::vector<TableRow> FleetTable::TakeRows(const RowDating& dating) {
-    std::vector<std::pair<std::string, std::uint32_t>> order;
-    order.reserve(index_.size());
-    while (!index_.empty()) {
-        auto node = index_.extract(index_.begin());
-        order.emplace_back(std::move(node.key()), node.mapped());
-    }
+    slots_.clear();
+    slots_.shrink_to_fit();
     seen_.clear();
     seen_.shrink_to_fit();
+    std::vector<std::pair<std::string, std::uint32_t>> order;
+    order.reserve(rows_.size());
+    for (std::uint32_t i = 0; i < rows_.size(); ++i) order.emplace_back(ComputerKey(rows_[i].record.computer), i);
     std::sort(order.begin(), order.end());
     // Rows moved into name order in place, one cycle of the permutation at a time.
     std::vector<std::uint32_t> target(rows_.size());

@@ -7,7 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "inventory/report_date.h"
@@ -47,8 +47,18 @@ private:
     };
     void Share(ReportRecord& record);
 
+    // The row of the computer with this key, or a new row for it.
+    std::pair<std::uint32_t, bool> RowOf(const std::string& key);
+    void Grow();
+
+    // Rows by the hash of their ComputerKey, open addressing: 16 bytes a
+    // computer where a node-based map takes some 70.
+    struct Slot {
+        std::uint64_t hash = 0;
+        std::uint32_t row = 0;  // 0: empty, else the row's index + 1
+    };
     TextPool texts_;
-    std::unordered_map<std::string, std::uint32_t> index_;  // by ComputerKey
+    std::vector<Slot> slots_;
     std::vector<TableRow> rows_;
     std::vector<Seen> seen_;
 };

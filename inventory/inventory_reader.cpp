@@ -100,6 +100,9 @@ public:
         std::sort(listing.entries.begin(), listing.entries.end(),
                   [](const FolderEntry& a, const FolderEntry& b) { return a.name < b.name; });
         const auto place = std::make_shared<const Place>(Place{folder, belowRoot});
+        listed_ += static_cast<std::size_t>(std::count_if(
+            listing.entries.begin(), listing.entries.end(),
+            [](const FolderEntry& e) { return e.kind == EntryKind::File && HasReportExtension(e.name); }));
         for (FolderEntry& entry : listing.entries) {
             switch (entry.kind) {
                 case EntryKind::Folder:
@@ -123,7 +126,6 @@ public:
                     if (!HasReportExtension(entry.name)) break;
                     // Moved, so that a large listing shrinks as it is read.
                     batch_.push_back(Candidate{place, std::move(entry.name)});
-                    ++listed_;
                     if (batch_.size() == kBatchSize) Read();
                     break;
             }

@@ -30,7 +30,8 @@ public:
     virtual ~InventorySink() = default;
     virtual void Report(FoundReport&& report) = 0;
     virtual void Skipped(const std::filesystem::path& path, const std::string& reason) = 0;
-    // After each file: how many were read so far, how many were listed so far.
+    // After each file: how many were read so far, how many were listed so far
+    // (a folder's files all at once, before any of them is read).
     virtual void Progress(std::size_t /*done*/, std::size_t /*listed*/) {}
 };
 
