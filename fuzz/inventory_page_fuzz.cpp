@@ -1,7 +1,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <memory>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "inventory/html_writer.h"
 
@@ -19,9 +22,14 @@ std::size_t Count(const std::string& text, const std::string& part) {
 // and nothing but the page's own two script elements ends one.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
-    inventory::ReportRecord record;
-    record.computer = record.system = record.ipAddress = record.processor = record.fileName = text;
-    const std::string page = inventory::WriteHtml({record, inventory::ReportRecord{}});
+    std::vector<inventory::TableRow> rows(2);
+    inventory::ReportRecord& record = rows[0].record;
+    record.computer = record.ipAddress = record.fileName = text;
+    record.system = record.processor = text;
+    rows[0].previous = std::make_shared<const inventory::ReportRecord>();  // the text in the changes too
+    std::ostringstream out;
+    inventory::WriteHtml(out, rows);
+    const std::string page = out.str();
     std::string lower = page;
     for (char& c : lower) c = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
     if (Count(lower, "</script") != 2) std::abort();

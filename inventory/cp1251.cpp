@@ -2,10 +2,14 @@
 
 #include <cstdint>
 
+#include "inventory/utf8.h"
+
 namespace inventory {
 namespace {
 
-constexpr char32_t kReplacement = 0xFFFD;
+constexpr char32_t kReplacement = kReplacementCharacter;
+// The table's "→" in Changed; the code page has no arrow.
+constexpr char32_t kRightwardsArrow = 0x2192;
 
 // 0x80..0xBF; from 0xC0 on the letters А..я follow in order.
 constexpr char32_t kUpperHalf[64] = {
@@ -25,19 +29,6 @@ char32_t CharacterOf(unsigned char byte) {
     return kUpperHalf[byte - 0x80];
 }
 
-void AppendUtf8(char32_t c, std::string& out) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
 char ByteOf(char32_t c) {
     if (c < 0x80) return static_cast<char>(c);
     if (c >= 0x0410 && c <= 0x044F) return static_cast<char>(0xC0 + (c - 0x0410));
@@ -45,35 +36,6 @@ char ByteOf(char32_t c) {
         if (kUpperHalf[i] == c && c != kReplacement) return static_cast<char>(0x80 + i);
     }
     return '?';
-}
-
-// Decodes one UTF-8 sequence at text[i], moving i past it; kReplacement for
-// a malformed one, of which only the first byte is taken.
-char32_t NextCharacter(std::string_view text, std::size_t& i) {
-    const auto lead = static_cast<unsigned char>(text[i++]);
-    if (lead < 0x80) return lead;
-    int length = 0;
-    char32_t c = 0;
-    if ((lead & 0xE0) == 0xC0) {
-        length = 1;
-        c = lead & 0x1F;
-    } else if ((lead & 0xF0) == 0xE0) {
-        length = 2;
-        c = lead & 0x0F;
-    } else if ((lead & 0xF8) == 0xF0) {
-        length = 3;
-        c = lead & 0x07;
-    } else {
-        return kReplacement;
-    }
-    if (i + length > text.size()) return kReplacement;
-    for (int k = 0; k < length; ++k) {
-        const auto next = static_cast<unsigned char>(text[i + k]);
-        if ((next & 0xC0) != 0x80) return kReplacement;
-        c = c << 6 | (next & 0x3F);
-    }
-    i += length;
-    return c;
 }
 
 }  // namespace
@@ -88,7 +50,14 @@ std::string Cp1251ToUtf8(std::string_view cp1251) {
 std::string Utf8ToCp1251(std::string_view utf8) {
     std::string out;
     out.reserve(utf8.size());
-    for (std::size_t i = 0; i < utf8.size();) out += ByteOf(NextCharacter(utf8, i));
+    for (std::size_t i = 0; i < utf8.size();) {
+        const char32_t c = NextUtf8(utf8, i);
+        if (c == kRightwardsArrow) {
+            out += "->";
+        } else {
+            out += ByteOf(c);
+        }
+    }
     return out;
 }
 

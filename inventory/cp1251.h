@@ -10,7 +10,8 @@ namespace inventory {
 // (0x98) becomes U+FFFD.
 std::string Cp1251ToUtf8(std::string_view cp1251);
 
-// Characters the code page lacks, and bytes that are no UTF-8, become "?".
+// Characters the code page lacks, and bytes that are no UTF-8, become "?";
+// "→" becomes "->".
 std::string Utf8ToCp1251(std::string_view utf8);
 
 }  // namespace inventory

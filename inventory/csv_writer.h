@@ -1,9 +1,9 @@
 #pragma once
 // The table as a CSV file (RFC 4180), one row per computer after a header.
-#include <string>
+#include <ostream>
 #include <vector>
 
-#include "inventory/report_record.h"
+#include "inventory/table_row.h"
 
 namespace inventory {
 
@@ -12,6 +12,11 @@ enum class CsvFlavour {
     Windows1251,  // for older Russian spreadsheets: ";" between cells, "," in numbers
 };
 
-std::string WriteCsv(const std::vector<ReportRecord>& records, CsvFlavour flavour);
+// A spreadsheet of either kind may split on either separator, so a text
+// cell is guarded against both: it is quoted when it holds ",", ";", a quote
+// or a line end, and a formula character (= + - @) at its start or after a
+// ",", ";" or tab inside it (blanks between allowed) gets an apostrophe.
+// Rows are made on up to threads threads, and written in order.
+void WriteCsv(std::ostream& out, const std::vector<TableRow>& rows, CsvFlavour flavour, unsigned threads = 1);
 
 }  // namespace inventory

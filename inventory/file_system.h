@@ -2,7 +2,11 @@
 // What the tool asks of the file system: list a folder, read the start of a
 // file, replace a file whole. Failures throw FileError with a plain reason.
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <map>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -14,11 +18,34 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-enum class EntryKind { File, Folder, Other };
+enum class EntryKind {
+    File,
+    Folder,
+    Link,     // a link or junction to a folder: never followed
+    Other,    // a pipe, a device
+    Unknown,  // could not be examined; FolderListing::problems says why
+};
 
 struct FolderEntry {
-    std::filesystem::path path;
+    std::filesystem::path::string_type name;  // within the folder listed
     EntryKind kind;
+};
+
+// The same folder reached by two paths has one identity: the volume and the
+// file's number on it.
+struct FolderIdentity {
+    std::uint64_t volume = 0;
+    std::uint64_t index = 0;
+    bool operator<(const FolderIdentity& other) const {
+        return volume != other.volume ? volume < other.volume : index < other.index;
+    }
+};
+
+struct FolderListing {
+    FolderIdentity identity;
+    std::vector<FolderEntry> entries;  // in no particular order
+    // Why each entry of kind Unknown could not be examined, by its name.
+    std::map<std::filesystem::path::string_type, std::string> problems;
 };
 
 struct FileStart {
@@ -26,15 +53,21 @@ struct FileStart {
     bool wholeFile;     // false when the file goes on past them
 };
 
+enum class PathKind { Missing, File, Folder };
+
 class FileSystem {
 public:
     virtual ~FileSystem() = default;
-    virtual bool IsFolder(const std::filesystem::path& path) = 0;
-    // The folder's entries, in no particular order.
-    virtual std::vector<FolderEntry> List(const std::filesystem::path& folder) = 0;
+    virtual PathKind KindOf(const std::filesystem::path& path) = 0;
+    virtual FolderListing List(const std::filesystem::path& folder) = 0;
+    // May be called from several threads at once.
     virtual FileStart ReadStart(const std::filesystem::path& file, std::size_t limit) = 0;
-    // The file ends up with exactly these bytes, or keeps what it had.
-    virtual void ReplaceWhole(const std::filesystem::path& file, const std::string& bytes) = 0;
+    // The file ends up with exactly what write puts out, durably, or keeps
+    // what it had. Two files may be replaced at once from two threads.
+    virtual void ReplaceWhole(const std::filesystem::path& file,
+                              const std::function<void(std::ostream&)>& write) = 0;
+    // Whether two existing paths name one file; false when either is missing.
+    virtual bool SameFile(const std::filesystem::path& a, const std::filesystem::path& b) = 0;
 };
 
 }  // namespace inventory

@@ -40,7 +40,34 @@ std::string HashSource(const char* text) {
     return "'sha256-" + Base64(digest.data(), digest.size()) + "'";
 }
 
-void AppendData(std::string& page, const PageModel& model) {
+void AppendChart(std::string& page, const PageChart& chart) {
+    page += "{\"title\":";
+    AppendJsonString(page, chart.title);
+    page += ",\"bars\":[";
+    for (const std::string& bar : chart.bars) {
+        if (&bar != &chart.bars.front()) page += ',';
+        AppendJsonString(page, bar);
+    }
+    page += "],\"rows\":[";
+    for (std::size_t i = 0; i < chart.rowBars.size(); ++i) {
+        if (i > 0) page += ',';
+        page += std::to_string(chart.rowBars[i]);
+    }
+    page += "]}";
+}
+
+// The page goes out in pieces of about this many bytes, so that only one
+// piece of its text is held at a time.
+constexpr std::size_t kPieceBytes = 64 * 1024;
+
+void PutPiece(std::ostream& out, std::string& page) {
+    if (page.size() < kPieceBytes) return;
+    out << page;
+    page.clear();
+}
+
+void WriteData(std::ostream& out, std::string& page, const PageModel& model) {
+    const std::vector<PageChart> charts = ChartsOf(model);
     page += "{\"columns\":[";
     for (const PageColumn& column : model.columns) {
         if (&column != &model.columns.front()) page += ',';
@@ -53,48 +80,38 @@ void AppendData(std::string& page, const PageModel& model) {
         page += "\"}";
     }
     page += "],\n\"rows\":[";
-    for (const PageRow& row : model.rows) {
-        if (&row != &model.rows.front()) page += ",\n";
+    for (std::size_t r = 0; r < model.rowCount; ++r) {
+        if (r > 0) page += ",\n";
         page += '[';
-        for (const std::string& cell : row.cells) {
-            if (&cell != &row.cells.front()) page += ',';
-            AppendJsonString(page, cell);
+        for (std::size_t c = 0; c < model.columns.size(); ++c) {
+            if (c > 0) page += ',';
+            AppendJsonString(page, model.cell(r, c));
         }
         page += ']';
+        PutPiece(out, page);
     }
     page += "],\n";
     if (model.marksStale) {
         page += "\"stale\":[";
-        for (const PageRow& row : model.rows) {
-            if (&row != &model.rows.front()) page += ',';
-            page += row.stale ? '1' : '0';
+        for (std::size_t r = 0; r < model.rowCount; ++r) {
+            if (r > 0) page += ',';
+            page += model.stale(r) ? '1' : '0';
+            PutPiece(out, page);
         }
         page += "],\n";
     }
     page += "\"charts\":[";
-    const std::vector<PageChart> charts = ChartsOf(model);
     for (const PageChart& chart : charts) {
         if (&chart != &charts.front()) page += ",\n";
-        page += "{\"title\":";
-        AppendJsonString(page, chart.title);
-        page += ",\"bars\":[";
-        for (const std::string& bar : chart.bars) {
-            if (&bar != &chart.bars.front()) page += ',';
-            AppendJsonString(page, bar);
-        }
-        page += "],\"rows\":[";
-        for (std::size_t i = 0; i < chart.rowBars.size(); ++i) {
-            if (i > 0) page += ',';
-            page += std::to_string(chart.rowBars[i]);
-        }
-        page += "]}";
+        AppendChart(page, chart);
+        PutPiece(out, page);
     }
     page += "]}";
 }
 
 }  // namespace
 
-std::string WriteHtmlPage(const PageModel& model) {
+void WriteHtmlPage(std::ostream& out, const PageModel& model) {
     std::string page =
         "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
         // Nothing on the page may reach out, and only its own style and script run.
@@ -105,11 +122,11 @@ std::string WriteHtmlPage(const PageModel& model) {
     page += kPageStyle;
     page += "</style>\n</head>\n<body>\n<h1>Velmora inventory</h1>\n<p class=\"totals\">";
     page += "Computers: <b id=\"total-computers\">" + std::to_string(model.totals.computers) + "</b> ";
-    page += "Memory, MB: <b id=\"total-memory\">" + std::to_string(model.totals.memoryMB) + "</b> ";
+    page += "Memory, MB: <b id=\"total-memory\">" + model.totals.memoryMB.Text() + "</b> ";
     page += "Disks, GB: <b id=\"total-disk\">" + GigabytesText(model.totals.diskGB) + "</b>";
     if (model.marksStale) {
         std::size_t stale = 0;
-        for (const PageRow& row : model.rows) stale += row.stale;
+        for (std::size_t r = 0; r < model.rowCount; ++r) stale += model.stale(r);
         page += " Stale: <b id=\"total-stale\">" + std::to_string(stale) + "</b>";
     }
     page += "</p>\n<div id=\"charts\"></div>\n<p class=\"controls\">";
@@ -129,13 +146,13 @@ std::string WriteHtmlPage(const PageModel& model) {
     }
     page += "</tr></thead>\n<tbody>\n</tbody>\n</table>\n";
     page += "<script type=\"application/json\" id=\"inventory-data\">";
-    AppendData(page, model);
+    WriteData(out, page, model);
     page += "</script>\n<script>";
     page += kPageScript;
     page += "</script>\n</body>\n</html>\n";
-    return page;
+    out << page;
 }
 
-std::string WriteHtml(const std::vector<ReportRecord>& records) { return WriteHtmlPage(PageModelOf(records)); }
+void WriteHtml(std::ostream& out, const std::vector<TableRow>& rows) { WriteHtmlPage(out, PageModelOf(rows)); }
 
 }  // namespace inventory

@@ -1,95 +1,206 @@
 #include "inventory/inventory_reader.h"
 
 #include <algorithm>
+#include <atomic>
+#include <memory>
+#include <set>
 #include <variant>
 
-#include "inventory/report_parser.h"
+#include "inventory/worker_threads.h"
 
 namespace inventory {
 namespace fs = std::filesystem;
 
 namespace {
 
+// Enough files per batch that starting the threads costs little against
+// reading them; few enough that the batch's records take little memory.
+constexpr std::size_t kBatchSize = 8192;
+
+using Name = fs::path::string_type;
+
 // Compared in the path's own characters: wide on Windows, where a name the
-// ANSI code page can't hold must not stop the walk.
-bool HasReportExtension(const fs::path& path) {
-    const fs::path::string_type extension = path.extension().native();
+// ANSI code page can't hold must not stop the walk. ".txt" alone is a
+// hidden file's name, not an extension.
+bool HasReportExtension(const Name& name) {
     const char expected[] = ".txt";
-    if (extension.size() != sizeof expected - 1) return false;
-    for (std::size_t i = 0; i < extension.size(); ++i) {
-        auto c = extension[i];
+    const std::size_t length = sizeof expected - 1;
+    if (name.size() <= length) return false;
+    for (std::size_t i = 0; i < length; ++i) {
+        auto c = name[name.size() - length + i];
         if (c >= 'A' && c <= 'Z') c = c - 'A' + 'a';
         if (c != static_cast<fs::path::value_type>(expected[i])) return false;
     }
     return true;
 }
 
-struct Candidate {
-    fs::path path;
-    fs::path nameInFolder;
+// The folder's path and its name below the folder given, shared by the
+// files of one listing; paths are made on the reading threads.
+struct Place {
+    fs::path folder;
+    fs::path belowRoot;
 };
 
-void Collect(FileSystem& files, const fs::path& root, const fs::path& folder, bool recursive,
-             std::vector<Candidate>& candidates, std::vector<SkippedFile>& skipped) {
-    std::vector<FolderEntry> entries;
-    try {
-        entries = files.List(folder);
-    } catch (const FileError& error) {
-        skipped.push_back(SkippedFile{folder, error.what()});
-        return;
-    }
-    for (const FolderEntry& entry : entries) {
-        if (entry.kind == EntryKind::Folder) {
-            if (recursive) Collect(files, root, entry.path, recursive, candidates, skipped);
-        } else if (HasReportExtension(entry.path)) {
-            if (entry.kind == EntryKind::Other) {
-                skipped.push_back(SkippedFile{entry.path, "not a regular file"});
-            } else {
-                candidates.push_back(Candidate{entry.path, entry.path.lexically_relative(root)});
-            }
-        }
-    }
-}
+struct Candidate {
+    std::shared_ptr<const Place> place;
+    Name name;  // empty: the place's folder is the file itself
+    fs::path Path() const { return name.empty() ? place->folder : place->folder / name; }
+};
 
-// The reason the file is no usable report, or empty when it became a record.
-std::string ReadOne(FileSystem& files, const Candidate& candidate, std::vector<ReportRecord>& records) {
+struct Report {
+    ParsedReport parsed;
+    ReportIdentity identity;
+};
+
+// A report, or the reason the file is none.
+using Outcome = std::variant<Report, std::string>;
+
+Outcome ReadOne(FileSystem& files, const Candidate& candidate, const fs::path& path) {
     FileStart start;
     try {
-        start = files.ReadStart(candidate.path, kReportSizeLimit);
+        start = files.ReadStart(path, kReportSizeLimit);
     } catch (const FileError& error) {
-        return error.what();
+        return std::string(error.what());
     }
     if (!start.wholeFile) return "not a report: larger than " + std::to_string(kReportSizeLimit / 1024) + " KiB";
     auto parsed = ParseReport(start.bytes);
-    if (auto* problem = std::get_if<ReportProblem>(&parsed)) return problem->what;
-    ReportRecord& record = std::get<ReportRecord>(parsed);
-    record.fileName = candidate.nameInFolder.u8string();
-    records.push_back(std::move(record));
-    return std::string();
+    if (auto* problem = std::get_if<ReportProblem>(&parsed)) return std::move(problem->what);
+    ParsedReport& report = std::get<ParsedReport>(parsed);
+    report.record.fileName =
+        candidate.name.empty() ? path.filename().u8string() : (candidate.place->belowRoot / candidate.name).u8string();
+    ReportIdentity identity = IdentityOf(report.record);
+    return Report{std::move(report), std::move(identity)};
 }
+
+// Files are read a batch at a time on every thread; while a batch is read,
+// one of the threads hands the batch before it to the sink, so the sink is
+// told everything in path order, one call at a time.
+class Walk {
+public:
+    Walk(FileSystem& files, const ReadOptions& options, InventorySink& sink)
+        : files_(files), options_(options), sink_(sink) {}
+
+    void File(const fs::path& file) {
+        batch_.push_back(Candidate{std::make_shared<const Place>(Place{file, {}}), {}});
+        ++listed_;
+        Read();
+    }
+
+    void Folder(const fs::path& folder, const fs::path& belowRoot) {
+        FolderListing listing;
+        try {
+            listing = files_.List(folder);
+        } catch (const FileError& error) {
+            Settle();
+            sink_.Skipped(folder, error.what());
+            return;
+        }
+        if (!visited_.insert(listing.identity).second) return;
+        // Names of one folder in the order their paths sort.
+        std::sort(listing.entries.begin(), listing.entries.end(),
+                  [](const FolderEntry& a, const FolderEntry& b) { return a.name < b.name; });
+        const auto place = std::make_shared<const Place>(Place{folder, belowRoot});
+        listed_ += static_cast<std::size_t>(std::count_if(
+            listing.entries.begin(), listing.entries.end(),
+            [](const FolderEntry& e) { return e.kind == EntryKind::File && HasReportExtension(e.name); }));
+        for (FolderEntry& entry : listing.entries) {
+            switch (entry.kind) {
+                case EntryKind::Folder:
+                    if (!options_.recursive) break;
+                    Read();
+                    Folder(folder / entry.name, belowRoot / entry.name);
+                    break;
+                case EntryKind::Unknown:
+                    Settle();
+                    sink_.Skipped(folder / entry.name, "cannot examine: " + listing.problems[entry.name]);
+                    break;
+                case EntryKind::Link:
+                case EntryKind::Other:
+                    if (!HasReportExtension(entry.name)) break;
+                    Settle();
+                    sink_.Skipped(folder / entry.name, entry.kind == EntryKind::Link
+                                                           ? "a link to a folder, not followed"
+                                                           : "not a regular file");
+                    break;
+                case EntryKind::File:
+                    if (!HasReportExtension(entry.name)) break;
+                    // Moved, so that a large listing shrinks as it is read.
+                    batch_.push_back(Candidate{place, std::move(entry.name)});
+                    if (batch_.size() == kBatchSize) Read();
+                    break;
+            }
+        }
+        Read();
+    }
+
+    // Everything read so far handed to the sink.
+    void Settle() {
+        Read();
+        Emit(read_);
+        read_ = ReadBatch{};
+    }
+
+private:
+    struct ReadBatch {
+        std::vector<fs::path> paths;
+        std::vector<Outcome> outcomes;
+    };
+
+    void Read() {
+        if (batch_.empty()) return;
+        ReadBatch batch{std::vector<fs::path>(batch_.size()), std::vector<Outcome>(batch_.size())};
+        std::atomic<std::size_t> next{0};
+        std::atomic<bool> emitting{false};
+        auto work = [&] {
+            if (!emitting.exchange(true)) Emit(read_);
+            for (std::size_t i = next++; i < batch_.size(); i = next++) {
+                batch.paths[i] = batch_[i].Path();
+                batch.outcomes[i] = ReadOne(files_, batch_[i], batch.paths[i]);
+            }
+        };
+        RunOnThreads(std::min<std::size_t>(options_.threads, batch_.size()), work);
+        read_ = std::move(batch);
+        batch_.clear();
+    }
+
+    void Emit(ReadBatch& batch) {
+        for (std::size_t i = 0; i < batch.paths.size(); ++i) {
+            if (auto* reason = std::get_if<std::string>(&batch.outcomes[i])) {
+                sink_.Skipped(batch.paths[i], *reason);
+            } else {
+                Report& report = std::get<Report>(batch.outcomes[i]);
+                sink_.Report(FoundReport{std::move(batch.paths[i]), std::move(report.parsed), std::move(report.identity)});
+            }
+            sink_.Progress(++done_, listed_);
+        }
+    }
+
+    FileSystem& files_;
+    const ReadOptions& options_;
+    InventorySink& sink_;
+    std::set<FolderIdentity> visited_;
+    std::vector<Candidate> batch_;  // listed, not yet read
+    ReadBatch read_;                // read, not yet handed on
+    std::size_t listed_ = 0;
+    std::size_t done_ = 0;
+};
 
 }  // namespace
 
-Inventory ReadInventory(FileSystem& files, const std::vector<fs::path>& folders, const ReadOptions& options) {
-    Inventory inventory;
-    std::vector<Candidate> candidates;
-    for (const fs::path& folder : folders) {
-        Collect(files, folder, folder, options.recursive, candidates, inventory.skipped);
+void ReadInventory(FileSystem& files, const std::vector<fs::path>& paths, const ReadOptions& options,
+                   InventorySink& sink) {
+    std::vector<fs::path> sorted = paths;
+    std::sort(sorted.begin(), sorted.end());
+    sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
+    Walk walk(files, options, sink);
+    for (const fs::path& path : sorted) {
+        if (files.KindOf(path) == PathKind::Folder) {
+            walk.Folder(path, fs::path());
+        } else {
+            walk.File(path);
+        }
     }
-    std::sort(candidates.begin(), candidates.end(),
-              [](const Candidate& a, const Candidate& b) { return a.path < b.path; });
-    candidates.erase(std::unique(candidates.begin(), candidates.end(),
-                                 [](const Candidate& a, const Candidate& b) { return a.path == b.path; }),
-                     candidates.end());
-    inventory.records.reserve(candidates.size());
-    for (std::size_t i = 0; i < candidates.size(); ++i) {
-        std::string reason = ReadOne(files, candidates[i], inventory.records);
-        if (!reason.empty()) inventory.skipped.push_back(SkippedFile{candidates[i].path, std::move(reason)});
-        if (options.progress) options.progress(i + 1, candidates.size());
-    }
-    std::stable_sort(inventory.skipped.begin(), inventory.skipped.end(),
-                     [](const SkippedFile& a, const SkippedFile& b) { return a.path < b.path; });
-    return inventory;
+    walk.Settle();
 }
 
 }  // namespace inventory

@@ -1,5 +1,6 @@
 #pragma once
 // The command line of velmora-inventory.
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
@@ -7,17 +8,21 @@
 #include <vector>
 
 #include "inventory/csv_writer.h"
+#include "inventory/report_date.h"
 
 namespace inventory {
 
 struct Options {
     bool help = false;
     bool version = false;
-    std::vector<std::filesystem::path> folders;
+    std::vector<std::filesystem::path> inputs;  // folders of reports, or report files
     std::optional<std::filesystem::path> csvFile;   // none: no CSV file
     std::optional<std::filesystem::path> htmlFile;  // none: no page
     CsvFlavour csvFlavour = CsvFlavour::Utf8;
     bool recursive = false;
+    bool allReports = false;                 // one row per report file
+    std::optional<ReportDate> asOf;          // none: today
+    std::optional<std::int64_t> staleDays;
 };
 
 struct UsageError : std::runtime_error {
@@ -28,7 +33,7 @@ inline constexpr char kDefaultCsvFile[] = "inventory.csv";
 inline constexpr char kDefaultHtmlFile[] = "inventory.html";
 
 // Without --csv and --html both files are written under their default names
-// in the current folder. Throws UsageError.
+// in the current folder. Paths are UTF-8. Throws UsageError.
 Options ParseOptions(const std::vector<std::string>& arguments);
 
 std::string UsageText();

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <unordered_map>
 
 namespace inventory {
 namespace {
@@ -79,32 +80,50 @@ constexpr char kUnknown[] = "unknown";
 constexpr char kNoFigure[] = "no figure";
 
 // Bars by count, most first; past kMostBars the rarest share one bar, and
-// "unknown" is always last.
-PageChart ChartOfTexts(const char* title, const std::vector<std::string>& labels) {
-    std::map<std::string, int> counts;
-    for (const std::string& label : labels) ++counts[label];
-    std::vector<std::pair<std::string, int>> byCount;
-    for (const auto& entry : counts) {
-        if (entry.first != kUnknown) byCount.push_back(entry);
-    }
-    std::stable_sort(byCount.begin(), byCount.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
+// "unknown" is always last. Each row's label is kept as the number of its
+// distinct text, then turned into its bar.
+PageChart ChartOfTexts(const char* title, const PageModel& model, std::size_t column,
+                       std::string (*labelOf)(const std::string&)) {
+    std::unordered_map<std::string, int> distinctOf;
+    std::vector<std::pair<std::string, int>> distinct;  // label, rows
     PageChart chart{title, {}, {}};
-    std::map<std::string, int> barOf;
+    chart.rowBars.reserve(model.rowCount);
+    std::vector<int> rowDistinct;
+    rowDistinct.reserve(model.rowCount);
+    for (std::size_t r = 0; r < model.rowCount; ++r) {
+        std::string label = labelOf(model.cell(r, column));
+        const auto found = distinctOf.try_emplace(label, static_cast<int>(distinct.size()));
+        if (found.second) distinct.emplace_back(std::move(label), 0);
+        ++distinct[found.first->second].second;
+        rowDistinct.push_back(found.first->second);
+    }
+    std::vector<int> byCount;
+    int unknown = -1;
+    for (std::size_t d = 0; d < distinct.size(); ++d) {
+        if (distinct[d].first == kUnknown) unknown = static_cast<int>(d);
+        else byCount.push_back(static_cast<int>(d));
+    }
+    // Ties in name order.
+    std::sort(byCount.begin(), byCount.end(), [&](int a, int b) {
+        return distinct[a].second != distinct[b].second ? distinct[a].second > distinct[b].second
+                                                        : distinct[a].first < distinct[b].first;
+    });
+    std::vector<std::uint8_t> barOf(distinct.size());
     const std::size_t kept = byCount.size() > kMostBars ? kMostBars - 1 : byCount.size();
     for (std::size_t i = 0; i < kept; ++i) {
-        barOf[byCount[i].first] = static_cast<int>(chart.bars.size());
-        chart.bars.push_back(byCount[i].first);
+        barOf[byCount[i]] = static_cast<std::uint8_t>(chart.bars.size());
+        chart.bars.push_back(distinct[byCount[i]].first);
     }
     if (kept < byCount.size()) {
-        const int other = static_cast<int>(chart.bars.size());
+        const auto other = static_cast<std::uint8_t>(chart.bars.size());
         chart.bars.push_back("other (" + std::to_string(byCount.size() - kept) + " kinds)");
-        for (std::size_t i = kept; i < byCount.size(); ++i) barOf[byCount[i].first] = other;
+        for (std::size_t i = kept; i < byCount.size(); ++i) barOf[byCount[i]] = other;
     }
-    if (counts.count(kUnknown)) {
-        barOf[kUnknown] = static_cast<int>(chart.bars.size());
+    if (unknown >= 0) {
+        barOf[unknown] = static_cast<std::uint8_t>(chart.bars.size());
         chart.bars.push_back(kUnknown);
     }
-    for (const std::string& label : labels) chart.rowBars.push_back(barOf[label]);
+    for (int d : rowDistinct) chart.rowBars.push_back(barOf[d]);
     return chart;
 }
 
@@ -147,12 +166,13 @@ Bucket DiskBucketOf(double gigabytes) {
 }
 
 // Bars in the order of their figures, "no figure" last.
-PageChart ChartOfFigures(const char* title, const PageModel& model, int column, Bucket (*bucketOf)(double)) {
+PageChart ChartOfFigures(const char* title, const PageModel& model, std::size_t column, Bucket (*bucketOf)(double)) {
     std::map<double, std::string> labels;
     std::vector<double> rowFrom;
+    rowFrom.reserve(model.rowCount);
     bool blank = false;
-    for (const PageRow& row : model.rows) {
-        const std::string& cell = row.cells[column];
+    for (std::size_t r = 0; r < model.rowCount; ++r) {
+        const std::string cell = model.cell(r, column);
         if (cell.empty()) {
             blank = true;
             rowFrom.push_back(NAN);
@@ -163,15 +183,15 @@ PageChart ChartOfFigures(const char* title, const PageModel& model, int column, 
         rowFrom.push_back(bucket.from);
     }
     PageChart chart{title, {}, {}};
-    std::map<double, int> barOf;
+    std::map<double, std::uint8_t> barOf;
     for (const auto& entry : labels) {
-        barOf[entry.first] = static_cast<int>(chart.bars.size());
+        barOf[entry.first] = static_cast<std::uint8_t>(chart.bars.size());
         chart.bars.push_back(entry.second);
     }
     if (blank) chart.bars.push_back(kNoFigure);
-    for (double from : rowFrom) {
-        chart.rowBars.push_back(std::isnan(from) ? static_cast<int>(chart.bars.size()) - 1 : barOf[from]);
-    }
+    const auto noFigure = static_cast<std::uint8_t>(chart.bars.size() - 1);
+    chart.rowBars.reserve(rowFrom.size());
+    for (double from : rowFrom) chart.rowBars.push_back(std::isnan(from) ? noFigure : barOf[from]);
     return chart;
 }
 
@@ -202,13 +222,8 @@ std::string DiskBucket(double gigabytes) { return DiskBucketOf(gigabytes).label;
 
 std::vector<PageChart> ChartsOf(const PageModel& model) {
     std::vector<PageChart> charts;
-    const auto textsOf = [&](int column, std::string (*labelOf)(const std::string&)) {
-        std::vector<std::string> labels;
-        for (const PageRow& row : model.rows) labels.push_back(labelOf(row.cells[column]));
-        return labels;
-    };
     if (const int os = ColumnIndex(model, "os"); os >= 0) {
-        charts.push_back(ChartOfTexts("OS", textsOf(os, SystemLabel)));
+        charts.push_back(ChartOfTexts("OS", model, os, SystemLabel));
     }
     if (const int memory = ColumnIndex(model, "memory"); memory >= 0) {
         charts.push_back(ChartOfFigures("Memory", model, memory, MemoryBucketOf));
@@ -217,13 +232,14 @@ std::vector<PageChart> ChartsOf(const PageModel& model) {
         charts.push_back(ChartOfFigures("Disk", model, disk, DiskBucketOf));
     }
     if (const int processor = ColumnIndex(model, "processor"); processor >= 0) {
-        charts.push_back(ChartOfTexts(
-            "Processor", textsOf(processor, [](const std::string& text) { return ProcessorFamily(text); })));
+        charts.push_back(ChartOfTexts("Processor", model, processor,
+                                      [](const std::string& text) { return ProcessorFamily(text); }));
     }
     if (model.marksStale) {
         PageChart age{"Fresh / stale", {"fresh", "stale"}, {}};
-        for (const PageRow& row : model.rows) age.rowBars.push_back(row.stale ? 1 : 0);
-        charts.push_back(age);
+        age.rowBars.reserve(model.rowCount);
+        for (std::size_t r = 0; r < model.rowCount; ++r) age.rowBars.push_back(model.stale(r) ? 1 : 0);
+        charts.push_back(std::move(age));
     }
     const auto barless = [](const PageChart& chart) { return chart.bars.empty(); };
     charts.erase(std::remove_if(charts.begin(), charts.end(), barless), charts.end());

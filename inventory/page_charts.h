@@ -1,5 +1,6 @@
 #pragma once
 // The small bar charts above the table: which bar each computer falls in.
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,7 +12,7 @@ namespace inventory {
 struct PageChart {
     std::string title;
     std::vector<std::string> bars;  // labels, in the order drawn
-    std::vector<int> rowBars;       // for each row, the index of its bar
+    std::vector<std::uint8_t> rowBars;  // for each row, the index of its bar (never past 255)
 };
 
 // OS, memory, disk, processor family and, where the page marks them, fresh

@@ -1,5 +1,7 @@
 #include "inventory/page_model.h"
 
+#include <algorithm>
+
 #include "inventory/table_columns.h"
 
 namespace inventory {
@@ -8,6 +10,8 @@ namespace {
 CellKind KindOf(ColumnKind kind) {
     switch (kind) {
         case ColumnKind::Number: return CellKind::Number;
+        case ColumnKind::Date: return CellKind::Date;
+        case ColumnKind::Flag: return CellKind::Flag;
         case ColumnKind::Text: break;
     }
     return CellKind::Text;
@@ -15,25 +19,14 @@ CellKind KindOf(ColumnKind kind) {
 
 }  // namespace
 
-PageModel PageModelOf(const std::vector<ReportRecord>& records) {
+PageModel PageModelOf(const std::vector<TableRow>& rows) {
     PageModel model;
-    int staleColumn = -1;
-    for (const Column& column : kColumns) {
-        if (std::string(column.id) == "stale") staleColumn = static_cast<int>(model.columns.size());
-        model.columns.push_back({column.id, column.header, KindOf(column.kind)});
-    }
-    model.rows.reserve(records.size());
-    for (const ReportRecord& record : records) {
-        PageRow row;
-        row.cells.reserve(kColumns.size());
-        for (const Column& column : kColumns) row.cells.push_back(column.cell(record, '.'));
-        if (staleColumn >= 0) {
-            row.stale = row.cells[staleColumn] == "yes";
-            model.marksStale |= !row.cells[staleColumn].empty();
-        }
-        model.rows.push_back(std::move(row));
-    }
-    model.totals = TotalsOf(records);
+    for (const Column& column : kColumns) model.columns.push_back({column.id, column.header, KindOf(column.kind)});
+    model.rowCount = rows.size();
+    model.cell = [&rows](std::size_t row, std::size_t column) { return kColumns[column].cell(rows[row], '.'); };
+    model.stale = [&rows](std::size_t row) { return rows[row].stale.value_or(false); };
+    model.marksStale = std::any_of(rows.begin(), rows.end(), [](const TableRow& row) { return row.stale.has_value(); });
+    model.totals = TotalsOf(rows);
     return model;
 }
 

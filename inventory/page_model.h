@@ -1,11 +1,15 @@
 #pragma once
 // What the page shows, independent of where the rows come from: the columns
 // in order, each row's cells as the CSV writes them ("." for decimals, empty
-// where there is no figure) and whether the computer is stale.
+// where there is no figure) and whether the computer is stale. Cells are
+// made when asked, so that a page of a million computers never holds its
+// table a second time as text.
+#include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
-#include "inventory/report_record.h"
+#include "inventory/table_row.h"
 #include "inventory/totals.h"
 
 namespace inventory {
@@ -20,21 +24,17 @@ struct PageColumn {
     CellKind kind;
 };
 
-struct PageRow {
-    std::vector<std::string> cells;  // one per column, UTF-8
-    bool stale = false;
-};
-
 struct PageModel {
     std::vector<PageColumn> columns;
-    std::vector<PageRow> rows;
+    std::size_t rowCount = 0;
+    std::function<std::string(std::size_t row, std::size_t column)> cell;  // UTF-8
+    std::function<bool(std::size_t row)> stale;  // asked only where marksStale
     bool marksStale = false;  // a stale age was given: the fresh / stale chart is drawn
     Totals totals;            // of all rows, shown before the script recounts them
 };
 
-// The table's columns and one row per record; a row is stale where the
-// "stale" column says "yes", and the page marks staleness where that column
-// has any cell filled.
-PageModel PageModelOf(const std::vector<ReportRecord>& records);
+// The table's columns over rows, which must outlive the model. The page
+// marks staleness where any row was judged fresh or stale.
+PageModel PageModelOf(const std::vector<TableRow>& rows);
 
 }  // namespace inventory

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "inventory/cp1251.h"
+#include "inventory/report_date.h"
+#include "inventory/visible_text.h"
 #include "texts/literals.h"
 
 namespace inventory {
@@ -34,6 +36,8 @@ bool StartsWith(std::string_view text, std::string_view prefix) {
 bool EndsWith(std::string_view text, std::string_view suffix) {
     return text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix;
 }
+
+std::string Text(std::string_view cp1251) { return VisibleText(Cp1251ToUtf8(cp1251)); }
 
 bool IsBlank(std::string_view text) {
     for (char c : text) {
@@ -134,7 +138,19 @@ std::optional<ReportProblem> ReadDisks(const LineReader& lines, ReportRecord& re
 
 }  // namespace
 
-std::variant<ReportRecord, ReportProblem> ParseReport(std::string_view bytes) {
+std::variant<ParsedReport, ReportProblem> ParseReport(std::string_view bytes) {
+    if (bytes.empty()) return ReportProblem{ReportProblemKind::Empty, "empty report"};
+    // An editor's UTF-8 re-save is read as the Windows-1251 it was; characters
+    // that code page lacks can't have been in the program's report.
+    std::string recoded;
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (StartsWith(bytes, kByteOrderMark)) {
+        recoded = Utf8ToCp1251(bytes.substr(kByteOrderMark.size()));
+        bytes = recoded;
+    } else if (StartsWith(bytes, Cp1251ToUtf8(texts::kReportDateHeading))) {
+        recoded = Utf8ToCp1251(bytes);
+        bytes = recoded;
+    }
     std::vector<std::string_view> split = SplitLines(bytes);
     if (split.empty() || !StartsWith(split[0], texts::kReportDateHeading)) {
         return ReportProblem{ReportProblemKind::NotAReport, "not a report"};
@@ -143,33 +159,39 @@ std::variant<ReportRecord, ReportProblem> ParseReport(std::string_view bytes) {
         return ReportProblem{ReportProblemKind::Truncated, "truncated report: " + std::to_string(split.size()) +
                                                                " of " + std::to_string(kLineCount) + " lines"};
     }
+    ParsedReport parsed;
     for (std::size_t n = kLineCount; n < split.size(); ++n) {
-        if (!IsBlank(split[n])) return Damaged(n + 1, "follows the end of the report");
+        if (IsBlank(split[n])) continue;
+        parsed.warnings.push_back("text after line " + std::to_string(kLineCount) + " ignored");
+        break;
     }
+    split.resize(kLineCount);
     const LineReader lines(std::move(split));
 
-    ReportRecord record;
-    record.dateTime = Cp1251ToUtf8(*lines.After(1, texts::kReportDateHeading));
+    ReportRecord& record = parsed.record;
+    const std::string_view dateText = *lines.After(1, texts::kReportDateHeading);
+    record.date = ParseReportDate(dateText);
+    if (!record.date) parsed.warnings.push_back("report date not understood: \"" + Text(dateText) + "\"");
     if (!lines.IsRule(2, kOpeningRuleLength)) return Damaged(2, "is not the rule of 33 hyphens");
 
     const auto computer = lines.After(3, texts::kReportComputer);
     if (!computer) return Damaged(3, "is not the computer line");
-    record.computer = Cp1251ToUtf8(*computer);
+    record.computer = Text(*computer);
 
     const auto system = lines.After(4, texts::kReportSystem);
     if (!system) return Damaged(4, "is not the OS line");
-    record.system = Cp1251ToUtf8(*system);
+    record.system = Text(*system);
 
     const auto address = lines.After(5, texts::kReportAddress);
     if (!address) return Damaged(5, "is not the IP address line");
     if (!address->empty() && *address != texts::kNoTcpIp && !IsDottedAddress(*address)) {
         return Damaged(5, "has no dotted IP address");
     }
-    record.ipAddress = Cp1251ToUtf8(*address);
+    record.ipAddress = Text(*address);
 
     const auto processor = lines.After(6, texts::kReportProcessor);
     if (!processor) return Damaged(6, "is not the processor line");
-    record.processor = Cp1251ToUtf8(*processor);
+    record.processor = Text(*processor);
 
     if (auto problem = ReadClock(lines, record)) return *problem;
 
@@ -184,7 +206,7 @@ std::variant<ReportRecord, ReportProblem> ParseReport(std::string_view bytes) {
 
     if (auto problem = ReadDisks(lines, record)) return *problem;
     if (!lines.IsRule(10, kClosingRuleLength)) return Damaged(10, "is not the rule of 32 hyphens");
-    return record;
+    return parsed;
 }
 
 }  // namespace inventory

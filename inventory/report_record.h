@@ -1,19 +1,21 @@
 #pragma once
-// One computer's row of the table, as read from its report. Texts are UTF-8.
+// One report as read. Texts are UTF-8 with control characters made visible.
 #include <cstdint>
 #include <optional>
 #include <string>
 
 #include "inventory/decimal_number.h"
+#include "inventory/report_date.h"
+#include "inventory/shared_text.h"
 
 namespace inventory {
 
 struct ReportRecord {
     std::string computer;
-    std::string dateTime;  // as the report writes it, in the writer's locale
-    std::string system;
+    std::optional<ReportDate> date;  // none when line 1 holds no date the tool can read
+    SharedText system;
     std::string ipAddress;  // dotted, "нет TCP/IP", or empty
-    std::string processor;
+    SharedText processor;
     std::optional<std::int64_t> clockMHz;  // none when the report gives no figure
     bool clockIsRating = false;            // a busy-loop estimate, not the registry's frequency
     std::optional<std::uint64_t> memoryMB;

@@ -3,13 +3,17 @@
 
 namespace inventory {
 
-// The real file system through std::filesystem and file streams.
+// The real file system: POSIX calls, or on Windows the wide Win32 ones.
+// A folder's listing answers what each entry is, so no entry is examined
+// again but a link; outputs are flushed to the disk before they are
+// renamed over the target, and (on POSIX) the folder after.
 class StdFileSystem : public FileSystem {
 public:
-    bool IsFolder(const std::filesystem::path& path) override;
-    std::vector<FolderEntry> List(const std::filesystem::path& folder) override;
+    PathKind KindOf(const std::filesystem::path& path) override;
+    FolderListing List(const std::filesystem::path& folder) override;
     FileStart ReadStart(const std::filesystem::path& file, std::size_t limit) override;
-    void ReplaceWhole(const std::filesystem::path& file, const std::string& bytes) override;
+    void ReplaceWhole(const std::filesystem::path& file, const std::function<void(std::ostream&)>& write) override;
+    bool SameFile(const std::filesystem::path& a, const std::filesystem::path& b) override;
 };
 
 }  // namespace inventory

@@ -1,12 +1,15 @@
 #include "inventory/tool.h"
 
-#include <cstdlib>
-#include <type_traits>
+#include <atomic>
+#include <functional>
 
 #include "inventory/csv_writer.h"
+#include "inventory/fleet_table.h"
 #include "inventory/html_writer.h"
 #include "inventory/inventory_reader.h"
 #include "inventory/options.h"
+#include "inventory/visible_text.h"
+#include "inventory/worker_threads.h"
 
 #ifndef VELMORA_INVENTORY_VERSION
 #error "VELMORA_INVENTORY_VERSION comes from the build"
@@ -21,22 +24,8 @@ constexpr char kProgram[] = "velmora-inventory";
 // Often enough to look alive, rarely enough to cost nothing.
 constexpr std::size_t kProgressStep = 500;
 
-// The path in the console's code page. Windows keeps paths wide and the
-// library's string() gives UTF-8 there, so the C library converts them by
-// the user's code page; a name that page can't hold is shown in UTF-8.
-template <typename Path>
-std::string Shown(const Path& path) {
-    if constexpr (std::is_same_v<typename Path::value_type, char>) {
-        return path.native();
-    } else {
-        const std::wstring wide = path.wstring();
-        const std::size_t length = std::wcstombs(nullptr, wide.c_str(), 0);
-        if (length == static_cast<std::size_t>(-1)) return path.u8string();
-        std::string text(length, '\0');
-        std::wcstombs(&text[0], wide.c_str(), length);
-        return text;
-    }
-}
+// One file's name can't forge a message line or drive the terminal.
+std::string Shown(const fs::path& path) { return VisibleText(path.u8string()); }
 
 class ProgressLine {
 public:
@@ -58,25 +47,93 @@ private:
     std::size_t width_ = 0;
 };
 
-bool Write(FileSystem& files, const fs::path& file, const std::string& bytes, std::ostream& err) {
-    try {
-        files.ReplaceWhole(file, bytes);
-        return true;
-    } catch (const FileError& error) {
-        err << kProgram << ": " << Shown(file) << ": not written: " << error.what() << "\n";
-        return false;
+// Gathers the rows and tells the user, as they come, what was left out.
+class TableSink : public InventorySink {
+public:
+    TableSink(const Options& options, Console console) : options_(options), console_(console), progress_(console.err) {}
+
+    void Report(FoundReport&& report) override {
+        for (const std::string& warning : report.parsed.warnings) Say(report.path, "warning: " + warning);
+        ++read_;
+        if (options_.allReports) {
+            list_.Add(std::move(report.parsed.record));
+        } else {
+            fleet_.Add(std::move(report.parsed.record), std::move(report.identity));
+        }
     }
+    void Skipped(const fs::path& path, const std::string& reason) override {
+        Say(path, "skipped: " + reason);
+        ++skipped_;
+    }
+    void Progress(std::size_t done, std::size_t listed) override {
+        // The first folder's files are listed before any is read: as many
+        // computers as that are likely, and the table grows in one step.
+        if (done == 1 && !options_.allReports) fleet_.Reserve(listed);
+        if (console_.errIsTerminal) progress_.Show(done, listed);
+    }
+
+    std::vector<TableRow> TakeRows(const RowDating& dating) {
+        progress_.Clear();
+        return options_.allReports ? list_.TakeRows(dating) : fleet_.TakeRows(dating);
+    }
+    std::size_t read() const { return read_; }
+    std::size_t skipped() const { return skipped_; }
+
+private:
+    void Say(const fs::path& path, const std::string& what) {
+        progress_.Clear();
+        console_.err << kProgram << ": " << Shown(path) << ": " << what << "\n";
+    }
+
+    const Options& options_;
+    Console console_;
+    ProgressLine progress_;
+    FleetTable fleet_;
+    ReportList list_;
+    std::size_t read_ = 0;
+    std::size_t skipped_ = 0;
+};
+
+struct Output {
+    fs::path file;
+    std::function<void(std::ostream&)> write;
+    std::string failure;  // the message when it could not be written
+};
+
+// Both files at once: the page is made on one thread while the CSV's rows
+// are made on the others.
+bool WriteAll(FileSystem& files, std::vector<Output>& outputs, std::ostream& err) {
+    std::atomic<std::size_t> next{0};
+    RunOnThreads(outputs.size(), [&] {
+        for (std::size_t i = next++; i < outputs.size(); i = next++) {
+            try {
+                files.ReplaceWhole(outputs[i].file, outputs[i].write);
+            } catch (const FileError& error) {
+                outputs[i].failure = kProgram + std::string(": ") + Shown(outputs[i].file) + ": not written: " + error.what() + "\n";
+            }
+        }
+    });
+    bool written = true;
+    for (const Output& output : outputs) {
+        err << output.failure;
+        written &= output.failure.empty();
+    }
+    return written;
+}
+
+int RejectCommandLine(Console console, const std::string& what) {
+    console.err << kProgram << ": " << what << "\nTry '" << kProgram << " --help'.\n";
+    return kUsageOrOutputError;
 }
 
 }  // namespace
 
-int RunInventory(const std::vector<std::string>& arguments, FileSystem& files, Console console) {
+int RunInventory(const std::vector<std::string>& arguments, FileSystem& files, Console console, const Host& host) {
     Options options;
     try {
         options = ParseOptions(arguments);
-    } catch (const UsageError& error) {
-        console.err << kProgram << ": " << error.what() << "\nTry '" << kProgram << " --help'.\n";
-        return kUsageOrOutputError;
+    } catch (const inventory::UsageError& error) {
+        return RejectCommandLine(console, error.what());
     }
     if (options.help) {
         console.out << UsageText();
@@ -86,36 +143,37 @@ int RunInventory(const std::vector<std::string>& arguments, FileSystem& files, C
         console.out << kProgram << " " << VELMORA_INVENTORY_VERSION << "\n";
         return kAllRead;
     }
-    bool foldersExist = true;
-    for (const fs::path& folder : options.folders) {
-        if (files.IsFolder(folder)) continue;
-        console.err << kProgram << ": " << Shown(folder) << ": no such folder\n";
-        foldersExist = false;
+    bool inputsExist = true;
+    for (const fs::path& input : options.inputs) {
+        if (files.KindOf(input) != PathKind::Missing) continue;
+        console.err << kProgram << ": " << Shown(input) << ": no such folder or file\n";
+        inputsExist = false;
     }
-    if (!foldersExist) return kUsageOrOutputError;
+    if (!inputsExist) return kUsageOrOutputError;
+    if (options.csvFile && options.htmlFile && files.SameFile(*options.csvFile, *options.htmlFile)) {
+        return RejectCommandLine(console, "--csv and --html name the same file");
+    }
 
-    ProgressLine progress(console.err);
+    TableSink sink(options, console);
     ReadOptions readOptions;
     readOptions.recursive = options.recursive;
-    if (console.errIsTerminal) {
-        readOptions.progress = [&](std::size_t done, std::size_t total) { progress.Show(done, total); };
-    }
-    const Inventory inventory = ReadInventory(files, options.folders, readOptions);
-    progress.Clear();
-    for (const SkippedFile& skipped : inventory.skipped) {
-        console.err << kProgram << ": " << Shown(skipped.path) << ": skipped: " << skipped.reason << "\n";
-    }
+    readOptions.threads = host.threads;
+    ReadInventory(files, options.inputs, readOptions, sink);
+    const std::vector<TableRow> rows = sink.TakeRows(RowDating{options.asOf.value_or(host.today), options.staleDays});
 
-    bool written = true;
+    std::vector<Output> outputs;
+    const unsigned csvThreads = host.threads > 1 ? host.threads - 1 : 1;
     if (options.csvFile) {
-        written &= Write(files, *options.csvFile, WriteCsv(inventory.records, options.csvFlavour), console.err);
+        outputs.push_back(Output{*options.csvFile,
+                                 [&](std::ostream& out) { WriteCsv(out, rows, options.csvFlavour, csvThreads); }, {}});
     }
     if (options.htmlFile) {
-        written &= Write(files, *options.htmlFile, WriteHtml(inventory.records), console.err);
+        outputs.push_back(Output{*options.htmlFile, [&](std::ostream& out) { WriteHtml(out, rows); }, {}});
     }
-    console.out << inventory.records.size() << " report(s) read, " << inventory.skipped.size() << " skipped\n";
+    const bool written = WriteAll(files, outputs, console.err);
+    console.out << sink.read() << " report(s) read, " << sink.skipped() << " skipped\n";
     if (!written) return kUsageOrOutputError;
-    return inventory.skipped.empty() ? kAllRead : kSomeSkipped;
+    return sink.skipped() == 0 ? kAllRead : kSomeSkipped;
 }
 
 }  // namespace inventory

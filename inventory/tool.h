@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "inventory/file_system.h"
+#include "inventory/report_date.h"
 
 namespace inventory {
 
@@ -20,6 +21,13 @@ struct Console {
     bool errIsTerminal;  // only then is the progress line shown
 };
 
-int RunInventory(const std::vector<std::string>& arguments, FileSystem& files, Console console);
+// What the tool learns of the machine it runs on.
+struct Host {
+    ReportDate today;      // the default for --as-of
+    unsigned threads = 1;  // files read at once
+};
+
+// Arguments in UTF-8; messages go out in UTF-8, control characters shown.
+int RunInventory(const std::vector<std::string>& arguments, FileSystem& files, Console console, const Host& host);
 
 }  // namespace inventory

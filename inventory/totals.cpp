@@ -5,12 +5,27 @@
 
 namespace inventory {
 
-Totals TotalsOf(const std::vector<ReportRecord>& records) {
+void WideSum::Add(std::uint64_t figure) {
+    high_ += figure / kLimb;
+    low_ += figure % kLimb;
+    if (low_ >= kLimb) {
+        low_ -= kLimb;
+        ++high_;
+    }
+}
+
+std::string WideSum::Text() const {
+    if (high_ == 0) return std::to_string(low_);
+    const std::string low = std::to_string(low_);
+    return std::to_string(high_) + std::string(18 - low.size(), '0') + low;
+}
+
+Totals TotalsOf(const std::vector<TableRow>& rows) {
     Totals totals;
-    totals.computers = records.size();
-    for (const ReportRecord& record : records) {
-        if (record.memoryMB) totals.memoryMB += *record.memoryMB;
-        if (record.diskGB) totals.diskGB += record.diskGB->Value();
+    totals.computers = rows.size();
+    for (const TableRow& row : rows) {
+        if (row.record.memoryMB) totals.memoryMB.Add(*row.record.memoryMB);
+        if (row.record.diskGB) totals.diskGB += row.record.diskGB->Value();
     }
     return totals;
 }

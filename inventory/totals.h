@@ -5,17 +5,30 @@
 #include <string>
 #include <vector>
 
-#include "inventory/report_record.h"
+#include "inventory/table_row.h"
 
 namespace inventory {
 
+// A sum of 64-bit figures that can't wrap: exact up to 10^37.
+class WideSum {
+public:
+    void Add(std::uint64_t figure);
+    std::string Text() const;
+
+private:
+    static constexpr std::uint64_t kLimb = 1000000000000000000ull;
+    std::uint64_t high_ = 0;  // in units of kLimb
+    std::uint64_t low_ = 0;   // below kLimb
+};
+
 struct Totals {
     std::size_t computers = 0;
-    std::uint64_t memoryMB = 0;
+    WideSum memoryMB;
+    // A double does not wrap; to the megabyte it is exact far beyond any fleet.
     double diskGB = 0;
 };
 
-Totals TotalsOf(const std::vector<ReportRecord>& records);
+Totals TotalsOf(const std::vector<TableRow>& rows);
 
 // To the megabyte, "." as separator, no trailing zeros: "120.5", "0.54", "3".
 // The page's script writes its own totals the same way.

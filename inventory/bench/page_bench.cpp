@@ -89,12 +89,18 @@ std::string PlainTable(const inventory::PageModel& model) {
         "<title>plain</title></head><body><table><thead><tr>";
     for (const auto& column : model.columns) page += "<th>" + Escaped(column.name) + "</th>";
     page += "</tr></thead><tbody>\n";
-    for (const auto& row : model.rows) {
+    for (std::size_t r = 0; r < model.rowCount; ++r) {
         page += "<tr>";
-        for (const auto& cell : row.cells) page += "<td>" + Escaped(cell) + "</td>";
+        for (std::size_t c = 0; c < model.columns.size(); ++c) page += "<td>" + Escaped(model.cell(r, c)) + "</td>";
         page += "</tr>\n";
     }
     return page + "</tbody></table></body></html>\n";
+}
+
+std::string PageOf(const std::vector<inventory::TableRow>& rows) {
+    std::ostringstream out;
+    inventory::WriteHtml(out, rows);
+    return out.str();
 }
 
 struct Figures {
@@ -155,12 +161,15 @@ std::string Spread(std::vector<double> times) {
 
 int main(int argc, char** argv) {
     const std::size_t count = argc > 1 ? std::stoul(argv[1]) : 10000;
-    std::vector<inventory::ReportRecord> records;
+    std::vector<inventory::TableRow> rows;
     for (std::size_t i = 1; i <= count; ++i) {
         auto parsed = inventory::ParseReport(inventory::samples::SampleReport(i));
-        auto& record = std::get<inventory::ReportRecord>(parsed);
-        record.fileName = inventory::samples::SampleFileName(i);
-        records.push_back(std::move(record));
+        inventory::TableRow row;
+        row.record = std::get<inventory::ParsedReport>(parsed).record;
+        row.record.fileName = inventory::samples::SampleFileName(i);
+        row.reports = 1;
+        row.firstSeen = row.record.date;
+        rows.push_back(std::move(row));
     }
     std::string pattern = (fs::temp_directory_path() / "velmora-page-bench-XXXXXX").string();
     if (mkdtemp(&pattern[0]) == nullptr) {
@@ -169,11 +178,11 @@ int main(int argc, char** argv) {
     }
     const WorkFolder work{pattern};
 
-    const std::string page = inventory::WriteHtml(records);
+    const std::string page = PageOf(rows);
     Figures empty, plain, full;
     try {
-        empty = Measure(inventory::WriteHtml({}), work.path, "empty.html");
-        plain = Measure(PlainTable(inventory::PageModelOf(records)), work.path, "plain.html");
+        empty = Measure(PageOf({}), work.path, "empty.html");
+        plain = Measure(PlainTable(inventory::PageModelOf(rows)), work.path, "plain.html");
         full = Measure(page, work.path, "page.html");
     } catch (const NoTimings& error) {
         std::fprintf(stderr, "%s\n", error.what());

@@ -45,7 +45,7 @@ std::string SampleFileName(std::size_t i) {
     return name;
 }
 
-std::string SampleReport(std::size_t i) {
+std::string SampleReport(std::size_t i, std::size_t round) {
     collect::Summary summary;
     char computer[16];
     std::snprintf(computer, sizeof computer, "PC%05zu", i);
@@ -62,21 +62,38 @@ std::string SampleReport(std::size_t i) {
     const bool rated = i % std::size(kSystems) == 0 || i % std::size(kSystems) == 3;
     summary.RegMHz = rated ? 0 : static_cast<std::int32_t>(800 + i % 23 * 100);
     summary.clock.SetText(std::to_string(rated ? 90 + i % 400 : summary.RegMHz));
-    summary.memory.SetText(collect::MemoryMegabytes(kMemoryBytes[i % std::size(kMemoryBytes)]));
+    summary.memory.SetText(collect::MemoryMegabytes(kMemoryBytes[(i + round) % std::size(kMemoryBytes)]));
     platform::fake::FakeDrives drives;
     drives.capacities = {{3, kDiskBytes[i % std::size(kDiskBytes)]}};
     platform::fake::FakeLocale locale;
     collect::ProbeDisks(drives, locale.DecimalSeparator(), summary);
-    platform::LocalTime when{2026, static_cast<std::uint16_t>(1 + i % 12), 1, static_cast<std::uint16_t>(1 + i % 28),
+    platform::LocalTime when{static_cast<std::uint16_t>(2026 - round % 400), static_cast<std::uint16_t>(1 + i % 12), 1, static_cast<std::uint16_t>(1 + i % 28),
                              static_cast<std::uint16_t>(8 + i % 10), static_cast<std::uint16_t>(i % 60), 7, 0};
     return report::BuildReport(summary, when, locale);
 }
 
+namespace {
+
+void WriteFile(const std::filesystem::path& file, const std::string& bytes) {
+    std::ofstream out(file, std::ios::binary);
+    out << bytes;
+    if (!out) throw std::runtime_error("cannot write " + file.string());
+}
+
+}  // namespace
+
 void WriteSampleReports(const std::filesystem::path& folder, std::size_t count) {
-    for (std::size_t i = 1; i <= count; ++i) {
-        std::ofstream out(folder / SampleFileName(i), std::ios::binary);
-        out << SampleReport(i);
-        if (!out) throw std::runtime_error("cannot write " + (folder / SampleFileName(i)).string());
+    for (std::size_t i = 1; i <= count; ++i) WriteFile(folder / SampleFileName(i), SampleReport(i));
+}
+
+void WriteSampleHistory(const std::filesystem::path& folder, std::size_t count, std::size_t computers) {
+    for (std::size_t n = 0; n < count; ++n) {
+        const std::size_t round = n / computers;
+        const std::size_t computer = n % computers + 1;
+        char name[32];
+        std::snprintf(name, sizeof name, "round-%04zu", round + 1);
+        if (computer == 1) std::filesystem::create_directories(folder / name);
+        WriteFile(folder / name / SampleFileName(computer), SampleReport(computer, round));
     }
 }
 

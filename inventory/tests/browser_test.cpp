@@ -5,14 +5,15 @@
 
 #include "headless_page.h"
 #include "inventory/html_writer.h"
+#include "table_rows.h"
 #include "temp_folder.h"
 
 namespace {
 
-using inventory::CellKind;
 using inventory::DecimalNumber;
-using inventory::PageModel;
 using inventory::ReportRecord;
+using inventory::testing::PageOf;
+using inventory::testing::RowsOf;
 using inventory::testing::TempFolder;
 
 // Acts out the fragment's entries in order: click=COLUMN clicks a header,
@@ -120,7 +121,7 @@ std::vector<Bar> BarsOf(const PageState& state, const std::string& chart) {
 class InventoryBrowser : public ::testing::Test {
 protected:
     void SetUp() override {
-        Open(inventory::WriteHtml({
+        Open(PageOf(RowsOf({
             Computer("PC10", "Microsoft Windows XP версия 5.1", "192.168.0.10", "GenuineIntel Intel(R) Pentium(R) 4 CPU",
                      2048, DecimalNumber{8, 1}),
             Computer("PC9", "Microsoft Windows 98 версия 4.10.2222", "нет TCP/IP", "AuthenticAMD AMD Athlon(tm) XP 2000+",
@@ -129,7 +130,7 @@ protected:
                      512, std::nullopt),
             Computer("БУХ-1", "Microsoft Windows 2000 версия 5.0", "192.168.0.3", "Intel Celeron(r)", 256,
                      DecimalNumber{12, 1}),
-        }));
+        })));
     }
 
     void Open(const std::string& page) {
@@ -263,13 +264,12 @@ TEST_F(InventoryBrowser, ClickingABarFiltersTheTableToIt) {
 }
 
 TEST_F(InventoryBrowser, MarksStaleComputersAndCountsThem) {
-    PageModel model;
-    model.columns = {{"computer", "Computer", CellKind::Text},
-                     {"age", "Age, days", CellKind::Number},
-                     {"stale", "Stale", CellKind::Flag}};
-    model.rows = {{{"OLD1", "400", "yes"}, true}, {{"NEW1", "3", "no"}, false}, {{"OLD2", "95", "yes"}, true}};
-    model.marksStale = true;
-    Open(inventory::WriteHtmlPage(model));
+    std::vector<inventory::TableRow> rows = RowsOf({Computer("OLD1", "XP", "", "", 64, std::nullopt),
+                                                    Computer("NEW1", "XP", "", "", 64, std::nullopt),
+                                                    Computer("OLD2", "XP", "", "", 64, std::nullopt)});
+    const std::pair<std::int32_t, bool> ages[] = {{400, true}, {3, false}, {95, true}};
+    for (std::size_t i = 0; i < rows.size(); ++i) std::tie(rows[i].ageDays, rows[i].stale) = ages[i];
+    Open(PageOf(rows));
 
     const PageState all = After("click=age");
     EXPECT_EQ(all.rows, (Rows{"NEW1", "OLD2 (stale)", "OLD1 (stale)"}));
@@ -288,7 +288,7 @@ TEST_F(InventoryBrowser, ShowsHostileValuesAsText) {
                                     "", "", "", 64, std::nullopt);
     hostile.system = std::string("Windows\x1b[2J\0XP\x7f", 15);
     hostile.fileName = "two\nlines\r.txt";
-    Open(inventory::WriteHtml({hostile, Computer("PC1", "XP", "", "", 128, std::nullopt)}));
+    Open(PageOf(RowsOf({hostile, Computer("PC1", "XP", "", "", 128, std::nullopt)})));
 
     const PageState page = After("click=memory");
     ASSERT_EQ(page.rows.size(), 2u) << "the page's script ran";
@@ -309,7 +309,7 @@ TEST_F(InventoryBrowser, ShowsHostileValuesAsText) {
 }
 
 TEST_F(InventoryBrowser, AnEmptyTableSaysSo) {
-    Open(inventory::WriteHtml(std::vector<ReportRecord>{}));
+    Open(PageOf({}));
     const PageState page = After("click=memory&filter=x&filter=");
     EXPECT_EQ(page.rows, Rows{});
     EXPECT_NE(page.body.find("No reports."), std::string::npos) << page.body;
@@ -322,7 +322,7 @@ TEST_F(InventoryBrowser, ALongTableShowsItsTopRowsInOrder) {
     for (int i = 1; i <= 3000; ++i) {
         records.push_back(Computer(("PC" + std::to_string(i)).c_str(), "XP", "", "", i * 10, std::nullopt));
     }
-    Open(inventory::WriteHtml(records));
+    Open(PageOf(RowsOf(records)));
     const PageState page = After("click=memory&click=memory");
     ASSERT_GE(page.rows.size(), 10u);
     EXPECT_LT(page.rows.size(), 3000u) << "only the rows in sight are drawn";

@@ -2,22 +2,28 @@
 
 #include "inventory/csv_writer.h"
 #include "support/cp1251.h"
+#include "table_rows.h"
 
 namespace {
 
 using inventory::CsvFlavour;
 using inventory::DecimalNumber;
+using inventory::ReportDate;
 using inventory::ReportRecord;
-using inventory::WriteCsv;
+using inventory::TableRow;
+using inventory::testing::CsvOf;
+using inventory::testing::RowsOf;
 
 constexpr char kBom[] = "\xEF\xBB\xBF";
 constexpr char kHeader[] =
-    "Computer,Report date,OS,IP address,Processor,Clock MHz,Clock is rating,Memory MB,Disk GB,File\r\n";
+    "Computer,Report date,OS,IP address,Processor,Clock MHz,Clock is rating,Memory MB,Disk GB,"
+    "Reports,First seen,Changed,\"Age, days\",Stale,File\r\n";
+constexpr char kEmptyCells[] = ",,,,,,,,,,,,,,";  // the 14 after the first
 
 ReportRecord Pc7() {
     ReportRecord record;
     record.computer = "PC7";
-    record.dateTime = "31.12.2026 9:05:07";
+    record.date = ReportDate{2026, 12, 31, 9, 5, 7, true};
     record.system = "Microsoft Windows XP версия 5.1";
     record.ipAddress = "192.168.0.7";
     record.processor = "Intel Pentium 4";
@@ -28,11 +34,26 @@ ReportRecord Pc7() {
     return record;
 }
 
+TableRow Pc7WithHistory() {
+    TableRow row = RowsOf({Pc7()}).front();
+    ReportRecord before = Pc7();
+    before.memoryMB = 256;
+    before.diskGB = DecimalNumber{8, -1};
+    row.previous = std::make_shared<const ReportRecord>(before);
+    row.reports = 2;
+    row.firstSeen = ReportDate{2025, 3, 1, 0, 0, 0, false};
+    row.ageDays = 3;
+    row.stale = false;
+    return row;
+}
+
 // The row of a record whose computer cell is the given text, all else empty.
 std::string RowWithComputer(const std::string& computer, CsvFlavour flavour = CsvFlavour::Utf8) {
     ReportRecord record;
     record.computer = computer;
-    const std::string csv = WriteCsv({record}, flavour);
+    std::vector<TableRow> rows = RowsOf({record});
+    rows[0].reports = 0;
+    const std::string csv = CsvOf(rows, flavour);
     const std::size_t headerEnd = csv.find("\r\n") + 2;
     return csv.substr(headerEnd);
 }
@@ -42,16 +63,18 @@ TEST(InventoryCsv, WritesAHeaderAndOneRowPerComputer) {
     rated.computer = "OLDPC";
     rated.clockMHz = 98;
     rated.clockIsRating = true;
-    ReportRecord blank;
-    EXPECT_EQ(WriteCsv({Pc7(), rated, blank}, CsvFlavour::Utf8),
+    std::vector<TableRow> rows = {Pc7WithHistory()};
+    rows.push_back(RowsOf({rated}).front());
+    rows.push_back(TableRow{});
+    EXPECT_EQ(CsvOf(rows, CsvFlavour::Utf8),
               std::string(kBom) + kHeader +
-                  "PC7,31.12.2026 9:05:07,Microsoft Windows XP версия 5.1,192.168.0.7,Intel Pentium 4,"
-                  "2400,no,512,2.15,PC7_inv.txt\r\n"
-                  "OLDPC,,,,,98,yes,,,\r\n"
-                  ",,,,,,,,,\r\n");
+                  "PC7,2026-12-31 09:05:07,Microsoft Windows XP версия 5.1,192.168.0.7,Intel Pentium 4,"
+                  "2400,no,512,2.15,2,2025-03-01,\"memory 256 → 512; disk 0.8 → 2.15\",3,no,PC7_inv.txt\r\n"
+                  "OLDPC,,,,,98,yes,,,1,,,,,\r\n" +
+                  kEmptyCells + "\r\n");
 }
 
-TEST(InventoryCsv, QuotesCellsThatHoldTheSeparatorAQuoteOrALineEnd) {
+TEST(InventoryCsv, QuotesCellsThatHoldEitherSeparatorAQuoteOrALineEnd) {
     const struct {
         const char* cell;
         const char* written;
@@ -59,33 +82,107 @@ TEST(InventoryCsv, QuotesCellsThatHoldTheSeparatorAQuoteOrALineEnd) {
         {"Intel, Inc.", "\"Intel, Inc.\""},
         {"the \"fast\" one", "\"the \"\"fast\"\" one\""},
         {"two\r\nlines", "\"two\r\nlines\""},
-        {"semi;colon", "semi;colon"},
+        {"semi;colon", "\"semi;colon\""},
         {" padded ", " padded "},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(RowWithComputer(c.cell), std::string(c.written) + ",,,,,,,,,\r\n") << c.cell;
+        EXPECT_EQ(RowWithComputer(c.cell), std::string(c.written) + kEmptyCells + "\r\n") << c.cell;
     }
 }
 
 TEST(InventoryCsv, KeepsASpreadsheetFromTakingATextForAFormula) {
-    for (const char* cell : {"=cmd|' /C calc'!A0", "+7", "-PC", "@SUM(A1)", "\tPC"}) {
-        EXPECT_EQ(RowWithComputer(cell).substr(0, 2), std::string("'") + cell[0]) << cell;
+    const struct {
+        const char* cell;
+        const char* written;
+    } cases[] = {
+        {"=cmd|' /C calc'!A0", "'=cmd|' /C calc'!A0"},
+        {"+7", "'+7"},
+        {"-PC", "'-PC"},
+        {"@SUM(A1)", "'@SUM(A1)"},
+        {"\tPC", "'\tPC"},
+        {"PC=1", "PC=1"},
+        {"Intel;=1+1", "\"Intel;'=1+1\""},
+        {"Intel,=1+1", "\"Intel,'=1+1\""},
+        {"Intel;  @A1", "\"Intel;  '@A1\""},
+        {"a\t-1", "a\t'-1"},
+        {"=1,2", "\"'=1,2\""},
+        {"x; y -z", "\"x; y -z\""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(RowWithComputer(c.cell), std::string(c.written) + kEmptyCells + "\r\n") << c.cell;
     }
-    EXPECT_EQ(RowWithComputer("=1,2"), "\"'=1,2\",,,,,,,,,\r\n");
-    EXPECT_EQ(RowWithComputer("PC=1"), "PC=1,,,,,,,,,\r\n");
 
     ReportRecord allBitsSet;
     allBitsSet.clockMHz = -1;
-    EXPECT_NE(WriteCsv({allBitsSet}, CsvFlavour::Utf8).find(",,,,,-1,no,"), std::string::npos);
+    EXPECT_NE(CsvOf(RowsOf({allBitsSet}), CsvFlavour::Utf8).find(",,,,,-1,no,"), std::string::npos);
+}
+
+// How a spreadsheet splits a line: a field that begins with a quote runs to
+// the closing one; a quote anywhere else is just a character.
+std::vector<std::string> SplitAsASpreadsheetDoes(const std::string& line, char separator) {
+    std::vector<std::string> fields(1);
+    bool quoted = false;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const char c = line[i];
+        if (quoted) {
+            if (c == '"' && i + 1 < line.size() && line[i + 1] == '"') {
+                fields.back() += '"';
+                ++i;
+            } else if (c == '"') {
+                quoted = false;
+            } else {
+                fields.back() += c;
+            }
+        } else if (c == '"' && fields.back().empty()) {
+            quoted = true;
+        } else if (c == separator) {
+            fields.emplace_back();
+        } else {
+            fields.back() += c;
+        }
+    }
+    return fields;
+}
+
+bool IsPlainNumber(const std::string& text) {
+    return !text.empty() && text.find_first_not_of("-0123456789.,") == std::string::npos && text.find('-', 1) == std::string::npos;
+}
+
+TEST(InventoryCsv, NoFieldStartsAFormulaWhicheverSeparatorASpreadsheetSplitsOn) {
+    const char* hostile[] = {"Intel;=1+1", "Intel,=1+1", "a;\"=1\"", "x,  +A1", "\"q\";-2+3", "a\t@x", "b;;=c"};
+    std::vector<ReportRecord> records;
+    for (const char* text : hostile) {
+        ReportRecord record;
+        record.computer = text;
+        record.processor = text;
+        record.clockMHz = -5;
+        records.push_back(record);
+    }
+    for (CsvFlavour flavour : {CsvFlavour::Utf8, CsvFlavour::Windows1251}) {
+        const std::string csv = CsvOf(RowsOf(records), flavour);
+        for (char separator : {',', ';'}) {
+            std::size_t start = csv.find("\r\n") + 2;
+            for (std::size_t end; (end = csv.find("\r\n", start)) != std::string::npos; start = end + 2) {
+                for (const std::string& field : SplitAsASpreadsheetDoes(csv.substr(start, end - start), separator)) {
+                    const std::size_t first = field.find_first_not_of(' ');
+                    if (first == std::string::npos || IsPlainNumber(field)) continue;
+                    EXPECT_EQ(std::string("=+-@").find(field[first]), std::string::npos)
+                        << "separator " << separator << ": " << field;
+                }
+            }
+        }
+    }
 }
 
 TEST(InventoryCsv, Windows1251FlavourSuitsOlderRussianSpreadsheets) {
-    const std::string csv = WriteCsv({Pc7()}, CsvFlavour::Windows1251);
-    EXPECT_EQ(csv, "Computer;Report date;OS;IP address;Processor;Clock MHz;Clock is rating;Memory MB;Disk GB;File\r\n" +
-                       testing_support::Cp1251("PC7;31.12.2026 9:05:07;Microsoft Windows XP версия 5.1;192.168.0.7;"
-                                               "Intel Pentium 4;2400;no;512;2,15;PC7_inv.txt\r\n"));
-    EXPECT_EQ(RowWithComputer("a;b", CsvFlavour::Windows1251), "\"a;b\";;;;;;;;;\r\n");
-    EXPECT_EQ(RowWithComputer("a,b", CsvFlavour::Windows1251), "a,b;;;;;;;;;\r\n");
+    const std::string csv = CsvOf({Pc7WithHistory()}, CsvFlavour::Windows1251);
+    EXPECT_EQ(csv, "Computer;Report date;OS;IP address;Processor;Clock MHz;Clock is rating;Memory MB;Disk GB;"
+                   "Reports;First seen;Changed;\"Age, days\";Stale;File\r\n" +
+                       testing_support::Cp1251("PC7;2026-12-31 09:05:07;Microsoft Windows XP версия 5.1;192.168.0.7;"
+                                               "Intel Pentium 4;2400;no;512;2,15;2;2025-03-01;"
+                                               "\"memory 256 -> 512; disk 0,8 -> 2,15\";3;no;PC7_inv.txt\r\n"));
+    EXPECT_EQ(RowWithComputer("a;b", CsvFlavour::Windows1251), "\"a;b\";;;;;;;;;;;;;;\r\n");
+    EXPECT_EQ(RowWithComputer("a,b", CsvFlavour::Windows1251), "\"a,b\";;;;;;;;;;;;;;\r\n");
 }
 
 }  // namespace

@@ -1,27 +1,40 @@
 #include "fake_file_system.h"
 
+#include <sstream>
+
 namespace inventory::testing {
 namespace fs = std::filesystem;
 
 void FakeFileSystem::AddFolder(const std::string& path) {
     for (fs::path folder = path; !folder.empty() && folder != folder.parent_path(); folder = folder.parent_path()) {
-        entries_[folder] = Entry{EntryKind::Folder, {}};
+        entries_[folder] = Entry{EntryKind::Folder, {}, {}};
     }
 }
 
 void FakeFileSystem::AddFile(const std::string& path, std::string bytes) {
     AddFolder(fs::path(path).parent_path().string());
-    entries_[path] = Entry{EntryKind::File, std::move(bytes)};
+    entries_[path] = Entry{EntryKind::File, std::move(bytes), {}};
 }
 
 void FakeFileSystem::AddOther(const std::string& path) {
     AddFolder(fs::path(path).parent_path().string());
-    entries_[path] = Entry{EntryKind::Other, {}};
+    entries_[path] = Entry{EntryKind::Other, {}, {}};
+}
+
+void FakeFileSystem::AddFolderLink(const std::string& path, const std::string& target) {
+    AddFolder(fs::path(path).parent_path().string());
+    entries_[path] = Entry{EntryKind::Link, target, {}};
 }
 
 void FakeFileSystem::FailReading(const std::string& path, std::string reason) { readFailures_[path] = reason; }
 void FakeFileSystem::FailListing(const std::string& path, std::string reason) { listFailures_[path] = reason; }
 void FakeFileSystem::FailWriting(const std::string& path, std::string reason) { writeFailures_[path] = reason; }
+
+void FakeFileSystem::FailExamining(const std::string& path, std::string reason) {
+    auto& entry = entries_[path];
+    entry.kind = EntryKind::Unknown;
+    entry.problem = std::move(reason);
+}
 
 std::optional<std::string> FakeFileSystem::Written(const std::string& path) const {
     const auto it = entries_.find(path);
@@ -29,21 +42,41 @@ std::optional<std::string> FakeFileSystem::Written(const std::string& path) cons
     return it->second.bytes;
 }
 
-bool FakeFileSystem::IsFolder(const fs::path& path) {
-    const auto it = entries_.find(path);
-    return it != entries_.end() && it->second.kind == EntryKind::Folder;
+// The path with "." and ".." gone and links followed.
+fs::path FakeFileSystem::Resolved(const fs::path& path) const {
+    fs::path resolved;
+    for (const fs::path& part : path.lexically_normal()) {
+        if (part.empty()) continue;
+        resolved /= part;
+        const auto it = entries_.find(resolved);
+        if (it != entries_.end() && it->second.kind == EntryKind::Link) resolved = fs::path(it->second.bytes).lexically_normal();
+    }
+    return resolved;
 }
 
-std::vector<FolderEntry> FakeFileSystem::List(const fs::path& folder) {
+PathKind FakeFileSystem::KindOf(const fs::path& path) {
+    const auto it = entries_.find(Resolved(path));
+    if (it == entries_.end()) return PathKind::Missing;
+    return it->second.kind == EntryKind::Folder ? PathKind::Folder : PathKind::File;
+}
+
+FolderListing FakeFileSystem::List(const fs::path& folder) {
     if (const auto failure = listFailures_.find(folder); failure != listFailures_.end()) {
         throw FileError(failure->second);
     }
-    std::vector<FolderEntry> entries;
+    const fs::path real = Resolved(folder);
+    const auto self = entries_.find(real);
+    if (self == entries_.end() || self->second.kind != EntryKind::Folder) throw FileError("cannot list the folder: No such file or directory");
+    FolderListing listing;
+    listing.identity = FolderIdentity{1, static_cast<std::uint64_t>(std::distance(entries_.begin(), self))};
     // Newest first, so that nothing relies on the order of a listing.
     for (auto it = entries_.rbegin(); it != entries_.rend(); ++it) {
-        if (it->first.parent_path() == folder && it->first != folder) entries.push_back({it->first, it->second.kind});
+        if (it->first.parent_path() == real && it->first != real) {
+            listing.entries.push_back({it->first.filename().native(), it->second.kind});
+            if (it->second.kind == EntryKind::Unknown) listing.problems[it->first.filename().native()] = it->second.problem;
+        }
     }
-    return entries;
+    return listing;
 }
 
 FileStart FakeFileSystem::ReadStart(const fs::path& file, std::size_t limit) {
@@ -51,17 +84,25 @@ FileStart FakeFileSystem::ReadStart(const fs::path& file, std::size_t limit) {
     if (const auto failure = readFailures_.find(file); failure != readFailures_.end()) {
         throw FileError(failure->second);
     }
-    const auto it = entries_.find(file);
+    const auto it = entries_.find(Resolved(file));
     if (it == entries_.end()) throw FileError("cannot open: No such file or directory");
     const std::string& bytes = it->second.bytes;
     return FileStart{bytes.substr(0, limit), bytes.size() <= limit};
 }
 
-void FakeFileSystem::ReplaceWhole(const fs::path& file, const std::string& bytes) {
+void FakeFileSystem::ReplaceWhole(const fs::path& file, const std::function<void(std::ostream&)>& write) {
     if (const auto failure = writeFailures_.find(file); failure != writeFailures_.end()) {
         throw FileError(failure->second);
     }
-    entries_[file] = Entry{EntryKind::File, bytes};
+    std::ostringstream out;
+    write(out);
+    const std::lock_guard<std::mutex> lock(writing_);
+    entries_[file] = Entry{EntryKind::File, out.str(), {}};
+}
+
+bool FakeFileSystem::SameFile(const fs::path& a, const fs::path& b) {
+    const fs::path first = Resolved(a);
+    return first == Resolved(b) && entries_.count(first) > 0;
 }
 
 }  // namespace inventory::testing

@@ -1,6 +1,8 @@
 #pragma once
 // Folders and files held in memory, with the failures a share can show.
+#include <atomic>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <string>
 
@@ -14,29 +16,37 @@ public:
     // Adds the folders above it too.
     void AddFile(const std::string& path, std::string bytes);
     void AddOther(const std::string& path);  // a pipe, a device
+    // A link to a folder: listed as a link; listing it lists the target.
+    void AddFolderLink(const std::string& path, const std::string& target);
     void FailReading(const std::string& path, std::string reason);
     void FailListing(const std::string& path, std::string reason);
+    void FailExamining(const std::string& path, std::string reason);  // its entry can't be told
     void FailWriting(const std::string& path, std::string reason);
 
     // What a write left, if anything.
     std::optional<std::string> Written(const std::string& path) const;
     std::size_t ReadCount() const { return readCount_; }
 
-    bool IsFolder(const std::filesystem::path& path) override;
-    std::vector<FolderEntry> List(const std::filesystem::path& folder) override;
+    PathKind KindOf(const std::filesystem::path& path) override;
+    FolderListing List(const std::filesystem::path& folder) override;
     FileStart ReadStart(const std::filesystem::path& file, std::size_t limit) override;
-    void ReplaceWhole(const std::filesystem::path& file, const std::string& bytes) override;
+    void ReplaceWhole(const std::filesystem::path& file, const std::function<void(std::ostream&)>& write) override;
+    bool SameFile(const std::filesystem::path& a, const std::filesystem::path& b) override;
 
 private:
     struct Entry {
         EntryKind kind;
-        std::string bytes;
+        std::string bytes;  // a file's content, a link's target
+        std::string problem;
     };
+    std::filesystem::path Resolved(const std::filesystem::path& path) const;
+
     std::map<std::filesystem::path, Entry> entries_;
     std::map<std::filesystem::path, std::string> readFailures_;
     std::map<std::filesystem::path, std::string> listFailures_;
     std::map<std::filesystem::path, std::string> writeFailures_;
-    std::size_t readCount_ = 0;
+    std::atomic<std::size_t> readCount_{0};
+    std::mutex writing_;
 };
 
 }  // namespace inventory::testing

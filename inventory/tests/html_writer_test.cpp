@@ -3,12 +3,14 @@
 #include <regex>
 
 #include "inventory/html_writer.h"
+#include "table_rows.h"
 
 namespace {
 
 using inventory::DecimalNumber;
 using inventory::ReportRecord;
-using inventory::WriteHtml;
+using inventory::testing::PageOf;
+using inventory::testing::RowsOf;
 
 bool Holds(const std::string& page, const std::string& text) { return page.find(text) != std::string::npos; }
 
@@ -33,7 +35,7 @@ TEST(InventoryHtml, EscapesEveryValueFromAReport) {
     record.processor = "</td></tr><img src=x onerror=alert(2)><!--";
     record.ipAddress = std::string("NUL\0ESC\x1b[31mDEL\x7fTAB\tLF\n", 23);
     record.fileName = "a</SCRIPT >.txt";
-    const std::string page = WriteHtml({record});
+    const std::string page = PageOf(RowsOf({record}));
     for (const char* raw : {"<script>alert", "<img", "</td></tr><img", "<!--", "</SCRIPT", "\x1b", "\x7f"}) {
         EXPECT_FALSE(Holds(page, raw)) << raw;
     }
@@ -48,7 +50,7 @@ TEST(InventoryHtml, EscapesEveryValueFromAReport) {
 }
 
 TEST(InventoryHtml, LetsInOnlyItsOwnStyleAndScript) {
-    const std::string page = WriteHtml({Computer("PC1", 512, DecimalNumber{12, 1})});
+    const std::string page = PageOf(RowsOf({Computer("PC1", 512, DecimalNumber{12, 1})}));
     const std::size_t policyAt = page.find("Content-Security-Policy");
     const std::string policy = page.substr(policyAt, page.find('>', policyAt) - policyAt);
     EXPECT_FALSE(Holds(policy, "unsafe")) << policy;
@@ -64,8 +66,8 @@ TEST(InventoryHtml, LetsInOnlyItsOwnStyleAndScript) {
 }
 
 TEST(InventoryHtml, ShowsTheTotalsAtTheTop) {
-    const std::string page = WriteHtml({Computer("PC1", 512, DecimalNumber{12, 1}),
-                                        Computer("PC2", 64, DecimalNumber{54, -2}), ReportRecord{}});
+    const std::string page = PageOf(RowsOf({Computer("PC1", 512, DecimalNumber{12, 1}),
+                                               Computer("PC2", 64, DecimalNumber{54, -2}), ReportRecord{}}));
     EXPECT_TRUE(Holds(page, "<b id=\"total-computers\">3</b>"));
     EXPECT_TRUE(Holds(page, "<b id=\"total-memory\">576</b>"));
     EXPECT_TRUE(Holds(page, "<b id=\"total-disk\">120.54</b>"));
@@ -73,14 +75,14 @@ TEST(InventoryHtml, ShowsTheTotalsAtTheTop) {
 }
 
 TEST(InventoryHtml, AnEmptyTableStillMakesAPage) {
-    const std::string page = WriteHtml({});
+    const std::string page = PageOf({});
     EXPECT_TRUE(Holds(page, "<b id=\"total-computers\">0</b>"));
     EXPECT_TRUE(Holds(page, "<b id=\"total-disk\">0</b>"));
     EXPECT_TRUE(Holds(page, "<tbody>\n</tbody>"));
 }
 
 TEST(InventoryHtml, NeedsNothingFromTheNetwork) {
-    const std::string page = WriteHtml({Computer("PC1", 512, DecimalNumber{12, 1})});
+    const std::string page = PageOf(RowsOf({Computer("PC1", 512, DecimalNumber{12, 1})}));
     for (const char* reference : {"http:", "https:", "//", " src=", " href=", "@import", "url("}) {
         EXPECT_FALSE(Holds(page, reference)) << reference;
     }

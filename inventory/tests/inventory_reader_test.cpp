@@ -9,7 +9,6 @@
 
 namespace {
 
-using inventory::Inventory;
 using inventory::ReadInventory;
 using inventory::ReadOptions;
 using inventory::testing::FakeFileSystem;
@@ -22,6 +21,23 @@ std::string ReportOf(const std::string& computer) {
     return inventory::testing::Joined(lines);
 }
 
+// Everything the reader said, in the order it said it.
+struct Inventory : inventory::InventorySink {
+    std::vector<inventory::ReportRecord> records;
+    std::vector<std::pair<std::filesystem::path, std::string>> skipped;
+    std::vector<std::string> warnings;
+    std::vector<std::pair<std::size_t, std::size_t>> progress;
+
+    void Report(inventory::FoundReport&& report) override {
+        for (const auto& warning : report.parsed.warnings) warnings.push_back(report.path.generic_string() + ": " + warning);
+        records.push_back(std::move(report.parsed.record));
+    }
+    void Skipped(const std::filesystem::path& path, const std::string& reason) override {
+        skipped.emplace_back(path, reason);
+    }
+    void Progress(std::size_t done, std::size_t listed) override { progress.emplace_back(done, listed); }
+};
+
 std::vector<std::string> Computers(const Inventory& inventory) {
     std::vector<std::string> names;
     for (const auto& record : inventory.records) names.push_back(record.computer + " " + record.fileName);
@@ -30,14 +46,18 @@ std::vector<std::string> Computers(const Inventory& inventory) {
 
 std::vector<std::pair<std::string, std::string>> Skipped(const Inventory& inventory) {
     std::vector<std::pair<std::string, std::string>> skipped;
-    for (const auto& file : inventory.skipped) skipped.emplace_back(file.path.generic_string(), file.reason);
+    for (const auto& [path, reason] : inventory.skipped) skipped.emplace_back(path.generic_string(), reason);
     return skipped;
 }
 
-Inventory Read(FakeFileSystem& files, std::vector<std::filesystem::path> folders, bool recursive = false) {
+Inventory Read(FakeFileSystem& files, std::vector<std::filesystem::path> folders, bool recursive = false,
+               unsigned threads = 1) {
     ReadOptions options;
     options.recursive = recursive;
-    return ReadInventory(files, folders, options);
+    options.threads = threads;
+    Inventory inventory;
+    ReadInventory(files, folders, options, inventory);
+    return inventory;
 }
 
 TEST(InventoryReader, ReadsTheReportsOfAFolderInNameOrder) {
@@ -99,22 +119,59 @@ TEST(InventoryReader, SkipsEachBadFileWithItsReasonAndKeepsTheRest) {
               }));
 }
 
-TEST(InventoryReader, ReadsAFolderNamedTwiceOnce) {
+TEST(InventoryReader, ReadsAFolderNamedTwiceOrReachedThroughALinkOnce) {
     FakeFileSystem files;
     files.AddFile("share/PC1_inv.txt", ReportOf("PC1"));
-    files.AddFile("other/PC1_inv.txt", ReportOf("PC1"));
-    EXPECT_EQ(Read(files, {"share", "other", "share"}).records.size(), 2u);
+    files.AddFile("share/sub/PC2_inv.txt", ReportOf("PC2"));
+    files.AddFolderLink("share/sub/loop", "share");
+    files.AddFile("other/PC3_inv.txt", ReportOf("PC3"));
+    files.AddFolderLink("other/elsewhere", "share");
+    EXPECT_EQ(Read(files, {"share", "other", "share", "./share"}).records.size(), 2u);
+    const Inventory deep = Read(files, {"share", "other", "share/sub", "other/elsewhere"}, true);
+    EXPECT_EQ(Computers(deep), (std::vector<std::string>{"PC3 PC3_inv.txt", "PC1 PC1_inv.txt", "PC2 sub/PC2_inv.txt"}));
+    EXPECT_TRUE(deep.skipped.empty());
+}
+
+TEST(InventoryReader, ListsWhatItCantExamineAndLinksNamedLikeReports) {
+    FakeFileSystem files;
+    files.AddFile("share/PC1_inv.txt", ReportOf("PC1"));
+    files.AddFolder("share/deep");
+    files.FailExamining("share/deep", "File name too long");
+    files.AddFolderLink("share/link.txt", "share");
+    const Inventory inventory = Read(files, {"share"}, true);
+    EXPECT_EQ(Skipped(inventory), (std::vector<std::pair<std::string, std::string>>{
+                                      {"share/deep", "cannot examine: File name too long"},
+                                      {"share/link.txt", "a link to a folder, not followed"}}));
+}
+
+TEST(InventoryReader, TakesAReportFileGivenByName) {
+    FakeFileSystem files;
+    files.AddFile("share/PC1_inv.txt", ReportOf("PC1"));
+    files.AddFile("loose/PC2.report", ReportOf("PC2"));
+    EXPECT_EQ(Computers(Read(files, {"loose/PC2.report", "share"})),
+              (std::vector<std::string>{"PC2 PC2.report", "PC1 PC1_inv.txt"}));
+}
+
+TEST(InventoryReader, ManyThreadsTellTheSameAsOneInTheSameOrder) {
+    FakeFileSystem files;
+    for (int i = 0; i < 9000; ++i) {
+        const std::string name = "share/" + std::to_string(i % 3) + "/PC" + std::to_string(i) + ".txt";
+        files.AddFile(name, i % 1000 == 7 ? "broken" : ReportOf("PC" + std::to_string(i)));
+    }
+    const Inventory one = Read(files, {"share"}, true, 1);
+    const Inventory many = Read(files, {"share"}, true, 8);
+    EXPECT_EQ(Computers(one).size(), 8991u);
+    EXPECT_EQ(Computers(many), Computers(one));
+    EXPECT_EQ(Skipped(many), Skipped(one));
+    EXPECT_EQ(many.progress, one.progress);
 }
 
 TEST(InventoryReader, ReportsProgressAfterEachFile) {
     FakeFileSystem files;
     for (int i = 0; i < 3; ++i) files.AddFile("share/PC" + std::to_string(i) + ".txt", ReportOf("PC"));
     files.AddFile("share/bad.txt", "");
-    std::vector<std::pair<std::size_t, std::size_t>> calls;
-    ReadOptions options;
-    options.progress = [&](std::size_t done, std::size_t total) { calls.emplace_back(done, total); };
-    ReadInventory(files, {"share"}, options);
-    EXPECT_EQ(calls, (std::vector<std::pair<std::size_t, std::size_t>>{{1, 4}, {2, 4}, {3, 4}, {4, 4}}));
+    EXPECT_EQ(Read(files, {"share"}).progress,
+              (std::vector<std::pair<std::size_t, std::size_t>>{{1, 4}, {2, 4}, {3, 4}, {4, 4}}));
 }
 
 }  // namespace

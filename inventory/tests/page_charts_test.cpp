@@ -66,9 +66,13 @@ PageModel ModelOf(const std::vector<std::vector<std::string>>& rows) {
     model.columns = {{"computer", "Computer", CellKind::Text},
                      {"os", "OS", CellKind::Text},
                      {"memory", "Memory MB", CellKind::Number}};
-    for (const auto& cells : rows) model.rows.push_back({cells, false});
+    model.rowCount = rows.size();
+    model.cell = [rows](std::size_t row, std::size_t column) { return rows[row][column]; };
+    model.stale = [](std::size_t) { return false; };
     return model;
 }
+
+using BarIndexes = std::vector<std::uint8_t>;
 
 const PageChart* ChartTitled(const std::vector<PageChart>& charts, const std::string& title) {
     for (const PageChart& chart : charts) {
@@ -93,12 +97,12 @@ TEST(InventoryCharts, OrdersTheBarsAndGivesEachRowItsBar) {
     // Most computers first; ties in name order; "unknown" last.
     EXPECT_EQ(os->bars, (std::vector<std::string>{"Windows XP версия 5.1", "Microsoft", "Windows 98 версия 4.10.2222",
                                                   "unknown"}));
-    EXPECT_EQ(os->rowBars, (std::vector<int>{0, 2, 3, 0, 1}));
+    EXPECT_EQ(os->rowBars, (BarIndexes{0, 2, 3, 0, 1}));
 
     const PageChart* memory = ChartTitled(charts, "Memory");
     ASSERT_NE(memory, nullptr);
     EXPECT_EQ(memory->bars, (std::vector<std::string>{"64 MB", "256 MB", "2 GB", "no figure"}));
-    EXPECT_EQ(memory->rowBars, (std::vector<int>{1, 3, 2, 0, 1}));
+    EXPECT_EQ(memory->rowBars, (BarIndexes{1, 3, 2, 0, 1}));
 }
 
 TEST(InventoryCharts, NoRowsNoCharts) { EXPECT_TRUE(inventory::ChartsOf(ModelOf({})).empty()); }
@@ -121,12 +125,12 @@ TEST(InventoryCharts, FreshAgainstStaleOnlyWhereThePageMarksStaleness) {
     PageModel model = ModelOf({{"A", "XP", "64"}, {"B", "XP", "64"}});
     EXPECT_EQ(ChartTitled(inventory::ChartsOf(model), "Fresh / stale"), nullptr);
     model.marksStale = true;
-    model.rows[1].stale = true;
+    model.stale = [](std::size_t row) { return row == 1; };
     const auto charts = inventory::ChartsOf(model);
     const PageChart* age = ChartTitled(charts, "Fresh / stale");
     ASSERT_NE(age, nullptr);
     EXPECT_EQ(age->bars, (std::vector<std::string>{"fresh", "stale"}));
-    EXPECT_EQ(age->rowBars, (std::vector<int>{0, 1}));
+    EXPECT_EQ(age->rowBars, (BarIndexes{0, 1}));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <functional>
 #include <variant>
 
+#include "inventory/cp1251.h"
 #include "inventory/report_parser.h"
 #include "report_lines.h"
 #include "support/cp1251.h"
@@ -10,6 +11,7 @@
 
 namespace {
 
+using inventory::ParsedReport;
 using inventory::ParseReport;
 using inventory::ReportProblem;
 using inventory::ReportProblemKind;
@@ -19,22 +21,36 @@ using inventory::testing::TypicalLines;
 using inventory::testing::TypicalReport;
 using testing_support::Cp1251;
 
-ReportRecord Parsed(const std::string& bytes) {
+ParsedReport ParsedWithWarnings(const std::string& bytes) {
     auto parsed = ParseReport(bytes);
     if (auto* problem = std::get_if<ReportProblem>(&parsed)) {
         ADD_FAILURE() << "not parsed: " << problem->what;
         return {};
     }
-    return std::get<ReportRecord>(parsed);
+    return std::get<ParsedReport>(parsed);
 }
+
+ReportRecord Parsed(const std::string& bytes) {
+    ParsedReport parsed = ParsedWithWarnings(bytes);
+    EXPECT_TRUE(parsed.warnings.empty()) << parsed.warnings.front();
+    return parsed.record;
+}
+
+std::string IsoDate(const ReportRecord& record) { return record.date ? record.date->IsoText() : "(none)"; }
 
 std::string Line(const char* label, const std::string& value, const char* suffix = "") {
     return label + value + suffix;
 }
 
+std::string WithLine(std::size_t line, const std::string& text) {
+    std::vector<std::string> lines = TypicalLines();
+    lines[line - 1] = text;
+    return Joined(lines);
+}
+
 TEST(InventoryParser, ReadsEveryFieldOfATypicalReport) {
     const ReportRecord record = Parsed(TypicalReport());
-    EXPECT_EQ(record.dateTime, "31.12.2026 9:05:07");
+    EXPECT_EQ(IsoDate(record), "2026-12-31 09:05:07");
     EXPECT_EQ(record.computer, "PC7");
     EXPECT_EQ(record.system, "Microsoft Windows XP версия 5.1");
     EXPECT_EQ(record.ipAddress, "192.168.0.7");
@@ -79,7 +95,9 @@ TEST(InventoryParser, ReadsEachFormALineTakes) {
         {"Cyrillic computer name", 3, Line(texts::kReportComputer, Cp1251("БУХГАЛТЕРИЯ-Ёлка")),
          [](const ReportRecord& r) { EXPECT_EQ(r.computer, "БУХГАЛТЕРИЯ-Ёлка"); }},
         {"time left out at midnight", 1, Line(texts::kReportDateHeading, "01.01.2027"),
-         [](const ReportRecord& r) { EXPECT_EQ(r.dateTime, "01.01.2027"); }},
+         [](const ReportRecord& r) { EXPECT_EQ(IsoDate(r), "2027-01-01"); }},
+        {"control characters", 4, Line(texts::kReportSystem, std::string("XP\x1B[2J\0\x7F", 8)),
+         [](const ReportRecord& r) { EXPECT_EQ(r.system, "XP␛[2J␀␡"); }},
     };
     for (const Variant& variant : variants) {
         SCOPED_TRACE(variant.name);
@@ -120,6 +138,42 @@ TEST(InventoryParser, TakesEveryLineEndACopyCanLeave) {
     }
 }
 
+TEST(InventoryParser, ReadsAReportAnEditorSavedAgainAsUtf8) {
+    std::string utf8;
+    for (const std::string& line : TypicalLines()) utf8 += inventory::Cp1251ToUtf8(line) + "\r\n";
+    for (const std::string& text : {utf8, "\xEF\xBB\xBF" + utf8}) {
+        const ReportRecord record = Parsed(text);
+        EXPECT_EQ(record.system, "Microsoft Windows XP версия 5.1");
+        EXPECT_EQ(record.memoryMB, 512u);
+        EXPECT_EQ(IsoDate(record), "2026-12-31 09:05:07");
+    }
+}
+
+TEST(InventoryParser, WarnsOfWhatItCantUseAndKeepsTheReport) {
+    const struct {
+        const char* name;
+        std::string bytes;
+        const char* warning;
+        const char* date;
+    } cases[] = {
+        {"notes typed after the report", TypicalReport() + "moved to room 12\r\n", "text after line 10 ignored",
+         "2026-12-31 09:05:07"},
+        {"a second report after it", TypicalReport() + TypicalReport(), "text after line 10 ignored",
+         "2026-12-31 09:05:07"},
+        {"a date in no known form", WithLine(1, Line(texts::kReportDateHeading, "Sunday")),
+         "report date not understood: \"Sunday\"", "(none)"},
+        {"a date that can't be", WithLine(1, Line(texts::kReportDateHeading, "31.02.2026")),
+         "report date not understood: \"31.02.2026\"", "(none)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ParsedReport parsed = ParsedWithWarnings(c.bytes);
+        EXPECT_EQ(parsed.warnings, std::vector<std::string>{c.warning});
+        EXPECT_EQ(parsed.record.computer, "PC7");
+        EXPECT_EQ(IsoDate(parsed.record), c.date);
+    }
+}
+
 struct BadCase {
     const char* name;
     std::string bytes;
@@ -127,19 +181,14 @@ struct BadCase {
     const char* what;
 };
 
-std::string WithLine(std::size_t line, const std::string& text) {
-    std::vector<std::string> lines = TypicalLines();
-    lines[line - 1] = text;
-    return Joined(lines);
-}
-
 TEST(InventoryParser, TellsWhatIsWrongWithABadReport) {
     std::vector<std::string> seven = TypicalLines();
     seven.resize(7);
     const BadCase cases[] = {
-        {"empty file", "", ReportProblemKind::NotAReport, "not a report"},
+        {"empty file", "", ReportProblemKind::Empty, "empty report"},
         {"other text", "Shopping list\r\nmilk\r\n", ReportProblemKind::NotAReport, "not a report"},
-        {"report saved again as UTF-8", "Данные на 31.12.2026\r\n", ReportProblemKind::NotAReport, "not a report"},
+        {"report saved again as UTF-8 and cut", "Данные на 31.12.2026\r\n", ReportProblemKind::Truncated,
+         "truncated report: 1 of 10 lines"},
         {"cut after seven lines", Joined(seven), ReportProblemKind::Truncated, "truncated report: 7 of 10 lines"},
         {"cut inside line one", TypicalReport().substr(0, 12), ReportProblemKind::Truncated,
          "truncated report: 1 of 10 lines"},
@@ -167,7 +216,6 @@ TEST(InventoryParser, TellsWhatIsWrongWithABadReport) {
         {"disk figure too long to hold", WithLine(9, Line(texts::kReportDisks, std::string(30, '9'), texts::kGigabytes)),
          ReportProblemKind::Damaged, "line 9 "},
         {"closing rule missing", WithLine(10, "end"), ReportProblemKind::Damaged, "line 10 "},
-        {"two reports in one file", TypicalReport() + TypicalReport(), ReportProblemKind::Damaged, "line 11 "},
     };
     for (const BadCase& bad : cases) {
         SCOPED_TRACE(bad.name);

@@ -61,10 +61,10 @@ TEST(InventoryRoundTrip, ReportsOfTheMainProgramReadBackIntoTheSameFields) {
         const std::string report = report::BuildReport(summary, m.clock.Now(), m.locale);
 
         auto parsed = inventory::ParseReport(report);
-        ASSERT_TRUE(std::holds_alternative<inventory::ReportRecord>(parsed))
+        ASSERT_TRUE(std::holds_alternative<inventory::ParsedReport>(parsed))
             << std::get<inventory::ReportProblem>(parsed).what;
-        const auto& record = std::get<inventory::ReportRecord>(parsed);
-        EXPECT_EQ(record.dateTime, report::DateTimeText(m.clock.Now(), m.locale));
+        const auto& record = std::get<inventory::ParsedReport>(parsed).record;
+        EXPECT_TRUE(std::get<inventory::ParsedReport>(parsed).warnings.empty());
         EXPECT_EQ(record.computer, Cp1251ToUtf8(summary.computerName.Text()));
         EXPECT_EQ(record.system, Cp1251ToUtf8(summary.system.Text()));
         EXPECT_EQ(record.ipAddress, Cp1251ToUtf8(summary.ipAddress.Text()));
@@ -81,13 +81,63 @@ TEST(InventoryRoundTrip, AReportSavedBeforeAnyCollectionReadsBackEmpty) {
     FakeMachine m;
     collect::Summary summary;
     auto parsed = inventory::ParseReport(report::BuildReport(summary, m.clock.Now(), m.locale));
-    ASSERT_TRUE(std::holds_alternative<inventory::ReportRecord>(parsed));
-    const auto& record = std::get<inventory::ReportRecord>(parsed);
+    ASSERT_TRUE(std::holds_alternative<inventory::ParsedReport>(parsed));
+    const auto& record = std::get<inventory::ParsedReport>(parsed).record;
     EXPECT_EQ(record.computer, "");
     EXPECT_EQ(record.ipAddress, "");
     EXPECT_FALSE(record.clockMHz);
     EXPECT_FALSE(record.memoryMB);
     EXPECT_FALSE(record.diskGB);
+}
+
+// The date each usual locale writes reads back as the moment it was.
+TEST(InventoryRoundTrip, ReportDatesReadBackUnderEachLocale) {
+    const struct {
+        const char* date;
+        const char* time;
+    } locales[] = {
+        {"dd.MM.yyyy", "H:mm:ss"},     // Russian
+        {"M/d/yyyy", "h:mm:ss tt"},    // US English
+        {"yyyy-MM-dd", "HH:mm:ss"},    // Swedish, ISO
+        {"dd.MM.yy", "H:mm"},          // older Russian defaults
+        {"dd/MM/yyyy", "HH:mm:ss"},    // British English
+        {"d-M-yyyy", "H:mm:ss"},       // Dutch
+    };
+    const platform::LocalTime moments[] = {
+        {2026, 12, 4, 31, 19, 5, 7, 0},
+        {2027, 1, 5, 1, 0, 0, 0, 0},
+        {2029, 2, 3, 13, 12, 30, 0, 0},
+        {1999, 7, 6, 4, 0, 15, 59, 0},
+    };
+    for (const auto& locale : locales) {
+        for (const platform::LocalTime& t : moments) {
+            FakeMachine m;
+            m.locale.shortDatePicture = locale.date;
+            m.locale.longTimePicture = locale.time;
+            collect::Summary summary;
+            const std::string report = report::BuildReport(summary, t, m.locale);
+            SCOPED_TRACE(std::string(locale.date) + " " + report.substr(0, report.find('\r')));
+            auto parsed = inventory::ParseReport(report);
+            ASSERT_TRUE(std::holds_alternative<inventory::ParsedReport>(parsed));
+            const auto& date = std::get<inventory::ParsedReport>(parsed).record.date;
+            ASSERT_TRUE(date);
+            const bool midnight = t.hour == 0 && t.minute == 0 && t.second == 0;
+            const bool british = std::string(locale.date) == "dd/MM/yyyy" && t.day <= 12;
+            // A day of 12 or less before "/" reads as the month: the US form wins a tie.
+            const int day = british ? t.month : t.day;
+            const int month = british ? t.day : t.month;
+            EXPECT_EQ(date->year, t.year);
+            EXPECT_EQ(date->month, month);
+            EXPECT_EQ(date->day, day);
+            EXPECT_EQ(date->hasTime, !midnight);
+            if (!midnight) {
+                EXPECT_EQ(date->hour, t.hour);
+                EXPECT_EQ(date->minute, t.minute);
+                const bool secondsShown = std::string(locale.time).find('s') != std::string::npos;
+                EXPECT_EQ(date->second, secondsShown ? t.second : 0);
+            }
+        }
+    }
 }
 
 }  // namespace

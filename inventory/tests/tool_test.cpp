@@ -1,5 +1,8 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <map>
 #include <sstream>
 
 #include "fake_file_system.h"
@@ -8,6 +11,7 @@
 #include "inventory/tool.h"
 #include "report_lines.h"
 #include "temp_folder.h"
+#include "support/cp1251.h"
 #include "texts/literals.h"
 
 namespace {
@@ -27,7 +31,10 @@ struct Outcome {
 Outcome RunWith(inventory::FileSystem& files, const std::vector<std::string>& arguments, bool terminal = false) {
     std::ostringstream out;
     std::ostringstream err;
-    const int status = RunInventory(arguments, files, inventory::Console{out, err, terminal});
+    inventory::Host host;
+    host.today = inventory::ReportDate{2027, 1, 10, 0, 0, 0, false};
+    host.threads = 4;
+    const int status = RunInventory(arguments, files, inventory::Console{out, err, terminal}, host);
     return Outcome{status, out.str(), err.str()};
 }
 
@@ -35,6 +42,61 @@ std::string ReportOf(const std::string& computer) {
     std::vector<std::string> lines = TypicalLines();
     lines[2] = texts::kReportComputer + computer;
     return inventory::testing::Joined(lines);
+}
+
+// A report of the computer written on the date, with the memory and disk given.
+std::string DatedReport(const std::string& computer, const std::string& date, const std::string& memoryMB = "512",
+                        const std::string& diskGB = "120") {
+    std::vector<std::string> lines = TypicalLines();
+    lines[0] = texts::kReportDateHeading + date;
+    lines[2] = texts::kReportComputer + computer;
+    lines[7] = texts::kReportMemory + memoryMB + texts::kReportMegabytes;
+    lines[8] = texts::kReportDisks + diskGB + texts::kGigabytes;
+    return inventory::testing::Joined(lines);
+}
+
+// The CSV's rows below the header, each as its cells by column header.
+std::vector<std::map<std::string, std::string>> CsvRows(const std::string& csv) {
+    std::vector<std::vector<std::string>> table(1, std::vector<std::string>(1));
+    bool quoted = false;
+    for (std::size_t i = csv.rfind('\xBF', 2) == 2 ? 3 : 0; i < csv.size(); ++i) {
+        const char c = csv[i];
+        if (quoted && c == '"' && i + 1 < csv.size() && csv[i + 1] == '"') {
+            table.back().back() += '"';
+            ++i;
+        } else if (c == '"') {
+            quoted = !quoted;
+        } else if (!quoted && c == ',') {
+            table.back().emplace_back();
+        } else if (!quoted && c == '\r' && i + 1 < csv.size() && csv[i + 1] == '\n') {
+            ++i;
+            if (i + 1 < csv.size()) table.emplace_back(1);
+        } else {
+            table.back().back() += c;
+        }
+    }
+    std::vector<std::map<std::string, std::string>> rows;
+    for (std::size_t r = 1; r < table.size(); ++r) {
+        std::map<std::string, std::string> row;
+        for (std::size_t c = 0; c < table[0].size() && c < table[r].size(); ++c) row[table[0][c]] = table[r][c];
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+std::vector<std::map<std::string, std::string>> TableOf(FakeFileSystem& files, std::vector<std::string> arguments,
+                                                        Outcome* outcome = nullptr) {
+    arguments.insert(arguments.begin(), {"--csv", "t.csv"});
+    const Outcome run = RunWith(files, arguments);
+    if (outcome != nullptr) *outcome = run;
+    const auto csv = files.Written("t.csv");
+    return csv ? CsvRows(*csv) : std::vector<std::map<std::string, std::string>>{};
+}
+
+std::vector<std::string> Column(const std::vector<std::map<std::string, std::string>>& rows, const std::string& name) {
+    std::vector<std::string> cells;
+    for (const auto& row : rows) cells.push_back(row.at(name));
+    return cells;
 }
 
 std::size_t CountOf(const std::string& text, const std::string& part) {
@@ -50,14 +112,19 @@ TEST(InventoryTool, AnswersEachCommandLine) {
         const char* out;
         const char* err;
     } cases[] = {
-        {{"--help"}, 0, "Usage: velmora-inventory [options] FOLDER...", ""},
+        {{"--help"}, 0, "Usage: velmora-inventory [options] FOLDER|REPORT...", ""},
         {{"-h", "share"}, 0, "--cp1251", ""},
         {{"--version"}, 0, "velmora-inventory 2.3\n", ""},
         {{}, 2, "", "velmora-inventory: no folder of reports given\nTry 'velmora-inventory --help'.\n"},
         {{"--bogus", "share"}, 2, "", "unknown option --bogus"},
         {{"share", "--csv"}, 2, "", "--csv needs a file name"},
         {{"--html=", "share"}, 2, "", "--html needs a file name"},
-        {{"share", "nowhere"}, 2, "", "velmora-inventory: nowhere: no such folder\n"},
+        {{"share", "nowhere"}, 2, "", "velmora-inventory: nowhere: no such folder or file\n"},
+        {{"--csv", "x", "--html", "./x", "share"}, 2, "", "velmora-inventory: --csv and --html name the same file\n"},
+        {{"--as-of", "31.12.2026", "share"}, 2, "", "--as-of needs a date YYYY-MM-DD"},
+        {{"--as-of=2026-02-30", "share"}, 2, "", "--as-of needs a date YYYY-MM-DD"},
+        {{"--stale", "-5", "share"}, 2, "", "--stale needs a number of days"},
+        {{"--stale", "share"}, 2, "", "--stale needs a number of days, not \"share\""},
     };
     for (const auto& c : cases) {
         FakeFileSystem files;
@@ -69,6 +136,7 @@ TEST(InventoryTool, AnswersEachCommandLine) {
         EXPECT_NE(run.err.find(c.err), std::string::npos) << run.err;
         if (c.status == 2) {
             EXPECT_FALSE(files.Written("inventory.csv"));
+            EXPECT_FALSE(files.Written("x"));
         }
     }
 }
@@ -149,6 +217,181 @@ TEST(InventoryTool, SmallFoldersShowNoProgress) {
     FakeFileSystem files;
     files.AddFile("share/PC1.txt", ReportOf("PC1"));
     EXPECT_EQ(RunWith(files, {"share"}, true).err, "");
+}
+
+TEST(InventoryTool, GivesOneRowPerComputerFromItsNewestReport) {
+    FakeFileSystem files;
+    files.AddFile("inv/2026-06/PC00005_inv.txt", DatedReport("PC00005", "06.06.2026 10:00:00", "2052", "160"));
+    files.AddFile("inv/old/PC00005_inv.txt", DatedReport("PC00005", "01.03.2025", "256", "80"));
+    files.AddFile("inv/old/copy of PC00005_inv.txt", DatedReport("PC00005", "01.03.2025", "256", "80"));
+    files.AddFile("inv/2026-06/PC00005_inv (2).txt", DatedReport("PC00005", "06.06.2026 10:00:00", "2052", "160"));
+    files.AddFile("inv/2026-06/ёлка_inv.txt", DatedReport(testing_support::Cp1251("ёлка"), "12/31/2026 7:05:41 AM"));
+    files.AddFile("inv/2025/ЁЛКА_inv.txt", DatedReport(testing_support::Cp1251("ЁЛКА"), "2025-12-31"));
+    files.AddFile("inv/2026-06/PC 1_inv.txt", DatedReport("PC 1", "01.01.2026"));
+    files.AddFile("inv/2026-06/PC1_inv.txt", DatedReport("PC1", "01.01.2026"));
+    Outcome run;
+    const auto rows = TableOf(files, {"-r", "inv"}, &run);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "8 report(s) read, 0 skipped\n");
+    EXPECT_EQ(Column(rows, "Computer"), (std::vector<std::string>{"PC 1", "PC00005", "PC1", "ёлка"}));
+    EXPECT_EQ(Column(rows, "Report date"),
+              (std::vector<std::string>{"2026-01-01", "2026-06-06 10:00:00", "2026-01-01", "2026-12-31 07:05:41"}));
+    EXPECT_EQ(Column(rows, "Reports"), (std::vector<std::string>{"1", "2", "1", "2"}));
+    EXPECT_EQ(Column(rows, "First seen"),
+              (std::vector<std::string>{"2026-01-01", "2025-03-01", "2026-01-01", "2025-12-31"}));
+    EXPECT_EQ(Column(rows, "Changed"),
+              (std::vector<std::string>{"", "memory 256 → 2052; disk 80 → 160", "",
+                                        "computer ЁЛКА → ёлка"}));
+    EXPECT_EQ(Column(rows, "Memory MB"), (std::vector<std::string>{"512", "2052", "512", "512"}));
+    EXPECT_EQ(Column(rows, "File"), (std::vector<std::string>{"2026-06/PC 1_inv.txt", "2026-06/PC00005_inv.txt",
+                                                              "2026-06/PC1_inv.txt", "2026-06/ёлка_inv.txt"}));
+}
+
+TEST(InventoryTool, CountsEachComputerOnceInTheTotals) {
+    FakeFileSystem files;
+    files.AddFile("inv/a/PC1_inv.txt", DatedReport("PC1", "01.01.2026", "1000", "10"));
+    files.AddFile("inv/b/PC1_inv.txt", DatedReport("PC1", "01.02.2026", "2000", "20"));
+    files.AddFile("inv/b/PC2_inv.txt", DatedReport("PC2", "01.02.2026", "24", "2"));
+    ASSERT_EQ(RunWith(files, {"--html", "p.html", "-r", "inv"}).status, 0);
+    const std::string page = *files.Written("p.html");
+    EXPECT_NE(page.find("<b id=\"total-computers\">2</b>"), std::string::npos);
+    EXPECT_NE(page.find("<b id=\"total-memory\">2024</b>"), std::string::npos);
+    EXPECT_NE(page.find("<b id=\"total-disk\">22</b>"), std::string::npos);
+}
+
+TEST(InventoryTool, TotalsDoNotWrapAround) {
+    FakeFileSystem files;
+    for (int i = 0; i < 22; ++i) {
+        const std::string name = "PC" + std::to_string(i);
+        files.AddFile("inv/" + name + ".txt", DatedReport(name, "01.01.2026", "999999999999999999", "1"));
+    }
+    ASSERT_EQ(RunWith(files, {"--html", "p.html", "inv"}).status, 0);
+    // 22 * (10^18 - 1), worked out by hand.
+    EXPECT_NE(files.Written("p.html")->find("<b id=\"total-memory\">21999999999999999978</b>"), std::string::npos);
+}
+
+TEST(InventoryTool, AllKeepsOneRowPerReportFile) {
+    FakeFileSystem files;
+    files.AddFile("inv/a/PC1_inv.txt", DatedReport("PC1", "01.01.2026"));
+    files.AddFile("inv/b/PC1_inv.txt", DatedReport("PC1", "01.02.2026"));
+    files.AddFile("inv/b/copy.txt", DatedReport("PC1", "01.02.2026"));
+    const auto rows = TableOf(files, {"--all", "-r", "inv"});
+    EXPECT_EQ(Column(rows, "File"), (std::vector<std::string>{"a/PC1_inv.txt", "b/PC1_inv.txt", "b/copy.txt"}));
+    EXPECT_EQ(Column(rows, "Reports"), (std::vector<std::string>{"", "", ""}));
+    EXPECT_EQ(Column(rows, "Report date"), (std::vector<std::string>{"2026-01-01", "2026-02-01", "2026-02-01"}));
+}
+
+TEST(InventoryTool, TellsTheAgeOfEachComputerAndWhichAreStale) {
+    FakeFileSystem files;
+    files.AddFile("inv/PC1.txt", DatedReport("PC1", "31.12.2026 23:59:59"));
+    files.AddFile("inv/PC2.txt", DatedReport("PC2", "01.10.2026"));
+    files.AddFile("inv/PC3.txt", DatedReport("PC3", "29.02.2024"));
+    files.AddFile("inv/PC4.txt", DatedReport("PC4", "someday"));
+    Outcome run;
+    auto rows = TableOf(files, {"inv"}, &run);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "velmora-inventory: inv/PC4.txt: warning: report date not understood: \"someday\"\n");
+    // Against the host's today, 2027-01-10; days counted by the calendar.
+    EXPECT_EQ(Column(rows, "Age, days"), (std::vector<std::string>{"10", "101", "1046", ""}));
+    EXPECT_EQ(Column(rows, "Stale"), (std::vector<std::string>{"", "", "", ""}));
+
+    rows = TableOf(files, {"--as-of", "2026-12-31", "--stale", "91", "inv"});
+    EXPECT_EQ(Column(rows, "Age, days"), (std::vector<std::string>{"0", "91", "1036", ""}));
+    EXPECT_EQ(Column(rows, "Stale"), (std::vector<std::string>{"no", "no", "yes", ""}));
+    EXPECT_EQ(Column(rows, "Report date")[3], "");
+    EXPECT_EQ(Column(rows, "Reports")[3], "1");
+    ASSERT_EQ(RunWith(files, {"--html", "p.html", "--as-of=2026-12-31", "--stale=91", "inv"}).status, 0);
+    const std::string page = *files.Written("p.html");
+    // The page's rows in the table's order, PC3 alone marked.
+    EXPECT_LT(page.find("[\"PC2\","), page.find("[\"PC3\","));
+    EXPECT_LT(page.find("[\"PC3\","), page.find("[\"PC4\","));
+    EXPECT_EQ(CountOf(page, "\"stale\":[0,0,1,0]"), 1u);
+    EXPECT_EQ(CountOf(page, "<b id=\"total-stale\">1</b>"), 1u);
+}
+
+TEST(InventoryTool, ReadsAReportFileGivenByName) {
+    FakeFileSystem files;
+    files.AddFile("share/PC1.txt", ReportOf("PC1"));
+    files.AddFile("desk/PC2 report.log", ReportOf("PC2"));
+    const auto rows = TableOf(files, {"desk/PC2 report.log", "share"});
+    EXPECT_EQ(Column(rows, "Computer"), (std::vector<std::string>{"PC1", "PC2"}));
+    EXPECT_EQ(Column(rows, "File"), (std::vector<std::string>{"PC1.txt", "PC2 report.log"}));
+}
+
+TEST(InventoryTool, AZeroByteFileIsAnEmptyReport) {
+    FakeFileSystem files;
+    files.AddFile("share/PC1.txt", ReportOf("PC1"));
+    files.AddFile("share/PC2_inv.txt", "");
+    const Outcome run = RunWith(files, {"share"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "velmora-inventory: share/PC2_inv.txt: skipped: empty report\n");
+}
+
+TEST(InventoryTool, NoNameOrValueCanForgeAMessageOrDriveTheTerminal) {
+    TempFolder temp;
+    temp.Write(std::string("share/PC1\n41 report(s) read, 0 skipped\x1B[2J.txt"), "junk");
+    std::vector<std::string> lines = TypicalLines();
+    lines[2] = texts::kReportComputer + std::string("PC\x1B]0;owned\x07");
+    temp.Write("share/PC2.txt", inventory::testing::Joined(lines));
+    inventory::StdFileSystem files;
+    const std::string share = (temp.path() / "share").string();
+    const Outcome run = RunWith(files, {"--csv", (temp.path() / "t.csv").string(), "--html",
+                                        (temp.path() / "t.html").string(), share});
+    EXPECT_EQ(run.err, "velmora-inventory: " + share + "/PC1␊41 report(s) read, 0 skipped␛[2J.txt: skipped: not a report\n");
+    for (const std::string& output : {temp.Read("t.csv"), temp.Read("t.html")}) {
+        EXPECT_EQ(output.find('\x1B'), std::string::npos);
+        EXPECT_EQ(output.find('\x07'), std::string::npos);
+        EXPECT_NE(output.find("PC␛]0;owned␇"), std::string::npos);
+    }
+}
+
+// A chain of folders deeper than any path can name, made and removed one
+// level at a time through descriptors.
+class DeepFolders {
+public:
+    DeepFolders(const std::filesystem::path& top, std::size_t length) : top_(top) {
+        int fd = open(top.c_str(), O_RDONLY | O_DIRECTORY);
+        for (std::size_t made = top.string().size(); fd >= 0 && made < length; made += kLevel.size() + 1) {
+            if (mkdirat(fd, kLevel.c_str(), 0700) != 0) break;
+            ++levels_;
+            const int next = openat(fd, kLevel.c_str(), O_RDONLY | O_DIRECTORY);
+            close(fd);
+            fd = next;
+        }
+        if (fd >= 0) close(fd);
+    }
+    ~DeepFolders() {
+        while (levels_ > 0) {
+            int fd = open(top_.c_str(), O_RDONLY | O_DIRECTORY);
+            for (std::size_t i = 1; fd >= 0 && i < levels_; ++i) {
+                const int next = openat(fd, kLevel.c_str(), O_RDONLY | O_DIRECTORY);
+                close(fd);
+                fd = next;
+            }
+            if (fd < 0 || unlinkat(fd, kLevel.c_str(), AT_REMOVEDIR) != 0) break;
+            close(fd);
+            --levels_;
+        }
+    }
+    std::size_t levels() const { return levels_; }
+
+private:
+    const std::string kLevel = std::string(200, 'd');
+    std::filesystem::path top_;
+    std::size_t levels_ = 0;
+};
+
+TEST(InventoryTool, AFolderTooDeepToReachIsListedNotDropped) {
+    TempFolder temp;
+    temp.Write("share/PC1.txt", ReportOf("PC1"));
+    const DeepFolders deep(temp.path() / "share", 4400);
+    ASSERT_GT(deep.levels(), 20u);
+    inventory::StdFileSystem files;
+    const Outcome run =
+        RunWith(files, {"--csv", (temp.path() / "t.csv").string(), "-r", (temp.path() / "share").string()});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find(": skipped: cannot list the folder: File name too long\n"), std::string::npos) << run.err;
+    EXPECT_EQ(run.out, "1 report(s) read, 1 skipped\n");
 }
 
 }  // namespace

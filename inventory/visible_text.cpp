@@ -1,0 +1,29 @@
+#include "inventory/visible_text.h"
+
+#include "inventory/utf8.h"
+
+namespace inventory {
+
+std::string VisibleText(std::string_view utf8) {
+    std::string out;
+    out.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size();) {
+        const auto byte = static_cast<unsigned char>(utf8[i]);
+        if (byte >= 0x20 && byte < 0x7F) {
+            out += utf8[i++];
+            continue;
+        }
+        char32_t c = NextUtf8(utf8, i);
+        if (c < 0x20) {
+            c += 0x2400;
+        } else if (c == 0x7F) {
+            c = 0x2421;
+        } else if (c >= 0x80 && c <= 0x9F) {
+            c = kReplacementCharacter;
+        }
+        AppendUtf8(c, out);
+    }
+    return out;
+}
+
+}  // namespace inventory
