@@ -18,7 +18,9 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-enum class EntryKind {
+// What a folder listing says an entry is (not platform::EntryKind, which the
+// main program's report writing uses).
+enum class ListedKind {
     File,
     Folder,
     Link,     // a link or junction to a folder: never followed
@@ -28,7 +30,7 @@ enum class EntryKind {
 
 struct FolderEntry {
     std::filesystem::path::string_type name;  // within the folder listed
-    EntryKind kind;
+    ListedKind kind;
 };
 
 // The same folder reached by two paths has one identity: the volume and the

@@ -102,27 +102,27 @@ public:
         const auto place = std::make_shared<const Place>(Place{folder, belowRoot});
         listed_ += static_cast<std::size_t>(std::count_if(
             listing.entries.begin(), listing.entries.end(),
-            [](const FolderEntry& e) { return e.kind == EntryKind::File && HasReportExtension(e.name); }));
+            [](const FolderEntry& e) { return e.kind == ListedKind::File && HasReportExtension(e.name); }));
         for (FolderEntry& entry : listing.entries) {
             switch (entry.kind) {
-                case EntryKind::Folder:
+                case ListedKind::Folder:
                     if (!options_.recursive) break;
                     Read();
                     Folder(folder / entry.name, belowRoot / entry.name);
                     break;
-                case EntryKind::Unknown:
+                case ListedKind::Unknown:
                     Settle();
                     sink_.Skipped(folder / entry.name, "cannot examine: " + listing.problems[entry.name]);
                     break;
-                case EntryKind::Link:
-                case EntryKind::Other:
+                case ListedKind::Link:
+                case ListedKind::Other:
                     if (!HasReportExtension(entry.name)) break;
                     Settle();
-                    sink_.Skipped(folder / entry.name, entry.kind == EntryKind::Link
+                    sink_.Skipped(folder / entry.name, entry.kind == ListedKind::Link
                                                            ? "a link to a folder, not followed"
                                                            : "not a regular file");
                     break;
-                case EntryKind::File:
+                case ListedKind::File:
                     if (!HasReportExtension(entry.name)) break;
                     // Moved, so that a large listing shrinks as it is read.
                     batch_.push_back(Candidate{place, std::move(entry.name)});

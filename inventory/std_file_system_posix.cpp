@@ -41,32 +41,32 @@ private:
 
 // What a link or an entry of unknown type stands for; a link's target is
 // examined only to tell whether it is a folder, never entered.
-EntryKind KindThroughLink(const fs::path& path) {
+ListedKind KindThroughLink(const fs::path& path) {
     struct stat target;
-    if (::stat(path.c_str(), &target) != 0) return EntryKind::File;  // dangling: reading it tells why
-    if (S_ISDIR(target.st_mode)) return EntryKind::Link;
-    return S_ISREG(target.st_mode) ? EntryKind::File : EntryKind::Other;
+    if (::stat(path.c_str(), &target) != 0) return ListedKind::File;  // dangling: reading it tells why
+    if (S_ISDIR(target.st_mode)) return ListedKind::Link;
+    return S_ISREG(target.st_mode) ? ListedKind::File : ListedKind::Other;
 }
 
-EntryKind Examined(const fs::path& folder, const char* name, FolderListing& listing) {
+ListedKind Examined(const fs::path& folder, const char* name, FolderListing& listing) {
     const fs::path path = folder / name;
     struct stat status;
     if (::lstat(path.c_str(), &status) != 0) {
         listing.problems[name] = ErrorText(errno);
-        return EntryKind::Unknown;
+        return ListedKind::Unknown;
     }
     if (S_ISLNK(status.st_mode)) return KindThroughLink(path);
-    if (S_ISDIR(status.st_mode)) return EntryKind::Folder;
-    return S_ISREG(status.st_mode) ? EntryKind::File : EntryKind::Other;
+    if (S_ISDIR(status.st_mode)) return ListedKind::Folder;
+    return S_ISREG(status.st_mode) ? ListedKind::File : ListedKind::Other;
 }
 
-EntryKind KindOfEntry(const fs::path& folder, const char* name, unsigned char type, FolderListing& listing) {
+ListedKind KindOfEntry(const fs::path& folder, const char* name, unsigned char type, FolderListing& listing) {
     switch (type) {
-        case DT_REG: return EntryKind::File;
-        case DT_DIR: return EntryKind::Folder;
+        case DT_REG: return ListedKind::File;
+        case DT_DIR: return ListedKind::Folder;
         case DT_LNK: return KindThroughLink(folder / name);
         case DT_UNKNOWN: return Examined(folder, name, listing);
-        default: return EntryKind::Other;
+        default: return ListedKind::Other;
     }
 }
 

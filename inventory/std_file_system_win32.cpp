@@ -67,11 +67,11 @@ bool IdentityOf(const fs::path& path, FolderIdentity& identity, DWORD& error) {
     return true;
 }
 
-EntryKind KindOfAttributes(DWORD attributes) {
+ListedKind KindOfAttributes(DWORD attributes) {
     if (attributes & FILE_ATTRIBUTE_DIRECTORY) {
-        return attributes & FILE_ATTRIBUTE_REPARSE_POINT ? EntryKind::Link : EntryKind::Folder;
+        return attributes & FILE_ATTRIBUTE_REPARSE_POINT ? ListedKind::Link : ListedKind::Folder;
     }
-    return attributes & FILE_ATTRIBUTE_DEVICE ? EntryKind::Other : EntryKind::File;
+    return attributes & FILE_ATTRIBUTE_DEVICE ? ListedKind::Other : ListedKind::File;
 }
 
 // Beside the target, so that the move stays on one volume; never "*.txt".

@@ -7,23 +7,23 @@ namespace fs = std::filesystem;
 
 void FakeFileSystem::AddFolder(const std::string& path) {
     for (fs::path folder = path; !folder.empty() && folder != folder.parent_path(); folder = folder.parent_path()) {
-        entries_[folder] = Entry{EntryKind::Folder, {}, {}};
+        entries_[folder] = Entry{ListedKind::Folder, {}, {}};
     }
 }
 
 void FakeFileSystem::AddFile(const std::string& path, std::string bytes) {
     AddFolder(fs::path(path).parent_path().string());
-    entries_[path] = Entry{EntryKind::File, std::move(bytes), {}};
+    entries_[path] = Entry{ListedKind::File, std::move(bytes), {}};
 }
 
 void FakeFileSystem::AddOther(const std::string& path) {
     AddFolder(fs::path(path).parent_path().string());
-    entries_[path] = Entry{EntryKind::Other, {}, {}};
+    entries_[path] = Entry{ListedKind::Other, {}, {}};
 }
 
 void FakeFileSystem::AddFolderLink(const std::string& path, const std::string& target) {
     AddFolder(fs::path(path).parent_path().string());
-    entries_[path] = Entry{EntryKind::Link, target, {}};
+    entries_[path] = Entry{ListedKind::Link, target, {}};
 }
 
 void FakeFileSystem::FailReading(const std::string& path, std::string reason) { readFailures_[path] = reason; }
@@ -32,13 +32,13 @@ void FakeFileSystem::FailWriting(const std::string& path, std::string reason) { 
 
 void FakeFileSystem::FailExamining(const std::string& path, std::string reason) {
     auto& entry = entries_[path];
-    entry.kind = EntryKind::Unknown;
+    entry.kind = ListedKind::Unknown;
     entry.problem = std::move(reason);
 }
 
 std::optional<std::string> FakeFileSystem::Written(const std::string& path) const {
     const auto it = entries_.find(path);
-    if (it == entries_.end() || it->second.kind != EntryKind::File) return std::nullopt;
+    if (it == entries_.end() || it->second.kind != ListedKind::File) return std::nullopt;
     return it->second.bytes;
 }
 
@@ -49,7 +49,7 @@ fs::path FakeFileSystem::Resolved(const fs::path& path) const {
         if (part.empty()) continue;
         resolved /= part;
         const auto it = entries_.find(resolved);
-        if (it != entries_.end() && it->second.kind == EntryKind::Link) resolved = fs::path(it->second.bytes).lexically_normal();
+        if (it != entries_.end() && it->second.kind == ListedKind::Link) resolved = fs::path(it->second.bytes).lexically_normal();
     }
     return resolved;
 }
@@ -57,7 +57,7 @@ fs::path FakeFileSystem::Resolved(const fs::path& path) const {
 PathKind FakeFileSystem::KindOf(const fs::path& path) {
     const auto it = entries_.find(Resolved(path));
     if (it == entries_.end()) return PathKind::Missing;
-    return it->second.kind == EntryKind::Folder ? PathKind::Folder : PathKind::File;
+    return it->second.kind == ListedKind::Folder ? PathKind::Folder : PathKind::File;
 }
 
 FolderListing FakeFileSystem::List(const fs::path& folder) {
@@ -66,14 +66,14 @@ FolderListing FakeFileSystem::List(const fs::path& folder) {
     }
     const fs::path real = Resolved(folder);
     const auto self = entries_.find(real);
-    if (self == entries_.end() || self->second.kind != EntryKind::Folder) throw FileError("cannot list the folder: No such file or directory");
+    if (self == entries_.end() || self->second.kind != ListedKind::Folder) throw FileError("cannot list the folder: No such file or directory");
     FolderListing listing;
     listing.identity = FolderIdentity{1, static_cast<std::uint64_t>(std::distance(entries_.begin(), self))};
     // Newest first, so that nothing relies on the order of a listing.
     for (auto it = entries_.rbegin(); it != entries_.rend(); ++it) {
         if (it->first.parent_path() == real && it->first != real) {
             listing.entries.push_back({it->first.filename().native(), it->second.kind});
-            if (it->second.kind == EntryKind::Unknown) listing.problems[it->first.filename().native()] = it->second.problem;
+            if (it->second.kind == ListedKind::Unknown) listing.problems[it->first.filename().native()] = it->second.problem;
         }
     }
     return listing;
@@ -97,7 +97,7 @@ void FakeFileSystem::ReplaceWhole(const fs::path& file, const std::function<void
     std::ostringstream out;
     write(out);
     const std::lock_guard<std::mutex> lock(writing_);
-    entries_[file] = Entry{EntryKind::File, out.str(), {}};
+    entries_[file] = Entry{ListedKind::File, out.str(), {}};
 }
 
 bool FakeFileSystem::SameFile(const fs::path& a, const fs::path& b) {

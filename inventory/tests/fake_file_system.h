@@ -35,7 +35,7 @@ public:
 
 private:
     struct Entry {
-        EntryKind kind;
+        ListedKind kind;
         std::string bytes;  // a file's content, a link's target
         std::string problem;
     };

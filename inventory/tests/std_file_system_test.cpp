@@ -9,7 +9,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-using inventory::EntryKind;
+using inventory::ListedKind;
 using inventory::FileError;
 using inventory::PathKind;
 using inventory::StdFileSystem;
@@ -60,17 +60,17 @@ TEST(InventoryStdFileSystem, TellsFilesFromFoldersLinksAndOtherEntries) {
     fs::create_symlink(temp.path() / "report.txt", temp.path() / "alias.txt");
     fs::create_directory_symlink(temp.path(), temp.path() / "up");
     StdFileSystem files;
-    std::vector<std::pair<std::string, EntryKind>> kinds;
+    std::vector<std::pair<std::string, ListedKind>> kinds;
     for (const auto& entry : files.List(temp.path()).entries) {
         kinds.emplace_back(entry.name, entry.kind);
     }
     std::sort(kinds.begin(), kinds.end());
-    EXPECT_EQ(kinds, (std::vector<std::pair<std::string, EntryKind>>{{"alias.txt", EntryKind::File},
-                                                                     {"folder.txt", EntryKind::Folder},
-                                                                     {"link.txt", EntryKind::File},
-                                                                     {"pipe.txt", EntryKind::Other},
-                                                                     {"report.txt", EntryKind::File},
-                                                                     {"up", EntryKind::Link}}));
+    EXPECT_EQ(kinds, (std::vector<std::pair<std::string, ListedKind>>{{"alias.txt", ListedKind::File},
+                                                                     {"folder.txt", ListedKind::Folder},
+                                                                     {"link.txt", ListedKind::File},
+                                                                     {"pipe.txt", ListedKind::Other},
+                                                                     {"report.txt", ListedKind::File},
+                                                                     {"up", ListedKind::Link}}));
     EXPECT_EQ(files.KindOf(temp.path() / "folder.txt"), PathKind::Folder);
     EXPECT_EQ(files.KindOf(temp.path() / "report.txt"), PathKind::File);
     EXPECT_EQ(files.KindOf(temp.path() / "gone"), PathKind::Missing);
