@@ -74,6 +74,36 @@ TEST(InventoryHtml, ShowsTheTotalsAtTheTop) {
     EXPECT_LT(page.find("total-computers"), page.find("<table"));
 }
 
+TEST(InventoryHtml, MarksTheStaleComputersOnlyWhenAStaleAgeWasGiven) {
+    std::vector<inventory::TableRow> rows =
+        RowsOf({Computer("PC1", 64, DecimalNumber{1, 0}), Computer("PC2", 64, DecimalNumber{1, 0}),
+                Computer("PC3", 64, DecimalNumber{1, 0})});
+    const std::string unjudged = PageOf(rows);
+    EXPECT_FALSE(Holds(unjudged, "\"stale\":"));
+    EXPECT_FALSE(Holds(unjudged, "id=\"total-stale\""));
+    EXPECT_FALSE(Holds(unjudged, "Fresh / stale"));
+
+    rows[0].stale = true;
+    rows[1].stale = false;
+    rows[2].stale = true;
+    const std::string page = PageOf(rows);
+    EXPECT_TRUE(Holds(page, "\"stale\":[1,0,1]"));
+    EXPECT_TRUE(Holds(page, "<b id=\"total-stale\">2</b>"));
+    EXPECT_TRUE(Holds(page, R"({"title":"Fresh / stale","bars":["fresh","stale"],"rows":[1,0,1]})"));
+}
+
+// Dates sort as their text, flags are yes / no, counts by value.
+TEST(InventoryHtml, TellsThePageHowEachColumnSorts) {
+    const std::string page = PageOf({});
+    const std::pair<const char*, const char*> kinds[] = {
+        {"computer", "text"}, {"date", "date"},        {"clock", "number"}, {"rating", "flag"}, {"reports", "number"},
+        {"first-seen", "date"}, {"changed", "text"}, {"age", "number"},    {"stale", "flag"},
+    };
+    for (const auto& [id, kind] : kinds) {
+        EXPECT_TRUE(Holds(page, "data-column=\"" + std::string(id) + "\" data-kind=\"" + kind + "\"")) << id;
+    }
+}
+
 TEST(InventoryHtml, AnEmptyTableStillMakesAPage) {
     const std::string page = PageOf({});
     EXPECT_TRUE(Holds(page, "<b id=\"total-computers\">0</b>"));
