@@ -81,7 +81,8 @@ platform::Status ProbeRegistry(platform::Registry& registry, Summary& summary) {
         if (platform::Status s = read("ProcessorNameString"); !s.ok()) return s;
         P = Cut255(value);
     }
-    if (Trim(UpperLatin(summary.processor.Text())) == texts::kGenuineIntel) summary.processor.SetText(texts::kIntel, TextOrigin::Program);
+    if (Trim(UpperLatin(summary.processor.Text())) == texts::kGenuineIntel)
+        summary.processor.SetText(texts::kIntel, TextOrigin::Program);
     if (platform::Status s = read("Identifier"); !s.ok()) return s;
     V = Cut255(value);
     AppendPart(summary.processor, " ", P);

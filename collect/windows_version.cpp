@@ -29,7 +29,8 @@ void ApplyCurrentWindowsVersion(RegistryAccessor& ntKey, std::string& productNam
     if (!currentBuild.ok()) return;
     const std::string& build = currentBuild.value();
     version = std::to_string(major.value()) + "." + std::to_string(minor.value()) + "." + build;
-    if (productName.compare(0, sizeof kWindows10 - 1, kWindows10) == 0 && LeadingNumber(build) >= kFirstWindows11Build) {
+    if (productName.compare(0, sizeof kWindows10 - 1, kWindows10) == 0 &&
+        LeadingNumber(build) >= kFirstWindows11Build) {
         productName.replace(0, sizeof kWindows10 - 1, kWindows11);
     }
 }

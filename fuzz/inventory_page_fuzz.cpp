@@ -39,8 +39,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::size_t i = 0; i < json.size(); ++i) {
         const unsigned char c = static_cast<unsigned char>(json[i]);
         if (c == '<' || c == '>' || c == '&' || c == 0x7F || (c < 0x20 && (inString || c != '\n'))) std::abort();
-        if (inString && c == '\\') ++i;
-        else if (c == '"') inString = !inString;
+        if (inString && c == '\\')
+            ++i;
+        else if (c == '"')
+            inString = !inString;
     }
     return 0;
 }

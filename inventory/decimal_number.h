@@ -19,9 +19,7 @@ struct DecimalNumber {
     std::string Text(char separator) const;
     double Value() const;
 
-    bool operator==(const DecimalNumber& other) const {
-        return digits == other.digits && exponent == other.exponent;
-    }
+    bool operator==(const DecimalNumber& other) const { return digits == other.digits && exponent == other.exponent; }
 };
 
 // Reads "80", "2,15", "2.15", "1,23E3", "1E3"; nothing for anything else.

@@ -66,8 +66,7 @@ public:
     virtual FileStart ReadStart(const std::filesystem::path& file, std::size_t limit) = 0;
     // The file ends up with exactly what write puts out, durably, or keeps
     // what it had. Two files may be replaced at once from two threads.
-    virtual void ReplaceWhole(const std::filesystem::path& file,
-                              const std::function<void(std::ostream&)>& write) = 0;
+    virtual void ReplaceWhole(const std::filesystem::path& file, const std::function<void(std::ostream&)>& write) = 0;
     // Whether two existing paths name one file; false when either is missing.
     virtual bool SameFile(const std::filesystem::path& a, const std::filesystem::path& b) = 0;
 };

@@ -24,7 +24,7 @@ struct RowDating {
 // What tells one computer's reports apart, worked out where the report is
 // read so that the table's own work stays small.
 struct ReportIdentity {
-    std::string computerKey;   // ComputerKey of the name
+    std::string computerKey;    // ComputerKey of the name
     std::uint64_t fingerprint;  // of every value the table shows but the file name
 };
 ReportIdentity IdentityOf(const ReportRecord& record);

@@ -141,8 +141,8 @@ void WriteHtmlPage(std::ostream& out, const PageModel& model) {
     page += "</tr>\n<tr class=\"column-filters\">";
     for (const PageColumn& column : model.columns) {
         page += "<td><input type=\"search\" data-filter-column=\"" + Escaped(column.id) + "\" aria-label=\"Filter " +
-                Escaped(column.name) + "\"" +
-                (column.kind == CellKind::Number ? " placeholder=\"&gt; &lt; =\"" : "") + "></td>";
+                Escaped(column.name) + "\"" + (column.kind == CellKind::Number ? " placeholder=\"&gt; &lt; =\"" : "") +
+                "></td>";
     }
     page += "</tr></thead>\n<tbody>\n</tbody>\n</table>\n";
     page += "<script type=\"application/json\" id=\"inventory-data\">";

@@ -169,7 +169,8 @@ private:
                 sink_.Skipped(batch.paths[i], *reason);
             } else {
                 Report& report = std::get<Report>(batch.outcomes[i]);
-                sink_.Report(FoundReport{std::move(batch.paths[i]), std::move(report.parsed), std::move(report.identity)});
+                sink_.Report(
+                    FoundReport{std::move(batch.paths[i]), std::move(report.parsed), std::move(report.identity)});
             }
             sink_.Progress(++done_, listed_);
         }

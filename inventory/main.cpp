@@ -76,8 +76,8 @@ int main(int argc, char** argv) {
     std::ostream out(&outBuffer);
     std::ostream err(&errBuffer);
     err.setf(std::ios::unitbuf);
-    const int status = inventory::RunInventory(Arguments(), files, inventory::Console{out, err, errBuffer.isConsole()},
-                                               ThisHost());
+    const int status =
+        inventory::RunInventory(Arguments(), files, inventory::Console{out, err, errBuffer.isConsole()}, ThisHost());
     out.flush();
     return status;
 #else

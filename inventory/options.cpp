@@ -7,8 +7,8 @@ namespace inventory {
 namespace {
 
 // "--csv FILE" or "--csv=FILE"; nothing when argument is some other option.
-std::optional<std::string> ValueOf(const std::string& name, const char* what,
-                                   const std::vector<std::string>& arguments, std::size_t& i) {
+std::optional<std::string> ValueOf(const std::string& name, const char* what, const std::vector<std::string>& arguments,
+                                   std::size_t& i) {
     const std::string& argument = arguments[i];
     if (argument == name) {
         if (i + 1 >= arguments.size()) throw UsageError(name + " needs " + what);

@@ -15,13 +15,13 @@ namespace inventory {
 struct Options {
     bool help = false;
     bool version = false;
-    std::vector<std::filesystem::path> inputs;  // folders of reports, or report files
+    std::vector<std::filesystem::path> inputs;      // folders of reports, or report files
     std::optional<std::filesystem::path> csvFile;   // none: no CSV file
     std::optional<std::filesystem::path> htmlFile;  // none: no page
     CsvFlavour csvFlavour = CsvFlavour::Utf8;
     bool recursive = false;
-    bool allReports = false;                 // one row per report file
-    std::optional<ReportDate> asOf;          // none: today
+    bool allReports = false;         // one row per report file
+    std::optional<ReportDate> asOf;  // none: today
     std::optional<std::int64_t> staleDays;
 };
 

@@ -19,17 +19,39 @@ struct Family {
 // Names that hold another come first ("pentium 4" before "pentium"); the bare
 // "core" comes last, since AMD texts say "Dual Core" too.
 constexpr Family kFamilies[] = {
-    {"core i3", "Intel Core i3"},       {"core i5", "Intel Core i5"},       {"core i7", "Intel Core i7"},
-    {"core i9", "Intel Core i9"},       {"core ultra", "Intel Core Ultra"}, {"core 2", "Intel Core 2"},
-    {"core2", "Intel Core 2"},          {"pentium 4", "Intel Pentium 4"},   {"pentium iii", "Intel Pentium III"},
-    {"pentium ii", "Intel Pentium II"}, {"pentium pro", "Intel Pentium Pro"}, {"pentium m", "Intel Pentium M"},
-    {"pentium d", "Intel Pentium D"},   {"pentium", "Intel Pentium"},       {"celeron", "Intel Celeron"},
-    {"xeon", "Intel Xeon"},             {"atom", "Intel Atom"},             {"athlon 64", "AMD Athlon 64"},
-    {"athlon xp", "AMD Athlon XP"},     {"athlon mp", "AMD Athlon MP"},     {"athlon", "AMD Athlon"},
-    {"duron", "AMD Duron"},             {"sempron", "AMD Sempron"},         {"turion", "AMD Turion"},
-    {"phenom", "AMD Phenom"},           {"opteron", "AMD Opteron"},         {"ryzen", "AMD Ryzen"},
-    {"epyc", "AMD EPYC"},               {"k6", "AMD K6"},                   {"k5", "AMD K5"},
-    {"cyrix", "Cyrix"},                 {"cyrixinstead", "Cyrix"},          {"via", "VIA"},
+    {"core i3", "Intel Core i3"},
+    {"core i5", "Intel Core i5"},
+    {"core i7", "Intel Core i7"},
+    {"core i9", "Intel Core i9"},
+    {"core ultra", "Intel Core Ultra"},
+    {"core 2", "Intel Core 2"},
+    {"core2", "Intel Core 2"},
+    {"pentium 4", "Intel Pentium 4"},
+    {"pentium iii", "Intel Pentium III"},
+    {"pentium ii", "Intel Pentium II"},
+    {"pentium pro", "Intel Pentium Pro"},
+    {"pentium m", "Intel Pentium M"},
+    {"pentium d", "Intel Pentium D"},
+    {"pentium", "Intel Pentium"},
+    {"celeron", "Intel Celeron"},
+    {"xeon", "Intel Xeon"},
+    {"atom", "Intel Atom"},
+    {"athlon 64", "AMD Athlon 64"},
+    {"athlon xp", "AMD Athlon XP"},
+    {"athlon mp", "AMD Athlon MP"},
+    {"athlon", "AMD Athlon"},
+    {"duron", "AMD Duron"},
+    {"sempron", "AMD Sempron"},
+    {"turion", "AMD Turion"},
+    {"phenom", "AMD Phenom"},
+    {"opteron", "AMD Opteron"},
+    {"ryzen", "AMD Ryzen"},
+    {"epyc", "AMD EPYC"},
+    {"k6", "AMD K6"},
+    {"k5", "AMD K5"},
+    {"cyrix", "Cyrix"},
+    {"cyrixinstead", "Cyrix"},
+    {"via", "VIA"},
     {"core", "Intel Core"},
 };
 
@@ -100,8 +122,10 @@ PageChart ChartOfTexts(const char* title, const PageModel& model, std::size_t co
     std::vector<int> byCount;
     int unknown = -1;
     for (std::size_t d = 0; d < distinct.size(); ++d) {
-        if (distinct[d].first == kUnknown) unknown = static_cast<int>(d);
-        else byCount.push_back(static_cast<int>(d));
+        if (distinct[d].first == kUnknown)
+            unknown = static_cast<int>(d);
+        else
+            byCount.push_back(static_cast<int>(d));
     }
     // Ties in name order.
     std::sort(byCount.begin(), byCount.end(), [&](int a, int b) {
@@ -150,11 +174,10 @@ struct Range {
 
 // Each range holds figures from its own start up to the next one's.
 constexpr Range kDiskRanges[] = {
-    {0, "under 0.1 GB"},      {0.1, "0.1–0.2 GB"}, {0.2, "0.2–0.5 GB"}, {0.5, "0.5–1 GB"},   {1, "1–2 GB"},
-    {2, "2–5 GB"},            {5, "5–10 GB"},      {10, "10–20 GB"},    {20, "20–50 GB"},    {50, "50–100 GB"},
-    {100, "100–200 GB"},      {200, "200–500 GB"}, {500, "500–1000 GB"}, {1000, "1–2 TB"},   {2000, "2–5 TB"},
-    {5000, "5–10 TB"},        {10000, "10–20 TB"}, {20000, "20–50 TB"}, {50000, "50–100 TB"},
-    {100000, "100 TB or more"},
+    {0, "under 0.1 GB"}, {0.1, "0.1–0.2 GB"}, {0.2, "0.2–0.5 GB"},  {0.5, "0.5–1 GB"},    {1, "1–2 GB"},
+    {2, "2–5 GB"},       {5, "5–10 GB"},      {10, "10–20 GB"},     {20, "20–50 GB"},     {50, "50–100 GB"},
+    {100, "100–200 GB"}, {200, "200–500 GB"}, {500, "500–1000 GB"}, {1000, "1–2 TB"},     {2000, "2–5 TB"},
+    {5000, "5–10 TB"},   {10000, "10–20 TB"}, {20000, "20–50 TB"},  {50000, "50–100 TB"}, {100000, "100 TB or more"},
 };
 
 Bucket DiskBucketOf(double gigabytes) {
@@ -199,7 +222,7 @@ std::string SystemLabel(const std::string& system) {
     constexpr std::string_view kMaker = "Microsoft ";
     if (system.empty()) return kUnknown;
     return system.compare(0, kMaker.size(), kMaker) == 0 && system.size() > kMaker.size() ? system.substr(kMaker.size())
-                                                                                            : system;
+                                                                                          : system;
 }
 
 }  // namespace
@@ -232,8 +255,8 @@ std::vector<PageChart> ChartsOf(const PageModel& model) {
         charts.push_back(ChartOfFigures("Disk", model, disk, DiskBucketOf));
     }
     if (const int processor = ColumnIndex(model, "processor"); processor >= 0) {
-        charts.push_back(ChartOfTexts("Processor", model, processor,
-                                      [](const std::string& text) { return ProcessorFamily(text); }));
+        charts.push_back(
+            ChartOfTexts("Processor", model, processor, [](const std::string& text) { return ProcessorFamily(text); }));
     }
     if (model.marksStale) {
         PageChart age{"Fresh / stale", {"fresh", "stale"}, {}};

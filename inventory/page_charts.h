@@ -11,7 +11,7 @@ namespace inventory {
 
 struct PageChart {
     std::string title;
-    std::vector<std::string> bars;  // labels, in the order drawn
+    std::vector<std::string> bars;      // labels, in the order drawn
     std::vector<std::uint8_t> rowBars;  // for each row, the index of its bar (never past 255)
 };
 

@@ -28,7 +28,7 @@ struct PageModel {
     std::vector<PageColumn> columns;
     std::size_t rowCount = 0;
     std::function<std::string(std::size_t row, std::size_t column)> cell;  // UTF-8
-    std::function<bool(std::size_t row)> stale;  // asked only where marksStale
+    std::function<bool(std::size_t row)> stale;                            // asked only where marksStale
     bool marksStale = false;  // a stale age was given: the fresh / stale chart is drawn
     Totals totals;            // of all rows, shown before the script recounts them
 };

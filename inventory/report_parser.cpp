@@ -29,9 +29,7 @@ std::vector<std::string_view> SplitLines(std::string_view bytes) {
     return lines;
 }
 
-bool StartsWith(std::string_view text, std::string_view prefix) {
-    return text.substr(0, prefix.size()) == prefix;
-}
+bool StartsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
 
 bool EndsWith(std::string_view text, std::string_view suffix) {
     return text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix;
@@ -84,9 +82,7 @@ public:
         if (!StartsWith(line, label)) return std::nullopt;
         return line.substr(label.size());
     }
-    bool IsRule(std::size_t n, std::size_t length) const {
-        return lines_[n - 1] == std::string(length, '-');
-    }
+    bool IsRule(std::size_t n, std::size_t length) const { return lines_[n - 1] == std::string(length, '-'); }
 
 private:
     std::vector<std::string_view> lines_;

@@ -22,7 +22,7 @@ struct ReportProblem {
 };
 
 struct ParsedReport {
-    ReportRecord record;  // fileName left empty: the caller knows it
+    ReportRecord record;                // fileName left empty: the caller knows it
     std::vector<std::string> warnings;  // what was read past or not understood
 };
 

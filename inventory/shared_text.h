@@ -47,7 +47,8 @@ private:
         }
     };
     struct Equal {
-        bool operator()(const std::shared_ptr<const std::string>& a, const std::shared_ptr<const std::string>& b) const {
+        bool operator()(const std::shared_ptr<const std::string>& a,
+                        const std::shared_ptr<const std::string>& b) const {
             return *a == *b;
         }
     };

@@ -109,7 +109,8 @@ std::string WriteDurably(const fs::path& temporary, const std::function<void(std
 
 PathKind StdFileSystem::KindOf(const fs::path& path) {
     struct stat status;
-    if (::stat(path.c_str(), &status) != 0) return errno == ENOENT || errno == ENOTDIR ? PathKind::Missing : PathKind::File;
+    if (::stat(path.c_str(), &status) != 0)
+        return errno == ENOENT || errno == ENOTDIR ? PathKind::Missing : PathKind::File;
     return S_ISDIR(status.st_mode) ? PathKind::Folder : PathKind::File;
 }
 
@@ -120,7 +121,8 @@ FolderListing StdFileSystem::List(const fs::path& folder) {
     // The identity of the folder opened, not of what the path names by now.
     struct stat status;
     if (::fstat(::dirfd(dir.get()), &status) != 0) throw FileError("cannot examine the folder: " + ErrorText(errno));
-    listing.identity = FolderIdentity{static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino)};
+    listing.identity =
+        FolderIdentity{static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino)};
     while (true) {
         errno = 0;
         const dirent* entry = ::readdir(dir.get());

@@ -21,9 +21,9 @@ std::string Utf8Of(const wchar_t* wide, int length) {
 
 std::string ErrorText(DWORD error) {
     wchar_t* message = nullptr;
-    const DWORD length = FormatMessageW(
-        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, error, 0,
-        reinterpret_cast<wchar_t*>(&message), 0, nullptr);
+    const DWORD length =
+        FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+                       nullptr, error, 0, reinterpret_cast<wchar_t*>(&message), 0, nullptr);
     std::string text = length > 0 ? Utf8Of(message, static_cast<int>(length)) : "error " + std::to_string(error);
     if (message != nullptr) LocalFree(message);
     while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == '.')) text.pop_back();
@@ -94,7 +94,8 @@ std::string WriteAll(HANDLE handle, const char* data, std::size_t size) {
 }
 
 std::string WriteDurably(const fs::path& temporary, const std::function<void(std::ostream&)>& write) {
-    Handle handle(CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
+    Handle handle(
+        CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!handle.valid()) return "cannot create: " + ErrorText(GetLastError());
     OutputBuffer buffer([&](const char* data, std::size_t size) { return WriteAll(handle.get(), data, size); });
     std::ostream out(&buffer);
@@ -148,8 +149,8 @@ FileStart StdFileSystem::ReadStart(const fs::path& file, std::size_t limit) {
         buffer.reset(new char[limit + 1]);
         capacity = limit + 1;
     }
-    Handle handle(CreateFileW(file.c_str(), GENERIC_READ, kShareAll, nullptr, OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN,
-                              nullptr));
+    Handle handle(
+        CreateFileW(file.c_str(), GENERIC_READ, kShareAll, nullptr, OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
     if (!handle.valid()) throw FileError("cannot open: " + ErrorText(GetLastError()));
     std::size_t size = 0;
     while (size < limit + 1) {

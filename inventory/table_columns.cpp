@@ -47,12 +47,11 @@ const std::array<Column, 15> kColumns = {{
     {"os", "OS", ColumnKind::Text, [](const TableRow& r, char) { return r.record.system.str(); }},
     {"ip", "IP address", ColumnKind::Text, [](const TableRow& r, char) { return r.record.ipAddress; }},
     {"processor", "Processor", ColumnKind::Text, [](const TableRow& r, char) { return r.record.processor.str(); }},
-    {"clock", "Clock MHz", ColumnKind::Number,
-     [](const TableRow& r, char) { return NumberText(r.record.clockMHz); }},
+    {"clock", "Clock MHz", ColumnKind::Number, [](const TableRow& r, char) { return NumberText(r.record.clockMHz); }},
     {"rating", "Clock is rating", ColumnKind::Flag, [](const TableRow& r, char) { return RatingText(r.record); }},
-    {"memory", "Memory MB", ColumnKind::Number,
-     [](const TableRow& r, char) { return NumberText(r.record.memoryMB); }},
-    {"disk", "Disk GB", ColumnKind::Number, [](const TableRow& r, char separator) { return DiskText(r.record, separator); }},
+    {"memory", "Memory MB", ColumnKind::Number, [](const TableRow& r, char) { return NumberText(r.record.memoryMB); }},
+    {"disk", "Disk GB", ColumnKind::Number,
+     [](const TableRow& r, char separator) { return DiskText(r.record, separator); }},
     // A row of one file (--all) tells no history.
     {"reports", "Reports", ColumnKind::Number,
      [](const TableRow& r, char) { return r.reports == 0 ? std::string() : std::to_string(r.reports); }},
@@ -63,7 +62,9 @@ const std::array<Column, 15> kColumns = {{
      }},
     {"age", "Age, days", ColumnKind::Number, [](const TableRow& r, char) { return NumberText(r.ageDays); }},
     {"stale", "Stale", ColumnKind::Flag,
-     [](const TableRow& r, char) { return std::string(!r.stale ? "" : *r.stale ? "yes" : "no"); }},
+     [](const TableRow& r, char) { return std::string(!r.stale   ? ""
+                                                      : *r.stale ? "yes"
+                                                                 : "no"); }},
     {"file", "File", ColumnKind::Text, [](const TableRow& r, char) { return r.record.fileName; }},
 }};
 

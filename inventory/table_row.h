@@ -15,10 +15,10 @@ struct TableRow {
     ReportRecord record;
     // Distinct reports of the computer; 0 on a row of one file (--all).
     std::size_t reports = 0;
-    std::optional<ReportDate> firstSeen;            // the oldest report's date
-    std::shared_ptr<const ReportRecord> previous;   // the distinct report before the newest
-    std::optional<std::int32_t> ageDays;            // against --as-of; none without a date
-    std::optional<bool> stale;                      // none without --stale or without a date
+    std::optional<ReportDate> firstSeen;           // the oldest report's date
+    std::shared_ptr<const ReportRecord> previous;  // the distinct report before the newest
+    std::optional<std::int32_t> ageDays;           // against --as-of; none without a date
+    std::optional<bool> stale;                     // none without --stale or without a date
 };
 
 }  // namespace inventory

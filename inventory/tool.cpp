@@ -109,7 +109,8 @@ bool WriteAll(FileSystem& files, std::vector<Output>& outputs, std::ostream& err
             try {
                 files.ReplaceWhole(outputs[i].file, outputs[i].write);
             } catch (const FileError& error) {
-                outputs[i].failure = kProgram + std::string(": ") + Shown(outputs[i].file) + ": not written: " + error.what() + "\n";
+                outputs[i].failure =
+                    kProgram + std::string(": ") + Shown(outputs[i].file) + ": not written: " + error.what() + "\n";
             }
         }
     });
@@ -164,8 +165,8 @@ int RunInventory(const std::vector<std::string>& arguments, FileSystem& files, C
     std::vector<Output> outputs;
     const unsigned csvThreads = host.threads > 1 ? host.threads - 1 : 1;
     if (options.csvFile) {
-        outputs.push_back(Output{*options.csvFile,
-                                 [&](std::ostream& out) { WriteCsv(out, rows, options.csvFlavour, csvThreads); }, {}});
+        outputs.push_back(Output{
+            *options.csvFile, [&](std::ostream& out) { WriteCsv(out, rows, options.csvFlavour, csvThreads); }, {}});
     }
     if (options.htmlFile) {
         outputs.push_back(Output{*options.htmlFile, [&](std::ostream& out) { WriteHtml(out, rows); }, {}});

@@ -36,8 +36,8 @@ public:
     // With data == nullptr only the type and size are asked for. Otherwise
     // *size is the buffer size on entry and the stored size on success;
     // a buffer that is too small gives kRegMoreData.
-    virtual long QueryValue(RegistryKey key, const std::string& name, std::uint32_t* type,
-                            unsigned char* data, std::uint32_t* size) = 0;
+    virtual long QueryValue(RegistryKey key, const std::string& name, std::uint32_t* type, unsigned char* data,
+                            std::uint32_t* size) = 0;
     virtual void CloseKey(RegistryKey key) = 0;
 };
 

@@ -13,9 +13,9 @@ std::string DateTimeText(const platform::LocalTime& time, platform::Locale& loca
 }
 
 std::string BuildReport(const collect::Summary& summary, const platform::LocalTime& now, platform::Locale& locale) {
-    const std::string clockLine =
-        summary.RegMHz != 0 ? texts::kReportFrequency + summary.clock.Text() + texts::kReportMHz
-                            : texts::kReportRating + summary.clock.Text() + texts::kReportRatingMHz;
+    const std::string clockLine = summary.RegMHz != 0
+                                      ? texts::kReportFrequency + summary.clock.Text() + texts::kReportMHz
+                                      : texts::kReportRating + summary.clock.Text() + texts::kReportRatingMHz;
     const std::string lines[] = {
         texts::kReportDateHeading + DateTimeText(now, locale),
         std::string(33, '-'),

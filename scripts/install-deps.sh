@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  cmake make g++ libgtest-dev libbenchmark-dev python3 valgrind clang libclang-rt-14-dev
+  cmake make g++ clang-format libgtest-dev libbenchmark-dev python3 valgrind clang libclang-rt-14-dev
   g++-mingw-w64-i686 binutils-mingw-w64-i686 gcc-12-source xz-utils
   wine wine32:i386 fonts-wine xvfb xauth openbox xdotool x11-utils imagemagick zip unzip locales
   chromium libreoffice-calc-nogui

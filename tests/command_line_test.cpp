@@ -17,21 +17,20 @@ TEST_P(SplitCommandLineTest, SplitsLikeTheProgramStartDoes) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SplitCommandLineTest,
-    testing::Values(
-        SplitCase{"", {}},
-        SplitCase{"   \t ", {}},
-        SplitCase{"prog", {"prog"}},
-        SplitCase{"prog \\\\server\\share\\inv.txt", {"prog", "\\\\server\\share\\inv.txt"}},
-        SplitCase{"\"C:\\Program Files\\v.exe\" a b", {"C:\\Program Files\\v.exe", "a", "b"}},
-        SplitCase{"prog \"\\\\srv\\inv share\\inv.txt\"", {"prog", "\\\\srv\\inv share\\inv.txt"}},
-        SplitCase{"prog \"\"", {"prog"}},
-        SplitCase{"prog \"\" \"\"  x", {"prog", "x"}},
-        SplitCase{"prog \"\"x", {"prog", "x"}},
-        SplitCase{"prog a\"\"b", {"prog", "ab"}},
-        SplitCase{"prog a\"b c\"d e", {"prog", "ab cd", "e"}},
-        SplitCase{"prog \"unterminated quote", {"prog", "unterminated quote"}},
-        SplitCase{"prog\x01" "a\x1F" "b\x20" "c", {"prog", "a", "b", "c"}},
-        SplitCase{"prog \xC8\xED\xE2.txt", {"prog", "\xC8\xED\xE2.txt"}}));
+    testing::Values(SplitCase{"", {}}, SplitCase{"   \t ", {}}, SplitCase{"prog", {"prog"}},
+                    SplitCase{"prog \\\\server\\share\\inv.txt", {"prog", "\\\\server\\share\\inv.txt"}},
+                    SplitCase{"\"C:\\Program Files\\v.exe\" a b", {"C:\\Program Files\\v.exe", "a", "b"}},
+                    SplitCase{"prog \"\\\\srv\\inv share\\inv.txt\"", {"prog", "\\\\srv\\inv share\\inv.txt"}},
+                    SplitCase{"prog \"\"", {"prog"}}, SplitCase{"prog \"\" \"\"  x", {"prog", "x"}},
+                    SplitCase{"prog \"\"x", {"prog", "x"}}, SplitCase{"prog a\"\"b", {"prog", "ab"}},
+                    SplitCase{"prog a\"b c\"d e", {"prog", "ab cd", "e"}},
+                    SplitCase{"prog \"unterminated quote", {"prog", "unterminated quote"}},
+                    SplitCase{"prog\x01"
+                              "a\x1F"
+                              "b\x20"
+                              "c",
+                              {"prog", "a", "b", "c"}},
+                    SplitCase{"prog \xC8\xED\xE2.txt", {"prog", "\xC8\xED\xE2.txt"}}));
 
 TEST(CommandLineArguments, DropsTheProgramPath) {
     EXPECT_EQ(app::CommandLineArguments("\"C:\\v.exe\" first second"), (std::vector<std::string>{"first", "second"}));

@@ -56,8 +56,8 @@ TEST(SignificantDigits, RoundsExactHalvesToEven) {
 }
 
 TEST(SignificantDigits, MatchesPrintfAtTheEdgesOfTheRange) {
-    const double values[] = {DBL_MIN, DBL_TRUE_MIN, DBL_MAX, 1e15, 1e-5, 1e22, 1e23, 9.999999999999995e14,
-                             999.9999, 0.0123456, 2.147483648, 1.0, 0.1, 1.0 / 3.0};
+    const double values[] = {DBL_MIN,  DBL_TRUE_MIN, DBL_MAX,     1e15, 1e-5, 1e22,     1e23, 9.999999999999995e14,
+                             999.9999, 0.0123456,    2.147483648, 1.0,  0.1,  1.0 / 3.0};
     for (double value : values) {
         for (int count : {1, 3, 15, 17}) ExpectAsPrinted(value, count);
     }

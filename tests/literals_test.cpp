@@ -30,42 +30,59 @@ TEST_P(LiteralsTest, HoldsTheWindows1251BytesOfItsText) {
     EXPECT_EQ(Hex(GetParam().bytes), Hex(expected)) << GetParam().name;
 }
 
-#define LITERAL(name, text) LiteralCase{#name, texts::name, text}
+#define LITERAL(name, text) \
+    LiteralCase { #name, texts::name, text }
 
-const LiteralCase kReportLiterals[] = {LITERAL(kReportDateHeading, "Данные на "), LITERAL(kReportComputer, "Компьютер: "),
-                    LITERAL(kReportSystem, "ОС       : "), LITERAL(kReportAddress, "IP-адрес : "),
-                    LITERAL(kReportProcessor, "Процессор: "), LITERAL(kReportFrequency, "Частота  : "),
-                    LITERAL(kReportMHz, " МГц"), LITERAL(kReportRating, "PR (~)   : "),
-                    LITERAL(kReportRatingMHz, " ~МГц"), LITERAL(kReportMemory, "Память   : "),
-                    LITERAL(kReportMegabytes, " Мб"), LITERAL(kReportDisks, "HDDs     : ")};
+const LiteralCase kReportLiterals[] = {LITERAL(kReportDateHeading, "Данные на "),
+                                       LITERAL(kReportComputer, "Компьютер: "),
+                                       LITERAL(kReportSystem, "ОС       : "),
+                                       LITERAL(kReportAddress, "IP-адрес : "),
+                                       LITERAL(kReportProcessor, "Процессор: "),
+                                       LITERAL(kReportFrequency, "Частота  : "),
+                                       LITERAL(kReportMHz, " МГц"),
+                                       LITERAL(kReportRating, "PR (~)   : "),
+                                       LITERAL(kReportRatingMHz, " ~МГц"),
+                                       LITERAL(kReportMemory, "Память   : "),
+                                       LITERAL(kReportMegabytes, " Мб"),
+                                       LITERAL(kReportDisks, "HDDs     : ")};
 INSTANTIATE_TEST_SUITE_P(Report, LiteralsTest, testing::ValuesIn(kReportLiterals));
 
-const LiteralCase kSummaryLiterals[] = {LITERAL(kClockPending, "??????"), LITERAL(kClockNotMeasured, "~0 !"),
-                    LITERAL(kNoTcpIp, "нет TCP/IP"), LITERAL(kMegabytes, "Мб"), LITERAL(kGigabytes, "Гб"),
-                    LITERAL(kFrequencyCaption, "Частота (МГц)"), LITERAL(kRatingCaption, "PR (~МГц)"),
-                    LITERAL(kVersionJoin, " версия "), LITERAL(kMmxJoin, " c "), LITERAL(kIntel, "Intel"),
-                    LITERAL(kGenuineIntel, "GENUINEINTEL")};
+const LiteralCase kSummaryLiterals[] = {LITERAL(kClockPending, "??????"),
+                                        LITERAL(kClockNotMeasured, "~0 !"),
+                                        LITERAL(kNoTcpIp, "нет TCP/IP"),
+                                        LITERAL(kMegabytes, "Мб"),
+                                        LITERAL(kGigabytes, "Гб"),
+                                        LITERAL(kFrequencyCaption, "Частота (МГц)"),
+                                        LITERAL(kRatingCaption, "PR (~МГц)"),
+                                        LITERAL(kVersionJoin, " версия "),
+                                        LITERAL(kMmxJoin, " c "),
+                                        LITERAL(kIntel, "Intel"),
+                                        LITERAL(kGenuineIntel, "GENUINEINTEL")};
 INSTANTIATE_TEST_SUITE_P(Summary, LiteralsTest, testing::ValuesIn(kSummaryLiterals));
 
 const LiteralCase kWindowLiterals[] = {LITERAL(kApplicationTitle, "Сбор данных"),
-                    LITERAL(kWindowCaption, "Сведения (мой сайт - www.velmora.example)"),
-                    LITERAL(kCollectButton, "Собрать сведения"),
-                    LITERAL(kSaveButton, "Сохранить в файле  C:\\SystemData.txt"), LITERAL(kAboutButton, "О..."),
-                    LITERAL(kCpuLabel, "CPU"), LITERAL(kRamLabel, "RAM"), LITERAL(kDisksLabel, "HDDs"),
-                    LITERAL(kAddressLabel, "IP-адрес"), LITERAL(kComputerLabel, "Компьютер"),
-                    LITERAL(kSystemLabel, "OC"), LITERAL(kAboutTitle, "Сбор сведений о компьютере"),
-                    LITERAL(kAboutProduct, "Velmora v.2.3 для Win9X/ME/NT/XP"),
-                    LITERAL(kAboutCredit, "   Разработка: команда Velmora, 2026"),
-                    LITERAL(kAboutContact, "    support@velmora.example"),
-                    LITERAL(kAboutReadMe, "Прочтите ReadMe.txt для справки"),
-                    LITERAL(kAboutVisit, "А также посетите сайт www.velmora.example")};
+                                       LITERAL(kWindowCaption, "Сведения (мой сайт - www.velmora.example)"),
+                                       LITERAL(kCollectButton, "Собрать сведения"),
+                                       LITERAL(kSaveButton, "Сохранить в файле  C:\\SystemData.txt"),
+                                       LITERAL(kAboutButton, "О..."),
+                                       LITERAL(kCpuLabel, "CPU"),
+                                       LITERAL(kRamLabel, "RAM"),
+                                       LITERAL(kDisksLabel, "HDDs"),
+                                       LITERAL(kAddressLabel, "IP-адрес"),
+                                       LITERAL(kComputerLabel, "Компьютер"),
+                                       LITERAL(kSystemLabel, "OC"),
+                                       LITERAL(kAboutTitle, "Сбор сведений о компьютере"),
+                                       LITERAL(kAboutProduct, "Velmora v.2.3 для Win9X/ME/NT/XP"),
+                                       LITERAL(kAboutCredit, "   Разработка: команда Velmora, 2026"),
+                                       LITERAL(kAboutContact, "    support@velmora.example"),
+                                       LITERAL(kAboutReadMe, "Прочтите ReadMe.txt для справки"),
+                                       LITERAL(kAboutVisit, "А также посетите сайт www.velmora.example")};
 INSTANTIATE_TEST_SUITE_P(Window, LiteralsTest, testing::ValuesIn(kWindowLiterals));
 
-const LiteralCase kErrorsLiterals[] = {LITERAL(kInvalidDataType, "Invalid data type for '%s'"),
-                    LITERAL(kFailedToGetData, "Failed to get data for '%s'"),
-                    LITERAL(kCannotCreateFile, "Cannot create file %s"),
-                    LITERAL(kStreamWriteError, "Stream write error"),
-                    LITERAL(kSocketsStartFailed, "Initializaton of windows sockets failed")};
+const LiteralCase kErrorsLiterals[] = {
+    LITERAL(kInvalidDataType, "Invalid data type for '%s'"), LITERAL(kFailedToGetData, "Failed to get data for '%s'"),
+    LITERAL(kCannotCreateFile, "Cannot create file %s"), LITERAL(kStreamWriteError, "Stream write error"),
+    LITERAL(kSocketsStartFailed, "Initializaton of windows sockets failed")};
 INSTANTIATE_TEST_SUITE_P(Errors, LiteralsTest, testing::ValuesIn(kErrorsLiterals));
 
 const LiteralCase kFilesLiterals[] = {LITERAL(kInteractiveReportPath, "C:\\SystemData.txt")};
@@ -100,9 +117,9 @@ TEST(Literals, LookAlikeLettersAreFromTheRightAlphabet) {
 }
 
 TEST(Literals, EveryReportLabelIsElevenCharactersLong) {
-    for (const char* label : {texts::kReportComputer, texts::kReportSystem, texts::kReportAddress,
-                              texts::kReportProcessor, texts::kReportFrequency, texts::kReportRating,
-                              texts::kReportMemory, texts::kReportDisks}) {
+    for (const char* label :
+         {texts::kReportComputer, texts::kReportSystem, texts::kReportAddress, texts::kReportProcessor,
+          texts::kReportFrequency, texts::kReportRating, texts::kReportMemory, texts::kReportDisks}) {
         EXPECT_EQ(std::string(label).size(), 11u) << Hex(label);
     }
 }

@@ -39,8 +39,7 @@ TEST_P(LocalAddressFailureTest, ShowsNoTcpIp) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, LocalAddressFailureTest,
                          testing::Values(FailureCase{"the name does not resolve", [](auto&) {}},
-                                         FailureCase{"an empty address list",
-                                                     [](auto& s) { s.hosts["pc7"] = {}; }}));
+                                         FailureCase{"an empty address list", [](auto& s) { s.hosts["pc7"] = {}; }}));
 
 TEST(LocalAddress, AFailingHostNameLooksUpTheEmptyName) {
     FakeMachine m;

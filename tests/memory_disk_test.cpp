@@ -43,16 +43,15 @@ TEST_P(Format3Test, WritesThreeSignificantDigits) {
     EXPECT_EQ(collect::Format3(GetParam().value, GetParam().separator), GetParam().text) << GetParam().value;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, Format3Test,
-    testing::Values(Format3Case{80.026361856, ',', "80"}, Format3Case{2.147483648, ',', "2,15"},
-                    Format3Case{540, ',', "540"}, Format3Case{1234.0, ',', "1,23E3"},
-                    Format3Case{1000.0, ',', "1E3"}, Format3Case{999.9999, ',', "1E3"},
-                    Format3Case{999.4, ',', "999"}, Format3Case{2.145, '.', "2.15"},
-                    Format3Case{1.5, '.', "1.5"}, Format3Case{12.3456, '.', "12.3"},
-                    Format3Case{99.96, '.', "100"}, Format3Case{12000.0, ',', "1,2E4"},
-                    Format3Case{1e15, ',', "1E15"}, Format3Case{0.0123456, ',', "0,0123"},
-                    Format3Case{0.0, ',', "0"}));
+INSTANTIATE_TEST_SUITE_P(Cases, Format3Test,
+                         testing::Values(Format3Case{80.026361856, ',', "80"}, Format3Case{2.147483648, ',', "2,15"},
+                                         Format3Case{540, ',', "540"}, Format3Case{1234.0, ',', "1,23E3"},
+                                         Format3Case{1000.0, ',', "1E3"}, Format3Case{999.9999, ',', "1E3"},
+                                         Format3Case{999.4, ',', "999"}, Format3Case{2.145, '.', "2.15"},
+                                         Format3Case{1.5, '.', "1.5"}, Format3Case{12.3456, '.', "12.3"},
+                                         Format3Case{99.96, '.', "100"}, Format3Case{12000.0, ',', "1,2E4"},
+                                         Format3Case{1e15, ',', "1E15"}, Format3Case{0.0123456, ',', "0,0123"},
+                                         Format3Case{0.0, ',', "0"}));
 
 struct DiskCase {
     const char* what;

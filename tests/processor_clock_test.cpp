@@ -32,11 +32,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, ClockRatingTest,
                          testing::Values(RatingCase{1200, "Intel", 98}, RatingCase{40, "Intel", 2936},
                                          RatingCase{1200, "Intel 386 SX", 816},
                                          RatingCase{1200, "386 first", 98},  // at the first character: k stays 1
-                                         RatingCase{1200, "x386", 816},
-                                         RatingCase{1200, "3863", 98},
-                                         RatingCase{1, "", 117440},
-                                         RatingCase{3200, "", 37},     // 36.7
-                                         RatingCase{46976, "", 2}));  // exactly 2.5: to even
+                                         RatingCase{1200, "x386", 816}, RatingCase{1200, "3863", 98},
+                                         RatingCase{1, "", 117440}, RatingCase{3200, "", 37},  // 36.7
+                                         RatingCase{46976, "", 2}));                           // exactly 2.5: to even
 
 // A phase 2 whose busy loop takes elapsedMs on the fake clock.
 struct ClockFixture : testing::Test {
@@ -85,7 +83,9 @@ INSTANTIATE_TEST_SUITE_P(
                     AbsentCase{"zero", [](auto& r) { r.SetDword(kProcessorKey, "~MHz", 0); }},
                     AbsentCase{"text", [](auto& r) { r.SetString(kProcessorKey, "~MHz", "2400"); }},
                     AbsentCase{"four bytes of text", [](auto& r) { r.SetString(kProcessorKey, "~MHz", "800"); }},
-                    AbsentCase{"binary", [](auto& r) { r.SetValue(kProcessorKey, "~MHz", platform::kRegBinary, {1, 2, 3, 4}); }}));
+                    AbsentCase{"binary", [](auto& r) {
+                                   r.SetValue(kProcessorKey, "~MHz", platform::kRegBinary, {1, 2, 3, 4});
+                               }}));
 
 TEST_F(ClockFixture, TheProcessorTextChoosesTheFactor) {
     summary.processor.SetText("Intel 80386");

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-
 #include "platform/fake/fake_registry.h"
 
 namespace {
@@ -69,8 +68,8 @@ TEST_P(ReadStringTest, ReadsTextValues) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, ReadStringTest,
     testing::Values(StringCase{"plain text", platform::kRegSz, {'a', 'b', 0}, "ab"},
-                    StringCase{"expandable text is not expanded", platform::kRegExpandSz,
-                               {'%', 'O', 'S', '%', 0}, "%OS%"},
+                    StringCase{
+                        "expandable text is not expanded", platform::kRegExpandSz, {'%', 'O', 'S', '%', 0}, "%OS%"},
                     StringCase{"text ends at the first NUL", platform::kRegSz, {'a', 0, 'b', 0}, "a"},
                     StringCase{"text without a terminating NUL", platform::kRegSz, {'x', 'y'}, "xy"},
                     StringCase{"size 0 reads as empty even with a wrong type", platform::kRegBinary, {}, ""},
@@ -139,9 +138,11 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, ReadIntegerTest,
     testing::Values(IntegerCase{"a number", platform::kRegDword, {0x60, 0x09, 0, 0}, "2400"},
                     IntegerCase{"all bits set reads as signed", platform::kRegDword, {0xFF, 0xFF, 0xFF, 0xFF}, "-1"},
-                    IntegerCase{"text of four bytes", platform::kRegSz, {'8', '0', '0', 0},
-                                "Invalid data type for '~MHz'"},
-                    IntegerCase{"data longer than four bytes", platform::kRegSz, {'2', '4', '0', '0', 0},
+                    IntegerCase{
+                        "text of four bytes", platform::kRegSz, {'8', '0', '0', 0}, "Invalid data type for '~MHz'"},
+                    IntegerCase{"data longer than four bytes",
+                                platform::kRegSz,
+                                {'2', '4', '0', '0', 0},
                                 "Failed to get data for '~MHz'"}));
 
 TEST(RegistryAccessor, NumberWithoutKeyOrValueIsAnError) {

@@ -20,7 +20,8 @@ std::string ReportOf(FakeMachine& m, std::uint32_t loopMs = 1200) {
     collect::Summary summary;
     collect::TPowersock powersock(m.sockets);
     EXPECT_TRUE(collect::CollectPhase1(m.os, powersock, summary).ok());
-    collect::CollectPhase2(m.os, [&] { m.clock.AdvanceMs(loopMs); }, true, summary);
+    collect::CollectPhase2(
+        m.os, [&] { m.clock.AdvanceMs(loopMs); }, true, summary);
     return report::BuildReport(summary, m.clock.Now(), m.locale);
 }
 
@@ -91,8 +92,7 @@ TEST_P(DateLineTest, LeavesTheTimeOutOnlyAtExactlyMidnight) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DateLineTest,
-                         testing::Values(DateCase{0, 0, 0, 0, "31.12.2026"},
-                                         DateCase{0, 0, 0, 1, "31.12.2026 0:00:00"},
+                         testing::Values(DateCase{0, 0, 0, 0, "31.12.2026"}, DateCase{0, 0, 0, 1, "31.12.2026 0:00:00"},
                                          DateCase{0, 0, 1, 0, "31.12.2026 0:00:01"},
                                          DateCase{23, 59, 59, 999, "31.12.2026 23:59:59"}));
 
@@ -111,12 +111,9 @@ TEST_P(ReportPathTest, PutsTheComputerNameBeforeTheFileName) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, ReportPathTest,
     testing::Values(PathCase{"\\\\server\\share\\inv.txt", "PC7", "\\\\server\\share\\PC7_inv.txt"},
-                    PathCase{"C:\\Reports\\", "PC7", "C:\\Reports\\PC7_"},
-                    PathCase{"inv.txt", "PC7", "PC7_inv.txt"},
-                    PathCase{"D:inv.txt", "PC7", "D:PC7_inv.txt"},
-                    PathCase{"C:\\a:b\\c", "PC7", "C:\\a:b\\PC7_c"},
-                    PathCase{"", "PC7", "PC7_"},
-                    PathCase{"C:\\x.txt", "", "C:\\_x.txt"},
+                    PathCase{"C:\\Reports\\", "PC7", "C:\\Reports\\PC7_"}, PathCase{"inv.txt", "PC7", "PC7_inv.txt"},
+                    PathCase{"D:inv.txt", "PC7", "D:PC7_inv.txt"}, PathCase{"C:\\a:b\\c", "PC7", "C:\\a:b\\PC7_c"},
+                    PathCase{"", "PC7", "PC7_"}, PathCase{"C:\\x.txt", "", "C:\\_x.txt"},
                     PathCase{"C:\\Some Folder\\inv.txt", "PC 7", "C:\\Some Folder\\PC 7_inv.txt"}));
 
 TEST(ReportPath, IsCutTo255Characters) {
@@ -134,24 +131,25 @@ struct NameCase {
 class ReportNameTest : public testing::TestWithParam<NameCase> {};
 
 TEST_P(ReportNameTest, GivesEveryCharacterWindowsForbidsInAFileNameAsUnderscore) {
-    EXPECT_EQ(report::MakeReportPath("C:\\h\\sub\\inv.txt", GetParam().computer), GetParam().path)
-        << GetParam().what;
+    EXPECT_EQ(report::MakeReportPath("C:\\h\\sub\\inv.txt", GetParam().computer), GetParam().path) << GetParam().what;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ReportNameTest,
-    testing::Values(
-        NameCase{"folders up", "..\\..\\escape", "C:\\h\\sub\\.._.._escape_inv.txt"},
-        NameCase{"other separators", "a/b:c", "C:\\h\\sub\\a_b_c_inv.txt"},
-        NameCase{"wildcards", "*", "C:\\h\\sub\\__inv.txt"},
-        NameCase{"wildcards", "PC?", "C:\\h\\sub\\PC__inv.txt"},
-        NameCase{"quote and redirections", "\"<a>|", "C:\\h\\sub\\__a___inv.txt"},
-        NameCase{"line end", "PC7\r\nX", "C:\\h\\sub\\PC7__X_inv.txt"},
-        NameCase{"tab, code 1, code 31", "a\tb\x01" "c\x1f", "C:\\h\\sub\\a_b_c__inv.txt"},
-        NameCase{"allowed punctuation", "PC-7. a'~!@#$%^&()[]{};,=+`",
-                 "C:\\h\\sub\\PC-7. a'~!@#$%^&()[]{};,=+`_inv.txt"},
-        NameCase{"Cyrillic", Cp1251("БУХГАЛТЕРИЯ-1"), "C:\\h\\sub\\" + Cp1251("БУХГАЛТЕРИЯ-1") + "_inv.txt"},
-        NameCase{"bytes 127 and 255", "\x7f\xff", "C:\\h\\sub\\\x7f\xff_inv.txt"}));
+INSTANTIATE_TEST_SUITE_P(Cases, ReportNameTest,
+                         testing::Values(NameCase{"folders up", "..\\..\\escape", "C:\\h\\sub\\.._.._escape_inv.txt"},
+                                         NameCase{"other separators", "a/b:c", "C:\\h\\sub\\a_b_c_inv.txt"},
+                                         NameCase{"wildcards", "*", "C:\\h\\sub\\__inv.txt"},
+                                         NameCase{"wildcards", "PC?", "C:\\h\\sub\\PC__inv.txt"},
+                                         NameCase{"quote and redirections", "\"<a>|", "C:\\h\\sub\\__a___inv.txt"},
+                                         NameCase{"line end", "PC7\r\nX", "C:\\h\\sub\\PC7__X_inv.txt"},
+                                         NameCase{"tab, code 1, code 31",
+                                                  "a\tb\x01"
+                                                  "c\x1f",
+                                                  "C:\\h\\sub\\a_b_c__inv.txt"},
+                                         NameCase{"allowed punctuation", "PC-7. a'~!@#$%^&()[]{};,=+`",
+                                                  "C:\\h\\sub\\PC-7. a'~!@#$%^&()[]{};,=+`_inv.txt"},
+                                         NameCase{"Cyrillic", Cp1251("БУХГАЛТЕРИЯ-1"),
+                                                  "C:\\h\\sub\\" + Cp1251("БУХГАЛТЕРИЯ-1") + "_inv.txt"},
+                                         NameCase{"bytes 127 and 255", "\x7f\xff", "C:\\h\\sub\\\x7f\xff_inv.txt"}));
 
 TEST(ReportName, NoSingleCharacterLeavesTheFolderOrMakesAWildcard) {
     const std::string folder = "\\\\server\\share\\";
@@ -193,17 +191,18 @@ TEST_P(TemporaryPathTest, StaysInTheFolderAndWithin255Characters) {
 }
 
 const std::string kLongFolder = "C:\\" + std::string(240, 'f') + "\\";
-INSTANTIATE_TEST_SUITE_P(
-    Cases, TemporaryPathTest,
-    testing::Values(
-        TemporaryCase{"share", "\\\\server\\share\\PC7_inv.txt", "\\\\server\\share\\PC7_inv.txt.1f4-abcdef12.tmp"},
-        TemporaryCase{"no folder", "PC7_inv.txt", "PC7_inv.txt.1f4-abcdef12.tmp"},
-        TemporaryCase{"drive only", "D:PC7_inv.txt", "D:PC7_inv.txt.1f4-abcdef12.tmp"},
-        TemporaryCase{"name cut to leave room", "C:\\r\\" + std::string(250, 'n'),
-                      "C:\\r\\" + std::string(255 - 5 - 17, 'n') + ".1f4-abcdef12.tmp"},
-        TemporaryCase{"whole name cut away", kLongFolder + "PC7_inv.txt", kLongFolder + ".1f4-abcdef12.tmp"},
-        TemporaryCase{"folder alone longer than the room", kLongFolder + "g\\PC7",
-                      kLongFolder + "g\\.1f4-abcdef12.tmp"}));
+INSTANTIATE_TEST_SUITE_P(Cases, TemporaryPathTest,
+                         testing::Values(TemporaryCase{"share", "\\\\server\\share\\PC7_inv.txt",
+                                                       "\\\\server\\share\\PC7_inv.txt.1f4-abcdef12.tmp"},
+                                         TemporaryCase{"no folder", "PC7_inv.txt", "PC7_inv.txt.1f4-abcdef12.tmp"},
+                                         TemporaryCase{"drive only", "D:PC7_inv.txt", "D:PC7_inv.txt.1f4-abcdef12.tmp"},
+                                         TemporaryCase{
+                                             "name cut to leave room", "C:\\r\\" + std::string(250, 'n'),
+                                             "C:\\r\\" + std::string(255 - 5 - 17, 'n') + ".1f4-abcdef12.tmp"},
+                                         TemporaryCase{"whole name cut away", kLongFolder + "PC7_inv.txt",
+                                                       kLongFolder + ".1f4-abcdef12.tmp"},
+                                         TemporaryCase{"folder alone longer than the room", kLongFolder + "g\\PC7",
+                                                       kLongFolder + "g\\.1f4-abcdef12.tmp"}));
 
 TEST(TemporaryPath, DiffersBetweenRunsAndIsNeverAReportName) {
     const std::string path = "C:\\r\\PC7_inv.txt";
@@ -318,17 +317,16 @@ TEST_P(FailureTest, ChangesNothingAndNamesTheReport) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, FailureTest,
     testing::Combine(
-        testing::Values(
-            FailureCase{"creates refused",
-                        [](auto& f, auto& p) { f.RefuseCreatesIn(p.substr(0, p.rfind('\\') + 1)); },
-                        "Cannot create file %s"},
-            FailureCase{"a directory at the path", [](auto& f, auto& p) { f.AddDirectory(p); },
-                        "Cannot create file %s"},
-            FailureCase{"full disk", [](auto& f, auto&) { f.LimitSpace(0); }, "Stream write error"},
-            FailureCase{"room for part", [](auto& f, auto&) { f.LimitSpace(4); }, "Stream write error"},
-            FailureCase{"flush fails", [](auto& f, auto&) { f.flushFails = true; }, "Stream write error"},
-            FailureCase{"close fails", [](auto& f, auto&) { f.closeFails = true; }, "Stream write error"},
-            FailureCase{"move fails", [](auto& f, auto&) { f.moveFails = true; }, "Cannot create file %s"}),
+        testing::Values(FailureCase{"creates refused",
+                                    [](auto& f, auto& p) { f.RefuseCreatesIn(p.substr(0, p.rfind('\\') + 1)); },
+                                    "Cannot create file %s"},
+                        FailureCase{"a directory at the path", [](auto& f, auto& p) { f.AddDirectory(p); },
+                                    "Cannot create file %s"},
+                        FailureCase{"full disk", [](auto& f, auto&) { f.LimitSpace(0); }, "Stream write error"},
+                        FailureCase{"room for part", [](auto& f, auto&) { f.LimitSpace(4); }, "Stream write error"},
+                        FailureCase{"flush fails", [](auto& f, auto&) { f.flushFails = true; }, "Stream write error"},
+                        FailureCase{"close fails", [](auto& f, auto&) { f.closeFails = true; }, "Stream write error"},
+                        FailureCase{"move fails", [](auto& f, auto&) { f.moveFails = true; }, "Cannot create file %s"}),
         testing::Bool()),
     [](const testing::TestParamInfo<FailureTest::ParamType>& info) {
         std::string name = std::get<0>(info.param).what;

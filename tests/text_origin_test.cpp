@@ -36,12 +36,14 @@ TEST(TextOrigin, EachFieldKnowsWhichBytesAreTheProgramsOwn) {
     ASSERT_TRUE(collect::CollectPhase1(m.os, powersock, summary).ok());
 
     EXPECT_EQ(summary.computerName.Runs(), (std::vector<TextRun>{{"\xC4\xE5\xEB\xFC\xF2\xE0", S}}));
-    EXPECT_EQ(summary.system.Runs(), (std::vector<TextRun>{{"Microsoft Windows 98", S},
-                                                           {Cp1251(" версия "), P},
-                                                           {"4.10.1998", S}}));
-    EXPECT_EQ(summary.processor.Runs(),
-              (std::vector<TextRun>{{"Intel ", P}, {"Pentium(r) II", S}, {" ", P},
-                                    {"x86 Family 6 Model 5 Stepping 2", S}, {" c ", P}, {"MMX", S}}));
+    EXPECT_EQ(summary.system.Runs(),
+              (std::vector<TextRun>{{"Microsoft Windows 98", S}, {Cp1251(" версия "), P}, {"4.10.1998", S}}));
+    EXPECT_EQ(summary.processor.Runs(), (std::vector<TextRun>{{"Intel ", P},
+                                                              {"Pentium(r) II", S},
+                                                              {" ", P},
+                                                              {"x86 Family 6 Model 5 Stepping 2", S},
+                                                              {" c ", P},
+                                                              {"MMX", S}}));
     EXPECT_EQ(summary.ipAddress.Runs(), (std::vector<TextRun>{{Cp1251("нет TCP/IP"), P}}));
     EXPECT_EQ(summary.diskUnit.Runs(), (std::vector<TextRun>{{Cp1251("Мб"), P}}));
     EXPECT_EQ(summary.clockCaption.Runs(), (std::vector<TextRun>{{Cp1251("Частота (МГц)"), P}}));

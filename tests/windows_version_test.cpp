@@ -66,15 +66,14 @@ TEST_P(SystemTextTest, NamesTheSystemAndItsRealVersion) {
     EXPECT_EQ(summary.system.Text(), Cp1251(GetParam().system)) << GetParam().what;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Systems, SystemTextTest,
-    testing::Values(SystemCase{"Windows 10", Windows10, "Windows 10 Pro версия 10.0.19045"},
-                    SystemCase{"Windows 11", Windows11, "Windows 11 Pro версия 10.0.22631"},
-                    SystemCase{"a server keeps its name", WindowsServer2022,
-                               "Windows Server 2022 Standard версия 10.0.20348"},
-                    SystemCase{"Windows XP", WindowsXp, "Microsoft Windows XP версия 5.1"},
-                    SystemCase{"Windows 98", Windows98, "Microsoft Windows 98 версия 4.10.2222"},
-                    SystemCase{"a major number stored as text keeps CurrentVersion", MajorNumberAsText,
-                               "Windows 10 Pro версия 6.3"}));
+INSTANTIATE_TEST_SUITE_P(Systems, SystemTextTest,
+                         testing::Values(SystemCase{"Windows 10", Windows10, "Windows 10 Pro версия 10.0.19045"},
+                                         SystemCase{"Windows 11", Windows11, "Windows 11 Pro версия 10.0.22631"},
+                                         SystemCase{"a server keeps its name", WindowsServer2022,
+                                                    "Windows Server 2022 Standard версия 10.0.20348"},
+                                         SystemCase{"Windows XP", WindowsXp, "Microsoft Windows XP версия 5.1"},
+                                         SystemCase{"Windows 98", Windows98, "Microsoft Windows 98 версия 4.10.2222"},
+                                         SystemCase{"a major number stored as text keeps CurrentVersion",
+                                                    MajorNumberAsText, "Windows 10 Pro версия 6.3"}));
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 namespace texts {
 
+// clang-format off
 // Report lines
 inline constexpr char kReportDateHeading[] = "\xC4\xE0\xED\xED\xFB\xE5 \xED\xE0 ";  // "Данные на "
 inline constexpr char kReportComputer[] = "\xCA\xEE\xEC\xEF\xFC\xFE\xF2\xE5\xF0: ";  // "Компьютер: "
@@ -33,9 +34,14 @@ inline constexpr char kGenuineIntel[] = "GENUINEINTEL";
 
 // Window, About box and application
 inline constexpr char kApplicationTitle[] = "\xD1\xE1\xEE\xF0 \xE4\xE0\xED\xED\xFB\xF5";  // "Сбор данных"
-inline constexpr char kWindowCaption[] = "\xD1\xE2\xE5\xE4\xE5\xED\xE8\xFF (\xEC\xEE\xE9 \xF1\xE0\xE9\xF2 - www.velmora.example)";  // "Сведения (мой сайт - www.velmora.example)"
-inline constexpr char kCollectButton[] = "\xD1\xEE\xE1\xF0\xE0\xF2\xFC \xF1\xE2\xE5\xE4\xE5\xED\xE8\xFF";  // "Собрать сведения"
-inline constexpr char kSaveButton[] = "\xD1\xEE\xF5\xF0\xE0\xED\xE8\xF2\xFC \xE2 \xF4\xE0\xE9\xEB\xE5  C:\\SystemData.txt";  // "Сохранить в файле  C:\SystemData.txt"
+// "Сведения (мой сайт - www.velmora.example)"
+inline constexpr char kWindowCaption[] =
+    "\xD1\xE2\xE5\xE4\xE5\xED\xE8\xFF (\xEC\xEE\xE9 \xF1\xE0\xE9\xF2 - www.velmora.example)";
+// "Собрать сведения"
+inline constexpr char kCollectButton[] = "\xD1\xEE\xE1\xF0\xE0\xF2\xFC \xF1\xE2\xE5\xE4\xE5\xED\xE8\xFF";
+// "Сохранить в файле  C:\SystemData.txt"
+inline constexpr char kSaveButton[] =
+    "\xD1\xEE\xF5\xF0\xE0\xED\xE8\xF2\xFC \xE2 \xF4\xE0\xE9\xEB\xE5  C:\\SystemData.txt";
 inline constexpr char kAboutButton[] = "\xCE...";  // "О..."
 inline constexpr char kCpuLabel[] = "CPU";
 inline constexpr char kRamLabel[] = "RAM";
@@ -43,12 +49,21 @@ inline constexpr char kDisksLabel[] = "HDDs";
 inline constexpr char kAddressLabel[] = "IP-\xE0\xE4\xF0\xE5\xF1";  // "IP-адрес"
 inline constexpr char kComputerLabel[] = "\xCA\xEE\xEC\xEF\xFC\xFE\xF2\xE5\xF0";  // "Компьютер"
 inline constexpr char kSystemLabel[] = "OC";
-inline constexpr char kAboutTitle[] = "\xD1\xE1\xEE\xF0 \xF1\xE2\xE5\xE4\xE5\xED\xE8\xE9 \xEE \xEA\xEE\xEC\xEF\xFC\xFE\xF2\xE5\xF0\xE5";  // "Сбор сведений о компьютере"
-inline constexpr char kAboutProduct[] = "Velmora v.2.3 \xE4\xEB\xFF Win9X/ME/NT/XP";  // "Velmora v.2.3 для Win9X/ME/NT/XP"
-inline constexpr char kAboutCredit[] = "   \xD0\xE0\xE7\xF0\xE0\xE1\xEE\xF2\xEA\xE0: \xEA\xEE\xEC\xE0\xED\xE4\xE0 Velmora, 2026";  // "   Разработка: команда Velmora, 2026"
+// "Сбор сведений о компьютере"
+inline constexpr char kAboutTitle[] =
+    "\xD1\xE1\xEE\xF0 \xF1\xE2\xE5\xE4\xE5\xED\xE8\xE9 \xEE \xEA\xEE\xEC\xEF\xFC\xFE\xF2\xE5\xF0\xE5";
+// "Velmora v.2.3 для Win9X/ME/NT/XP"
+inline constexpr char kAboutProduct[] = "Velmora v.2.3 \xE4\xEB\xFF Win9X/ME/NT/XP";
+// "   Разработка: команда Velmora, 2026"
+inline constexpr char kAboutCredit[] =
+    "   \xD0\xE0\xE7\xF0\xE0\xE1\xEE\xF2\xEA\xE0: \xEA\xEE\xEC\xE0\xED\xE4\xE0 Velmora, 2026";
 inline constexpr char kAboutContact[] = "    support@velmora.example";
-inline constexpr char kAboutReadMe[] = "\xCF\xF0\xEE\xF7\xF2\xE8\xF2\xE5 ReadMe.txt \xE4\xEB\xFF \xF1\xEF\xF0\xE0\xE2\xEA\xE8";  // "Прочтите ReadMe.txt для справки"
-inline constexpr char kAboutVisit[] = "\xC0 \xF2\xE0\xEA\xE6\xE5 \xEF\xEE\xF1\xE5\xF2\xE8\xF2\xE5 \xF1\xE0\xE9\xF2 www.velmora.example";  // "А также посетите сайт www.velmora.example"
+// "Прочтите ReadMe.txt для справки"
+inline constexpr char kAboutReadMe[] =
+    "\xCF\xF0\xEE\xF7\xF2\xE8\xF2\xE5 ReadMe.txt \xE4\xEB\xFF \xF1\xEF\xF0\xE0\xE2\xEA\xE8";
+// "А также посетите сайт www.velmora.example"
+inline constexpr char kAboutVisit[] =
+    "\xC0 \xF2\xE0\xEA\xE6\xE5 \xEF\xEE\xF1\xE5\xF2\xE8\xF2\xE5 \xF1\xE0\xE9\xF2 www.velmora.example";
 
 // Errors
 inline constexpr char kInvalidDataType[] = "Invalid data type for '%s'";
@@ -59,5 +74,6 @@ inline constexpr char kSocketsStartFailed[] = "Initializaton of windows sockets 
 
 // Files
 inline constexpr char kInteractiveReportPath[] = "C:\\SystemData.txt";
+// clang-format on
 
 }  // namespace texts

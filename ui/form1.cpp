@@ -71,8 +71,8 @@ platform::Status TForm1::Button2Click() {
 
 std::string TForm1::AboutText() {
     const std::string lines[] = {
-        texts::kAboutProduct, "", texts::kAboutCredit, texts::kAboutContact, "", texts::kAboutReadMe, "",
-        texts::kAboutVisit,
+        texts::kAboutProduct, "", texts::kAboutCredit, texts::kAboutContact, "",
+        texts::kAboutReadMe,  "", texts::kAboutVisit,
     };
     std::string text = lines[0];
     for (std::size_t i = 1; i < std::size(lines); ++i) text += "\r\n" + lines[i];
@@ -80,8 +80,8 @@ std::string TForm1::AboutText() {
 }
 
 void TForm1::Button3Click() {
-    os_.messageBoxes.Show(platform::BoxOwner::MainWindow, AboutText(), platform::TextOrigin::Program, texts::kAboutTitle,
-                          platform::BoxIcon::None);
+    os_.messageBoxes.Show(platform::BoxOwner::MainWindow, AboutText(), platform::TextOrigin::Program,
+                          texts::kAboutTitle, platform::BoxIcon::None);
 }
 
 void TForm1::FormShow() {

@@ -128,9 +128,15 @@ int main(int argc, char** argv) {
     const double oneSeconds = BestSeconds([&] { ReadLoop(paths, 1); });
     const double manySeconds = BestSeconds([&] { ReadLoop(paths, threads); });
 
-    const std::vector<std::string> arguments = {VELMORA_INVENTORY_PROGRAM, "-r", "--as-of", "2027-01-01",
-                                                "--csv", (root / "inventory.csv").string(), "--html",
-                                                (root / "inventory.html").string(), reports.string()};
+    const std::vector<std::string> arguments = {VELMORA_INVENTORY_PROGRAM,
+                                                "-r",
+                                                "--as-of",
+                                                "2027-01-01",
+                                                "--csv",
+                                                (root / "inventory.csv").string(),
+                                                "--html",
+                                                (root / "inventory.html").string(),
+                                                reports.string()};
     ChildRun run;
     long peakKiB = 0;
     const double toolSeconds = BestSeconds([&] {

@@ -74,9 +74,12 @@ constexpr char kTimer[] = R"(
 std::string Escaped(const std::string& text) {
     std::string out;
     for (char c : text) {
-        if (c == '<') out += "&lt;";
-        else if (c == '&') out += "&amp;";
-        else out += c;
+        if (c == '<')
+            out += "&lt;";
+        else if (c == '&')
+            out += "&amp;";
+        else
+            out += c;
     }
     return out;
 }
@@ -189,9 +192,10 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    std::printf("headless Chromium, %zu rows, page %.1f MB; usable: best of %d loads, from navigation to the\n"
-                "first layout after the scripts; each step up to its layout (painting not included):\n",
-                count, page.size() / 1e6, kLoads);
+    std::printf(
+        "headless Chromium, %zu rows, page %.1f MB; usable: best of %d loads, from navigation to the\n"
+        "first layout after the scripts; each step up to its layout (painting not included):\n",
+        count, page.size() / 1e6, kLoads);
     std::printf("  empty page, usable                 %7.0f ms\n", empty.usable);
     std::printf("  plain table, no script, usable     %7.0f ms\n", plain.usable);
     std::printf("  the page, usable                   %7.0f ms\n", full.usable);

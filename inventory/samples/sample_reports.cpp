@@ -20,11 +20,8 @@ struct System {
 };
 
 constexpr System kSystems[] = {
-    {"Microsoft Windows 98", "4.10.2222"},
-    {"Microsoft Windows XP", "5.1"},
-    {"Microsoft Windows 2000", "5.0"},
-    {"Microsoft Windows ME", "4.90.3000"},
-    {"Microsoft Windows NT", "4.0"},
+    {"Microsoft Windows 98", "4.10.2222"}, {"Microsoft Windows XP", "5.1"}, {"Microsoft Windows 2000", "5.0"},
+    {"Microsoft Windows ME", "4.90.3000"}, {"Microsoft Windows NT", "4.0"},
 };
 
 constexpr const char* kProcessors[] = {
@@ -67,8 +64,14 @@ std::string SampleReport(std::size_t i, std::size_t round) {
     drives.capacities = {{3, kDiskBytes[i % std::size(kDiskBytes)]}};
     platform::fake::FakeLocale locale;
     collect::ProbeDisks(drives, locale.DecimalSeparator(), summary);
-    platform::LocalTime when{static_cast<std::uint16_t>(2026 - round % 400), static_cast<std::uint16_t>(1 + i % 12), 1, static_cast<std::uint16_t>(1 + i % 28),
-                             static_cast<std::uint16_t>(8 + i % 10), static_cast<std::uint16_t>(i % 60), 7, 0};
+    platform::LocalTime when{static_cast<std::uint16_t>(2026 - round % 400),
+                             static_cast<std::uint16_t>(1 + i % 12),
+                             1,
+                             static_cast<std::uint16_t>(1 + i % 28),
+                             static_cast<std::uint16_t>(8 + i % 10),
+                             static_cast<std::uint16_t>(i % 60),
+                             7,
+                             0};
     return report::BuildReport(summary, when, locale);
 }
 

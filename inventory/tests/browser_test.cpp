@@ -56,8 +56,7 @@ ReportRecord Computer(const char* name, const char* system, const char* ip, cons
     return record;
 }
 
-std::string Between(const std::string& text, const std::string& open, const std::string& close,
-                    std::size_t from = 0) {
+std::string Between(const std::string& text, const std::string& open, const std::string& close, std::size_t from = 0) {
     const std::size_t start = text.find(open, from);
     if (start == std::string::npos) return std::string();
     const std::size_t end = text.find(close, start + open.size());
@@ -122,10 +121,10 @@ class InventoryBrowser : public ::testing::Test {
 protected:
     void SetUp() override {
         Open(PageOf(RowsOf({
-            Computer("PC10", "Microsoft Windows XP версия 5.1", "192.168.0.10", "GenuineIntel Intel(R) Pentium(R) 4 CPU",
-                     2048, DecimalNumber{8, 1}),
-            Computer("PC9", "Microsoft Windows 98 версия 4.10.2222", "нет TCP/IP", "AuthenticAMD AMD Athlon(tm) XP 2000+",
-                     64, DecimalNumber{54, -2}),
+            Computer("PC10", "Microsoft Windows XP версия 5.1", "192.168.0.10",
+                     "GenuineIntel Intel(R) Pentium(R) 4 CPU", 2048, DecimalNumber{8, 1}),
+            Computer("PC9", "Microsoft Windows 98 версия 4.10.2222", "нет TCP/IP",
+                     "AuthenticAMD AMD Athlon(tm) XP 2000+", 64, DecimalNumber{54, -2}),
             Computer("PC2", "Microsoft Windows XP версия 5.1", "192.168.0.2", "GenuineIntel Intel(R) Pentium(R) 4 CPU",
                      512, std::nullopt),
             Computer("БУХ-1", "Microsoft Windows 2000 версия 5.0", "192.168.0.3", "Intel Celeron(r)", 256,
@@ -228,11 +227,11 @@ TEST_F(InventoryBrowser, ColumnFiltersMatchWithinTheirColumnOnly) {
 TEST_F(InventoryBrowser, ClickingABarFiltersTheTableToIt) {
     const PageState all = After("");
     EXPECT_EQ(BarsOf(all, "OS"), (Bars{{"OS", "Windows XP версия 5.1", "2", false},
-                                      {"OS", "Windows 2000 версия 5.0", "1", false},
-                                      {"OS", "Windows 98 версия 4.10.2222", "1", false}}));
+                                       {"OS", "Windows 2000 версия 5.0", "1", false},
+                                       {"OS", "Windows 98 версия 4.10.2222", "1", false}}));
     EXPECT_EQ(BarsOf(all, "Processor"), (Bars{{"Processor", "Intel Pentium 4", "2", false},
-                                             {"Processor", "AMD Athlon XP", "1", false},
-                                             {"Processor", "Intel Celeron", "1", false}}));
+                                              {"Processor", "AMD Athlon XP", "1", false},
+                                              {"Processor", "Intel Celeron", "1", false}}));
 
     const PageState xp = After("bar=OS|Windows XP версия 5.1");
     EXPECT_EQ(xp.rows, (Rows{"PC10", "PC2"}));
@@ -240,16 +239,16 @@ TEST_F(InventoryBrowser, ClickingABarFiltersTheTableToIt) {
     EXPECT_TRUE(xp.clearShown);
     // The chosen chart still counts every system; the others count what is shown.
     EXPECT_EQ(BarsOf(xp, "OS"), (Bars{{"OS", "Windows XP версия 5.1", "2", true},
-                                     {"OS", "Windows 2000 версия 5.0", "1", false},
-                                     {"OS", "Windows 98 версия 4.10.2222", "1", false}}));
+                                      {"OS", "Windows 2000 версия 5.0", "1", false},
+                                      {"OS", "Windows 98 версия 4.10.2222", "1", false}}));
     EXPECT_EQ(BarsOf(xp, "Memory"), (Bars{{"Memory", "64 MB", "0", false},
-                                         {"Memory", "256 MB", "0", false},
-                                         {"Memory", "512 MB", "1", false},
-                                         {"Memory", "2 GB", "1", false}}));
+                                          {"Memory", "256 MB", "0", false},
+                                          {"Memory", "512 MB", "1", false},
+                                          {"Memory", "2 GB", "1", false}}));
     EXPECT_EQ(BarsOf(xp, "Disk"), (Bars{{"Disk", "0.5–1 GB", "0", false},
-                                       {"Disk", "50–100 GB", "1", false},
-                                       {"Disk", "100–200 GB", "0", false},
-                                       {"Disk", "no figure", "1", false}}));
+                                        {"Disk", "50–100 GB", "1", false},
+                                        {"Disk", "100–200 GB", "0", false},
+                                        {"Disk", "no figure", "1", false}}));
 
     EXPECT_EQ(After("bar=OS|Windows XP версия 5.1&bar=Memory|512 MB").rows, (Rows{"PC2"}));
     EXPECT_EQ(After("bar=Disk|no figure").rows, (Rows{"PC2"}));
@@ -264,9 +263,9 @@ TEST_F(InventoryBrowser, ClickingABarFiltersTheTableToIt) {
 }
 
 TEST_F(InventoryBrowser, MarksStaleComputersAndCountsThem) {
-    std::vector<inventory::TableRow> rows = RowsOf({Computer("OLD1", "XP", "", "", 64, std::nullopt),
-                                                    Computer("NEW1", "XP", "", "", 64, std::nullopt),
-                                                    Computer("OLD2", "XP", "", "", 64, std::nullopt)});
+    std::vector<inventory::TableRow> rows =
+        RowsOf({Computer("OLD1", "XP", "", "", 64, std::nullopt), Computer("NEW1", "XP", "", "", 64, std::nullopt),
+                Computer("OLD2", "XP", "", "", 64, std::nullopt)});
     const std::pair<std::int32_t, bool> ages[] = {{400, true}, {3, false}, {95, true}};
     for (std::size_t i = 0; i < rows.size(); ++i) std::tie(rows[i].ageDays, rows[i].stale) = ages[i];
     Open(PageOf(rows));
@@ -284,8 +283,8 @@ TEST_F(InventoryBrowser, MarksStaleComputersAndCountsThem) {
 }
 
 TEST_F(InventoryBrowser, ShowsHostileValuesAsText) {
-    ReportRecord hostile = Computer("</script><img src=x onerror=\"document.title='owned'\">",
-                                    "", "", "", 64, std::nullopt);
+    ReportRecord hostile =
+        Computer("</script><img src=x onerror=\"document.title='owned'\">", "", "", "", 64, std::nullopt);
     hostile.system = std::string("Windows\x1b[2J\0XP\x7f", 15);
     hostile.fileName = "two\nlines\r.txt";
     Open(PageOf(RowsOf({hostile, Computer("PC1", "XP", "", "", 128, std::nullopt)})));

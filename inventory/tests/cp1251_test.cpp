@@ -30,7 +30,9 @@ TEST(InventoryCp1251, EveryAssignedByteComesBack) {
 TEST(InventoryCp1251, WhatTheCodePageLacksBecomesAQuestionMark) {
     EXPECT_EQ(Utf8ToCp1251("中文 PC"), "?? PC");
     EXPECT_EQ(Utf8ToCp1251("\xEF\xBF\xBD"), "?");
-    EXPECT_EQ(Utf8ToCp1251("a\xFF" "b\xD0"), "a?b?");
+    EXPECT_EQ(Utf8ToCp1251("a\xFF"
+                           "b\xD0"),
+              "a?b?");
     EXPECT_EQ(Utf8ToCp1251("\xF0\x9F\x98\x80!"), "?!");
 }
 

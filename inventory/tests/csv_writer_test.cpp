@@ -145,7 +145,8 @@ std::vector<std::string> SplitAsASpreadsheetDoes(const std::string& line, char s
 }
 
 bool IsPlainNumber(const std::string& text) {
-    return !text.empty() && text.find_first_not_of("-0123456789.,") == std::string::npos && text.find('-', 1) == std::string::npos;
+    return !text.empty() && text.find_first_not_of("-0123456789.,") == std::string::npos &&
+           text.find('-', 1) == std::string::npos;
 }
 
 TEST(InventoryCsv, NoFieldStartsAFormulaWhicheverSeparatorASpreadsheetSplitsOn) {
@@ -176,11 +177,12 @@ TEST(InventoryCsv, NoFieldStartsAFormulaWhicheverSeparatorASpreadsheetSplitsOn) 
 
 TEST(InventoryCsv, Windows1251FlavourSuitsOlderRussianSpreadsheets) {
     const std::string csv = CsvOf({Pc7WithHistory()}, CsvFlavour::Windows1251);
-    EXPECT_EQ(csv, "Computer;Report date;OS;IP address;Processor;Clock MHz;Clock is rating;Memory MB;Disk GB;"
-                   "Reports;First seen;Changed;\"Age, days\";Stale;File\r\n" +
-                       testing_support::Cp1251("PC7;2026-12-31 09:05:07;Microsoft Windows XP версия 5.1;192.168.0.7;"
-                                               "Intel Pentium 4;2400;no;512;2,15;2;2025-03-01;"
-                                               "\"memory 256 -> 512; disk 0,8 -> 2,15\";3;no;PC7_inv.txt\r\n"));
+    EXPECT_EQ(csv,
+              "Computer;Report date;OS;IP address;Processor;Clock MHz;Clock is rating;Memory MB;Disk GB;"
+              "Reports;First seen;Changed;\"Age, days\";Stale;File\r\n" +
+                  testing_support::Cp1251("PC7;2026-12-31 09:05:07;Microsoft Windows XP версия 5.1;192.168.0.7;"
+                                          "Intel Pentium 4;2400;no;512;2,15;2;2025-03-01;"
+                                          "\"memory 256 -> 512; disk 0,8 -> 2,15\";3;no;PC7_inv.txt\r\n"));
     EXPECT_EQ(RowWithComputer("a;b", CsvFlavour::Windows1251), "\"a;b\";;;;;;;;;;;;;;\r\n");
     EXPECT_EQ(RowWithComputer("a,b", CsvFlavour::Windows1251), "\"a,b\";;;;;;;;;;;;;;\r\n");
 }

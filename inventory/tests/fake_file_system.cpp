@@ -49,7 +49,8 @@ fs::path FakeFileSystem::Resolved(const fs::path& path) const {
         if (part.empty()) continue;
         resolved /= part;
         const auto it = entries_.find(resolved);
-        if (it != entries_.end() && it->second.kind == ListedKind::Link) resolved = fs::path(it->second.bytes).lexically_normal();
+        if (it != entries_.end() && it->second.kind == ListedKind::Link)
+            resolved = fs::path(it->second.bytes).lexically_normal();
     }
     return resolved;
 }
@@ -66,14 +67,16 @@ FolderListing FakeFileSystem::List(const fs::path& folder) {
     }
     const fs::path real = Resolved(folder);
     const auto self = entries_.find(real);
-    if (self == entries_.end() || self->second.kind != ListedKind::Folder) throw FileError("cannot list the folder: No such file or directory");
+    if (self == entries_.end() || self->second.kind != ListedKind::Folder)
+        throw FileError("cannot list the folder: No such file or directory");
     FolderListing listing;
     listing.identity = FolderIdentity{1, static_cast<std::uint64_t>(std::distance(entries_.begin(), self))};
     // Newest first, so that nothing relies on the order of a listing.
     for (auto it = entries_.rbegin(); it != entries_.rend(); ++it) {
         if (it->first.parent_path() == real && it->first != real) {
             listing.entries.push_back({it->first.filename().native(), it->second.kind});
-            if (it->second.kind == ListedKind::Unknown) listing.problems[it->first.filename().native()] = it->second.problem;
+            if (it->second.kind == ListedKind::Unknown)
+                listing.problems[it->first.filename().native()] = it->second.problem;
         }
     }
     return listing;

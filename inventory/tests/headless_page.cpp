@@ -44,9 +44,10 @@ std::string DocumentAfterScripts(const std::filesystem::path& pagePath, const st
     const std::string command = std::string("timeout -k 5 90 ") + VELMORA_CHROMIUM + " --headless --disable-gpu" +
                                 (geteuid() == 0 ? " --no-sandbox" : "") +
                                 " --disable-background-networking --disable-component-update --disable-sync"
-                                " --no-first-run --window-size=1280,800" + (framesToo ? " --virtual-time-budget=5000" : "") +
-                                " --user-data-dir=" +
-                                (workFolder / "profile").string() + " --dump-dom '" + url + "' 2>" + logPath.string();
+                                " --no-first-run --window-size=1280,800" +
+                                (framesToo ? " --virtual-time-budget=5000" : "") +
+                                " --user-data-dir=" + (workFolder / "profile").string() + " --dump-dom '" + url +
+                                "' 2>" + logPath.string();
     std::string dom;
     if (FILE* pipe = popen(command.c_str(), "r")) {
         char buffer[65536];

@@ -66,8 +66,8 @@ TEST(InventoryHtml, LetsInOnlyItsOwnStyleAndScript) {
 }
 
 TEST(InventoryHtml, ShowsTheTotalsAtTheTop) {
-    const std::string page = PageOf(RowsOf({Computer("PC1", 512, DecimalNumber{12, 1}),
-                                               Computer("PC2", 64, DecimalNumber{54, -2}), ReportRecord{}}));
+    const std::string page = PageOf(RowsOf(
+        {Computer("PC1", 512, DecimalNumber{12, 1}), Computer("PC2", 64, DecimalNumber{54, -2}), ReportRecord{}}));
     EXPECT_TRUE(Holds(page, "<b id=\"total-computers\">3</b>"));
     EXPECT_TRUE(Holds(page, "<b id=\"total-memory\">576</b>"));
     EXPECT_TRUE(Holds(page, "<b id=\"total-disk\">120.54</b>"));
@@ -96,8 +96,8 @@ TEST(InventoryHtml, MarksTheStaleComputersOnlyWhenAStaleAgeWasGiven) {
 TEST(InventoryHtml, TellsThePageHowEachColumnSorts) {
     const std::string page = PageOf({});
     const std::pair<const char*, const char*> kinds[] = {
-        {"computer", "text"}, {"date", "date"},        {"clock", "number"}, {"rating", "flag"}, {"reports", "number"},
-        {"first-seen", "date"}, {"changed", "text"}, {"age", "number"},    {"stale", "flag"},
+        {"computer", "text"},   {"date", "date"},    {"clock", "number"}, {"rating", "flag"}, {"reports", "number"},
+        {"first-seen", "date"}, {"changed", "text"}, {"age", "number"},   {"stale", "flag"},
     };
     for (const auto& [id, kind] : kinds) {
         EXPECT_TRUE(Holds(page, "data-column=\"" + std::string(id) + "\" data-kind=\"" + kind + "\"")) << id;

@@ -29,7 +29,8 @@ struct Inventory : inventory::InventorySink {
     std::vector<std::pair<std::size_t, std::size_t>> progress;
 
     void Report(inventory::FoundReport&& report) override {
-        for (const auto& warning : report.parsed.warnings) warnings.push_back(report.path.generic_string() + ": " + warning);
+        for (const auto& warning : report.parsed.warnings)
+            warnings.push_back(report.path.generic_string() + ": " + warning);
         records.push_back(std::move(report.parsed.record));
     }
     void Skipped(const std::filesystem::path& path, const std::string& reason) override {
@@ -69,7 +70,8 @@ TEST(InventoryReader, ReadsTheReportsOfAFolderInNameOrder) {
     files.AddFile("share/PC9_inv.txt.bak", ReportOf("OLD"));
     files.AddFile("share/old/PC1_inv.txt", ReportOf("PC1"));
     const Inventory inventory = Read(files, {"share"});
-    EXPECT_EQ(Computers(inventory), (std::vector<std::string>{"ACC ACC_inv.Txt", "PC10 PC10_inv.TXT", "PC9 PC9_inv.txt"}));
+    EXPECT_EQ(Computers(inventory),
+              (std::vector<std::string>{"ACC ACC_inv.Txt", "PC10 PC10_inv.TXT", "PC9 PC9_inv.txt"}));
     EXPECT_TRUE(inventory.skipped.empty());
     EXPECT_EQ(files.ReadCount(), 3u);
 }
@@ -84,8 +86,8 @@ TEST(InventoryReader, GoesIntoSubfoldersOnlyWhenAsked) {
     EXPECT_EQ(Computers(Read(files, {"share"})), (std::vector<std::string>{"PC1 PC1_inv.txt"}));
 
     const Inventory inventory = Read(files, {"share"}, true);
-    EXPECT_EQ(Computers(inventory), (std::vector<std::string>{"PC2 2026/PC2_inv.txt", "PC3 2026/dec/PC3_inv.txt",
-                                                              "PC1 PC1_inv.txt"}));
+    EXPECT_EQ(Computers(inventory),
+              (std::vector<std::string>{"PC2 2026/PC2_inv.txt", "PC3 2026/dec/PC3_inv.txt", "PC1 PC1_inv.txt"}));
     EXPECT_EQ(Skipped(inventory), (std::vector<std::pair<std::string, std::string>>{
                                       {"share/locked", "cannot list the folder: Permission denied"}}));
 }
@@ -108,15 +110,14 @@ TEST(InventoryReader, SkipsEachBadFileWithItsReasonAndKeepsTheRest) {
 
     const Inventory inventory = Read(files, {"share"});
     EXPECT_EQ(Computers(inventory), (std::vector<std::string>{"GOOD a_good.txt", "ALSO h_good.txt"}));
-    EXPECT_EQ(Skipped(inventory),
-              (std::vector<std::pair<std::string, std::string>>{
-                  {"share/b_readme.txt", "not a report"},
-                  {"share/c_cut.txt", "truncated report: 7 of 10 lines"},
-                  {"share/d_damaged.txt", "damaged report: line 8 is not the memory line"},
-                  {"share/e_locked.txt", "cannot open: Permission denied"},
-                  {"share/f_huge.txt", "not a report: larger than 64 KiB"},
-                  {"share/g_pipe.txt", "not a regular file"},
-              }));
+    EXPECT_EQ(Skipped(inventory), (std::vector<std::pair<std::string, std::string>>{
+                                      {"share/b_readme.txt", "not a report"},
+                                      {"share/c_cut.txt", "truncated report: 7 of 10 lines"},
+                                      {"share/d_damaged.txt", "damaged report: line 8 is not the memory line"},
+                                      {"share/e_locked.txt", "cannot open: Permission denied"},
+                                      {"share/f_huge.txt", "not a report: larger than 64 KiB"},
+                                      {"share/g_pipe.txt", "not a regular file"},
+                                  }));
 }
 
 TEST(InventoryReader, ReadsAFolderNamedTwiceOrReachedThroughALinkOnce) {

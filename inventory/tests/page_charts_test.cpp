@@ -44,7 +44,7 @@ TEST(InventoryCharts, PutsFiguresIntoBuckets) {
         double megabytes;
         const char* bucket;
     } memory[] = {
-        {0, "0 MB"}, {1, "1 MB"}, {63, "64 MB"}, {64, "64 MB"}, {90, "64 MB"}, {91, "128 MB"},
+        {0, "0 MB"},     {1, "1 MB"},     {63, "64 MB"},  {64, "64 MB"},  {90, "64 MB"},  {91, "128 MB"},
         {255, "256 MB"}, {511, "512 MB"}, {1023, "1 GB"}, {2052, "2 GB"}, {3072, "4 GB"}, {1048576, "1 TB"},
     };
     for (const auto& c : memory) EXPECT_EQ(inventory::MemoryBucket(c.megabytes), c.bucket) << c.megabytes;
@@ -53,10 +53,12 @@ TEST(InventoryCharts, PutsFiguresIntoBuckets) {
         double gigabytes;
         const char* bucket;
     } disk[] = {
-        {0, "under 0.1 GB"}, {0.05, "under 0.1 GB"}, {0.1, "0.1–0.2 GB"}, {0.54, "0.5–1 GB"},
-        {0.999, "0.5–1 GB"}, {1, "1–2 GB"}, {4.3, "2–5 GB"}, {20.02, "20–50 GB"}, {80, "50–100 GB"},
-        {100, "100–200 GB"}, {160, "100–200 GB"}, {999.9, "500–1000 GB"}, {1000, "1–2 TB"},
-        {1234, "1–2 TB"}, {100000, "100 TB or more"}, {5e9, "100 TB or more"},
+        {0, "under 0.1 GB"},     {0.05, "under 0.1 GB"}, {0.1, "0.1–0.2 GB"},
+        {0.54, "0.5–1 GB"},      {0.999, "0.5–1 GB"},    {1, "1–2 GB"},
+        {4.3, "2–5 GB"},         {20.02, "20–50 GB"},    {80, "50–100 GB"},
+        {100, "100–200 GB"},     {160, "100–200 GB"},    {999.9, "500–1000 GB"},
+        {1000, "1–2 TB"},        {1234, "1–2 TB"},       {100000, "100 TB or more"},
+        {5e9, "100 TB or more"},
     };
     for (const auto& c : disk) EXPECT_EQ(inventory::DiskBucket(c.gigabytes), c.bucket) << c.gigabytes;
 }
@@ -115,8 +117,8 @@ TEST(InventoryCharts, TheRarestSystemsShareOneBar) {
     const auto charts = inventory::ChartsOf(ModelOf(rows));
     const PageChart* os = ChartTitled(charts, "OS");
     ASSERT_NE(os, nullptr);
-    EXPECT_EQ(os->bars, (std::vector<std::string>{"OS 0", "OS 1", "OS 2", "OS 3", "OS 4", "OS 5", "OS 6",
-                                                  "other (3 kinds)"}));
+    EXPECT_EQ(os->bars,
+              (std::vector<std::string>{"OS 0", "OS 1", "OS 2", "OS 3", "OS 4", "OS 5", "OS 6", "other (3 kinds)"}));
     EXPECT_EQ(os->rowBars.back(), 7) << "OS 9";
     EXPECT_EQ(os->rowBars.front(), 0);
 }

@@ -73,11 +73,21 @@ struct Variant {
 TEST(InventoryParser, ReadsEachFormALineTakes) {
     const Variant variants[] = {
         {"rating", 7, Line(texts::kReportRating, "98", texts::kReportRatingMHz),
-         [](const ReportRecord& r) { EXPECT_EQ(r.clockMHz, 98); EXPECT_TRUE(r.clockIsRating); }},
-        {"rating of a clock that did not advance", 7, Line(texts::kReportRating, texts::kClockNotMeasured, texts::kReportRatingMHz),
-         [](const ReportRecord& r) { EXPECT_FALSE(r.clockMHz); EXPECT_TRUE(r.clockIsRating); }},
+         [](const ReportRecord& r) {
+             EXPECT_EQ(r.clockMHz, 98);
+             EXPECT_TRUE(r.clockIsRating);
+         }},
+        {"rating of a clock that did not advance", 7,
+         Line(texts::kReportRating, texts::kClockNotMeasured, texts::kReportRatingMHz),
+         [](const ReportRecord& r) {
+             EXPECT_FALSE(r.clockMHz);
+             EXPECT_TRUE(r.clockIsRating);
+         }},
         {"registry value with all bits set", 7, Line(texts::kReportFrequency, "-1", texts::kReportMHz),
-         [](const ReportRecord& r) { EXPECT_EQ(r.clockMHz, -1); EXPECT_FALSE(r.clockIsRating); }},
+         [](const ReportRecord& r) {
+             EXPECT_EQ(r.clockMHz, -1);
+             EXPECT_FALSE(r.clockIsRating);
+         }},
         {"megabytes", 9, Line(texts::kReportDisks, "540", texts::kMegabytes),
          [](const ReportRecord& r) { EXPECT_EQ(r.diskGB->Text('.'), "0.54"); }},
         {"decimal comma", 9, Line(texts::kReportDisks, "2,15", texts::kGigabytes),
@@ -195,10 +205,10 @@ TEST(InventoryParser, TellsWhatIsWrongWithABadReport) {
         {"short rule", WithLine(2, std::string(32, '-')), ReportProblemKind::Damaged, "line 2 "},
         {"computer label lost", WithLine(3, "PC7"), ReportProblemKind::Damaged, "line 3 "},
         {"OS label in Latin letters", WithLine(4, "OC       : Windows"), ReportProblemKind::Damaged, "line 4 "},
-        {"address out of range", WithLine(5, Line(texts::kReportAddress, "192.168.0.300")),
-         ReportProblemKind::Damaged, "line 5 "},
-        {"address with three parts", WithLine(5, Line(texts::kReportAddress, "192.168.0")),
-         ReportProblemKind::Damaged, "line 5 "},
+        {"address out of range", WithLine(5, Line(texts::kReportAddress, "192.168.0.300")), ReportProblemKind::Damaged,
+         "line 5 "},
+        {"address with three parts", WithLine(5, Line(texts::kReportAddress, "192.168.0")), ReportProblemKind::Damaged,
+         "line 5 "},
         {"clock figure not a number", WithLine(7, Line(texts::kReportFrequency, "2,4", texts::kReportMHz)),
          ReportProblemKind::Damaged, "line 7 "},
         {"frequency label with rating unit", WithLine(7, Line(texts::kReportFrequency, "98", texts::kReportRatingMHz)),
@@ -207,14 +217,14 @@ TEST(InventoryParser, TellsWhatIsWrongWithABadReport) {
          "line 8 "},
         {"memory figure not a number", WithLine(8, Line(texts::kReportMemory, "51x", texts::kReportMegabytes)),
          ReportProblemKind::Damaged, "line 8 "},
-        {"disk unit unknown", WithLine(9, Line(texts::kReportDisks, "1", "TB")), ReportProblemKind::Damaged,
-         "line 9 "},
+        {"disk unit unknown", WithLine(9, Line(texts::kReportDisks, "1", "TB")), ReportProblemKind::Damaged, "line 9 "},
         {"disk figure with two separators", WithLine(9, Line(texts::kReportDisks, "1,2,3", texts::kGigabytes)),
          ReportProblemKind::Damaged, "line 9 "},
         {"disk exponent without digits", WithLine(9, Line(texts::kReportDisks, "1,2E", texts::kGigabytes)),
          ReportProblemKind::Damaged, "line 9 "},
-        {"disk figure too long to hold", WithLine(9, Line(texts::kReportDisks, std::string(30, '9'), texts::kGigabytes)),
-         ReportProblemKind::Damaged, "line 9 "},
+        {"disk figure too long to hold",
+         WithLine(9, Line(texts::kReportDisks, std::string(30, '9'), texts::kGigabytes)), ReportProblemKind::Damaged,
+         "line 9 "},
         {"closing rule missing", WithLine(10, "end"), ReportProblemKind::Damaged, "line 10 "},
     };
     for (const BadCase& bad : cases) {

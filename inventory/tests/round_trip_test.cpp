@@ -29,26 +29,38 @@ TEST(InventoryRoundTrip, ReportsOfTheMainProgramReadBackIntoTheSameFields) {
     const Case cases[] = {
         {"Windows XP", &FakeMachine::MakeNt, 1200, 2400, false, "120"},
         {"Windows 98 with a rating", &FakeMachine::Make9x, 1200, 98, true, "0.54"},
-        {"no TCP/IP", [](FakeMachine& m) { m.MakeNt(); m.sockets.hosts.clear(); }, 1200, 2400, false,
-         "120"},
-        {"decimal point", [](FakeMachine& m) {
+        {"no TCP/IP",
+         [](FakeMachine& m) {
+             m.MakeNt();
+             m.sockets.hosts.clear();
+         },
+         1200, 2400, false, "120"},
+        {"decimal point",
+         [](FakeMachine& m) {
              m.MakeNt();
              m.locale.separator = '.';
              m.drives.capacities = {{3, 2147483648LL}};
-         }, 1200, 2400, false, "2.15"},
-        {"scientific gigabytes", [](FakeMachine& m) {
+         },
+         1200, 2400, false, "2.15"},
+        {"scientific gigabytes",
+         [](FakeMachine& m) {
              m.MakeNt();
              m.drives.capacities = {{3, 1234000000000LL}};
-         }, 1200, 2400, false, "1230"},
-        {"scientific megabytes", [](FakeMachine& m) {
+         },
+         1200, 2400, false, "1230"},
+        {"scientific megabytes",
+         [](FakeMachine& m) {
              m.Make9x();
              m.drives.capacities = {{3, 1000000000LL}};
-         }, 40, 2936, true, "1"},
+         },
+         40, 2936, true, "1"},
         {"clock that did not advance", &FakeMachine::Make9x, 0, std::nullopt, true, "0.54"},
-        {"Cyrillic computer name", [](FakeMachine& m) {
+        {"Cyrillic computer name",
+         [](FakeMachine& m) {
              m.MakeNt();
              m.registry.SetString(testing_support::kComputerNameKey, "ComputerName", testing_support::Cp1251("БУХ-1"));
-         }, 1200, 2400, false, "120"},
+         },
+         1200, 2400, false, "120"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -57,7 +69,8 @@ TEST(InventoryRoundTrip, ReportsOfTheMainProgramReadBackIntoTheSameFields) {
         collect::Summary summary;
         collect::TPowersock powersock(m.sockets);
         ASSERT_TRUE(collect::CollectPhase1(m.os, powersock, summary).ok());
-        collect::CollectPhase2(m.os, [&] { m.clock.AdvanceMs(c.loopMs); }, true, summary);
+        collect::CollectPhase2(
+            m.os, [&] { m.clock.AdvanceMs(c.loopMs); }, true, summary);
         const std::string report = report::BuildReport(summary, m.clock.Now(), m.locale);
 
         auto parsed = inventory::ParseReport(report);
@@ -96,12 +109,12 @@ TEST(InventoryRoundTrip, ReportDatesReadBackUnderEachLocale) {
         const char* date;
         const char* time;
     } locales[] = {
-        {"dd.MM.yyyy", "H:mm:ss"},     // Russian
-        {"M/d/yyyy", "h:mm:ss tt"},    // US English
-        {"yyyy-MM-dd", "HH:mm:ss"},    // Swedish, ISO
-        {"dd.MM.yy", "H:mm"},          // older Russian defaults
-        {"dd/MM/yyyy", "HH:mm:ss"},    // British English
-        {"d-M-yyyy", "H:mm:ss"},       // Dutch
+        {"dd.MM.yyyy", "H:mm:ss"},   // Russian
+        {"M/d/yyyy", "h:mm:ss tt"},  // US English
+        {"yyyy-MM-dd", "HH:mm:ss"},  // Swedish, ISO
+        {"dd.MM.yy", "H:mm"},        // older Russian defaults
+        {"dd/MM/yyyy", "HH:mm:ss"},  // British English
+        {"d-M-yyyy", "H:mm:ss"},     // Dutch
     };
     const platform::LocalTime moments[] = {
         {2026, 12, 4, 31, 19, 5, 7, 0},

@@ -47,8 +47,14 @@ TEST(InventorySha256, Base64AsThePolicyWritesIt) {
         const char* text;
     } cases[] = {
         // RFC 4648, section 10.
-        {"", ""},         {"f", "Zg=="},         {"fo", "Zm8="},       {"foo", "Zm9v"},
-        {"foob", "Zm9vYg=="}, {"fooba", "Zm9vYmE="}, {"foobar", "Zm9vYmFy"}, {"\xff\xfe\xfd", "//79"},
+        {"", ""},
+        {"f", "Zg=="},
+        {"fo", "Zm8="},
+        {"foo", "Zm9v"},
+        {"foob", "Zm9vYg=="},
+        {"fooba", "Zm9vYmE="},
+        {"foobar", "Zm9vYmFy"},
+        {"\xff\xfe\xfd", "//79"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(inventory::Base64(reinterpret_cast<const std::uint8_t*>(c.bytes.data()), c.bytes.size()), c.text)

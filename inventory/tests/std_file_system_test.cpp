@@ -9,8 +9,8 @@
 namespace {
 
 namespace fs = std::filesystem;
-using inventory::ListedKind;
 using inventory::FileError;
+using inventory::ListedKind;
 using inventory::PathKind;
 using inventory::StdFileSystem;
 using inventory::testing::TempFolder;
@@ -66,11 +66,11 @@ TEST(InventoryStdFileSystem, TellsFilesFromFoldersLinksAndOtherEntries) {
     }
     std::sort(kinds.begin(), kinds.end());
     EXPECT_EQ(kinds, (std::vector<std::pair<std::string, ListedKind>>{{"alias.txt", ListedKind::File},
-                                                                     {"folder.txt", ListedKind::Folder},
-                                                                     {"link.txt", ListedKind::File},
-                                                                     {"pipe.txt", ListedKind::Other},
-                                                                     {"report.txt", ListedKind::File},
-                                                                     {"up", ListedKind::Link}}));
+                                                                      {"folder.txt", ListedKind::Folder},
+                                                                      {"link.txt", ListedKind::File},
+                                                                      {"pipe.txt", ListedKind::Other},
+                                                                      {"report.txt", ListedKind::File},
+                                                                      {"up", ListedKind::Link}}));
     EXPECT_EQ(files.KindOf(temp.path() / "folder.txt"), PathKind::Folder);
     EXPECT_EQ(files.KindOf(temp.path() / "report.txt"), PathKind::File);
     EXPECT_EQ(files.KindOf(temp.path() / "gone"), PathKind::Missing);

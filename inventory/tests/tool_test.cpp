@@ -240,8 +240,7 @@ TEST(InventoryTool, GivesOneRowPerComputerFromItsNewestReport) {
     EXPECT_EQ(Column(rows, "First seen"),
               (std::vector<std::string>{"2026-01-01", "2025-03-01", "2026-01-01", "2025-12-31"}));
     EXPECT_EQ(Column(rows, "Changed"),
-              (std::vector<std::string>{"", "memory 256 → 2052; disk 80 → 160", "",
-                                        "computer ЁЛКА → ёлка"}));
+              (std::vector<std::string>{"", "memory 256 → 2052; disk 80 → 160", "", "computer ЁЛКА → ёлка"}));
     EXPECT_EQ(Column(rows, "Memory MB"), (std::vector<std::string>{"512", "2052", "512", "512"}));
     EXPECT_EQ(Column(rows, "File"), (std::vector<std::string>{"2026-06/PC 1_inv.txt", "2026-06/PC00005_inv.txt",
                                                               "2026-06/PC1_inv.txt", "2026-06/ёлка_inv.txt"}));
@@ -335,9 +334,10 @@ TEST(InventoryTool, NoNameOrValueCanForgeAMessageOrDriveTheTerminal) {
     temp.Write("share/PC2.txt", inventory::testing::Joined(lines));
     inventory::StdFileSystem files;
     const std::string share = (temp.path() / "share").string();
-    const Outcome run = RunWith(files, {"--csv", (temp.path() / "t.csv").string(), "--html",
-                                        (temp.path() / "t.html").string(), share});
-    EXPECT_EQ(run.err, "velmora-inventory: " + share + "/PC1␊41 report(s) read, 0 skipped␛[2J.txt: skipped: not a report\n");
+    const Outcome run =
+        RunWith(files, {"--csv", (temp.path() / "t.csv").string(), "--html", (temp.path() / "t.html").string(), share});
+    EXPECT_EQ(run.err,
+              "velmora-inventory: " + share + "/PC1␊41 report(s) read, 0 skipped␛[2J.txt: skipped: not a report\n");
     for (const std::string& output : {temp.Read("t.csv"), temp.Read("t.html")}) {
         EXPECT_EQ(output.find('\x1B'), std::string::npos);
         EXPECT_EQ(output.find('\x07'), std::string::npos);

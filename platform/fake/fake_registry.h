@@ -14,8 +14,10 @@ namespace platform::fake {
 class FakeRegistry : public Registry {
 public:
     // path without the leading backslash, as openKey receives it.
-    void SetValue(const std::string& path, const std::string& name, std::uint32_t type, std::vector<unsigned char> data);
-    void SetString(const std::string& path, const std::string& name, const std::string& text, std::uint32_t type = kRegSz);
+    void SetValue(const std::string& path, const std::string& name, std::uint32_t type,
+                  std::vector<unsigned char> data);
+    void SetString(const std::string& path, const std::string& name, const std::string& text,
+                   std::uint32_t type = kRegSz);
     void SetDword(const std::string& path, const std::string& name, std::uint32_t value);
     void AddKey(const std::string& path);
     void RemoveValue(const std::string& path, const std::string& name);

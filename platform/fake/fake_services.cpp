@@ -10,7 +10,6 @@ namespace platform::fake {
 
 namespace {
 
-
 std::string Padded(unsigned value, std::size_t width) {
     std::string text = std::to_string(value);
     return text.size() < width ? std::string(width - text.size(), '0') + text : text;

@@ -31,8 +31,6 @@ void FakeMachine::Make9x() {
     sockets.hosts["OLDPC"] = {{10, 0, 0, 98}};
 }
 
-void FakeMachine::SetArgument(const std::string& quotedArgument) {
-    commandLine.line += " " + quotedArgument;
-}
+void FakeMachine::SetArgument(const std::string& quotedArgument) { commandLine.line += " " + quotedArgument; }
 
 }  // namespace testing_support

@@ -35,9 +35,7 @@ ApplicationWindow::~ApplicationWindow() {
     if (window_) DestroyWindow(window_);
 }
 
-void ApplicationWindow::Show() const {
-    ShowWindow(window_, SW_SHOWNA);
-}
+void ApplicationWindow::Show() const { ShowWindow(window_, SW_SHOWNA); }
 
 void ApplicationWindow::Minimize() const {
     ShowWindow(window_, SW_MINIMIZE);
@@ -46,21 +44,21 @@ void ApplicationWindow::Minimize() const {
 
 LRESULT ApplicationWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-    case WM_CLOSE:
-        // Closing the taskbar button closes the program.
-        if (mainWindow_) PostMessageA(mainWindow_, WM_CLOSE, 0, 0);
-        return 0;
-    case WM_SETFOCUS:
-        if (mainWindow_ && IsWindowVisible(mainWindow_) && IsWindowEnabled(mainWindow_)) SetFocus(mainWindow_);
-        return 0;
-    case WM_SYSCOMMAND:
-        if ((wParam & 0xFFF0) == SC_RESTORE && mainWindow_) {
-            DefaultWindowProc(window_, message, wParam, lParam);
-            ShowWindow(mainWindow_, SW_SHOW);
-            SetActiveWindow(mainWindow_);
+        case WM_CLOSE:
+            // Closing the taskbar button closes the program.
+            if (mainWindow_) PostMessageA(mainWindow_, WM_CLOSE, 0, 0);
             return 0;
-        }
-        break;
+        case WM_SETFOCUS:
+            if (mainWindow_ && IsWindowVisible(mainWindow_) && IsWindowEnabled(mainWindow_)) SetFocus(mainWindow_);
+            return 0;
+        case WM_SYSCOMMAND:
+            if ((wParam & 0xFFF0) == SC_RESTORE && mainWindow_) {
+                DefaultWindowProc(window_, message, wParam, lParam);
+                ShowWindow(mainWindow_, SW_SHOW);
+                SetActiveWindow(mainWindow_);
+                return 0;
+            }
+            break;
     }
     return DefaultWindowProc(window_, message, wParam, lParam);
 }

@@ -15,17 +15,13 @@ struct WindowKind {
 
 WindowKind KindOf(ControlKind kind) {
     switch (kind) {
-    case ControlKind::Bevel:
-        return {"STATIC", SS_OWNERDRAW};
-    case ControlKind::Label:
-        return {"STATIC", SS_LEFTNOWORDWRAP};
-    case ControlKind::StaticText:
-        // The values come from the system and may hold "&"; show them as they are.
-        return {"STATIC", SS_CENTER | SS_SUNKEN | SS_NOPREFIX};
-    case ControlKind::Button:
-        return {"BUTTON", BS_PUSHBUTTON | WS_TABSTOP};
-    case ControlKind::DefaultButton:
-        return {"BUTTON", BS_DEFPUSHBUTTON | WS_TABSTOP};
+        case ControlKind::Bevel: return {"STATIC", SS_OWNERDRAW};
+        case ControlKind::Label: return {"STATIC", SS_LEFTNOWORDWRAP};
+        case ControlKind::StaticText:
+            // The values come from the system and may hold "&"; show them as they are.
+            return {"STATIC", SS_CENTER | SS_SUNKEN | SS_NOPREFIX};
+        case ControlKind::Button: return {"BUTTON", BS_PUSHBUTTON | WS_TABSTOP};
+        case ControlKind::DefaultButton: return {"BUTTON", BS_DEFPUSHBUTTON | WS_TABSTOP};
     }
     return {nullptr, 0};
 }
@@ -38,10 +34,10 @@ ChildControl::ChildControl(const CreateArgs& args) {
         created_ = platform::Error{"unknown control kind"};
         return;
     }
-    window_ = CreateClassWindow(0, kind.className, WS_CHILD | WS_VISIBLE | kind.style, args.place.left,
-                                args.place.top, args.place.width, args.place.height, args.parent,
-                                reinterpret_cast<HMENU>(static_cast<INT_PTR>(args.id)), GetModuleHandleA(nullptr),
-                                nullptr);
+    window_ =
+        CreateClassWindow(0, kind.className, WS_CHILD | WS_VISIBLE | kind.style, args.place.left, args.place.top,
+                          args.place.width, args.place.height, args.parent,
+                          reinterpret_cast<HMENU>(static_cast<INT_PTR>(args.id)), GetModuleHandleA(nullptr), nullptr);
     if (!window_) {
         created_ = platform::Error{std::string("Cannot create window ") + kind.className};
         return;

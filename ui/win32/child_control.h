@@ -17,9 +17,9 @@ struct Place {
 };
 
 enum class ControlKind {
-    Bevel,          // raised frame, drawn by the form
-    Label,          // caption on the form's face
-    StaticText,     // sunken, centred value field
+    Bevel,       // raised frame, drawn by the form
+    Label,       // caption on the form's face
+    StaticText,  // sunken, centred value field
     Button,
     DefaultButton,  // the button that Enter presses
 };

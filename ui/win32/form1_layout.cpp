@@ -5,12 +5,8 @@
 namespace ui::win32 {
 namespace {
 
-ControlRow Bevel(Place place) {
-    return {ControlKind::Bevel, place, "", nullptr, nullptr};
-}
-ControlRow Label(Place place, const char* text) {
-    return {ControlKind::Label, place, text, nullptr, nullptr};
-}
+ControlRow Bevel(Place place) { return {ControlKind::Bevel, place, "", nullptr, nullptr}; }
+ControlRow Label(Place place, const char* text) { return {ControlKind::Label, place, text, nullptr, nullptr}; }
 ControlRow Label(Place place, collect::Field& caption) {
     return {ControlKind::Label, place, nullptr, &caption, nullptr};
 }

@@ -15,9 +15,9 @@ inline constexpr int kForm1ClientHeight = 172;
 struct ControlRow {
     ControlKind kind;
     Place place;
-    const char* fixedText;   // the caption of a label that never changes
-    collect::Field* field;   // the value that a label or static text shows
-    ui::TButton* button;     // what a button does
+    const char* fixedText;  // the caption of a label that never changes
+    collect::Field* field;  // the value that a label or static text shows
+    ui::TButton* button;    // what a button does
 };
 
 // In creation order, which is also the order of the keyboard focus.

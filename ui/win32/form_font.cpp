@@ -10,9 +10,7 @@ namespace {
 // Serif without Cyrillic letters; asking for them picks a face that has
 // them. On a Russian system both are the same. The ANSI windows of 95, 98
 // and ME keep the default, so that the system's own texts show right there.
-BYTE CharacterSet() {
-    return platform::win32::dynamic_calls::WideWindows() ? RUSSIAN_CHARSET : DEFAULT_CHARSET;
-}
+BYTE CharacterSet() { return platform::win32::dynamic_calls::WideWindows() ? RUSSIAN_CHARSET : DEFAULT_CHARSET; }
 
 }  // namespace
 

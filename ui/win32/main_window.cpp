@@ -60,9 +60,7 @@ MainWindow::MainWindow(const CreateArgs& args, ui::TApplication& application, ui
     form_.OnClose([this] { Close(); });
 }
 
-MainWindow::~MainWindow() {
-    DetachAndDestroy();
-}
+MainWindow::~MainWindow() { DetachAndDestroy(); }
 
 void MainWindow::DetachAndDestroy() {
     for (const ControlRow& row : Form1Controls(form_)) {
@@ -134,34 +132,28 @@ void MainWindow::Close() const {
 
 LRESULT MainWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-    case WM_COMMAND:
-        if (HIWORD(wParam) == BN_CLICKED) OnCommand(LOWORD(wParam));
-        return 0;
-    case WM_TIMER:
-        OnTimer(wParam);
-        return 0;
-    case DM_GETDEFID:
-        // Lets the dialog keys of the message loop press the default button on Enter.
-        return MAKELRESULT(defaultButtonId_, DC_HASDEFID);
-    case WM_DRAWITEM: {
-        // The only drawn control is the bevel: a raised frame.
-        auto* item = reinterpret_cast<DRAWITEMSTRUCT*>(lParam);
-        RECT frame = item->rcItem;
-        DrawEdge(item->hDC, &frame, EDGE_BUMP, BF_RECT);
-        return TRUE;
-    }
-    case WM_ACTIVATE:
-        OnActivate(LOWORD(wParam) != WA_INACTIVE);
-        return 0;
-    case WM_SYSCOMMAND:
-        if ((wParam & 0xFFF0) == SC_MINIMIZE) {
-            owner_.Minimize();
+        case WM_COMMAND:
+            if (HIWORD(wParam) == BN_CLICKED) OnCommand(LOWORD(wParam));
             return 0;
+        case WM_TIMER: OnTimer(wParam); return 0;
+        case DM_GETDEFID:
+            // Lets the dialog keys of the message loop press the default button on Enter.
+            return MAKELRESULT(defaultButtonId_, DC_HASDEFID);
+        case WM_DRAWITEM: {
+            // The only drawn control is the bevel: a raised frame.
+            auto* item = reinterpret_cast<DRAWITEMSTRUCT*>(lParam);
+            RECT frame = item->rcItem;
+            DrawEdge(item->hDC, &frame, EDGE_BUMP, BF_RECT);
+            return TRUE;
         }
-        break;
-    case WM_DESTROY:
-        OnDestroy();
-        return 0;
+        case WM_ACTIVATE: OnActivate(LOWORD(wParam) != WA_INACTIVE); return 0;
+        case WM_SYSCOMMAND:
+            if ((wParam & 0xFFF0) == SC_MINIMIZE) {
+                owner_.Minimize();
+                return 0;
+            }
+            break;
+        case WM_DESTROY: OnDestroy(); return 0;
     }
     return DefaultWindowProc(window_, message, wParam, lParam);
 }

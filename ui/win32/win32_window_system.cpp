@@ -28,8 +28,7 @@ void RunMessageLoop(const MainWindow& mainWindow) {
 // Keeps the owners of the boxes known for exactly as long as the windows live.
 class OwnersAnnouncement {
 public:
-    OwnersAnnouncement(const Win32WindowSystem::OwnersChanged& ownersChanged, HWND applicationWindow,
-                       HWND mainWindow)
+    OwnersAnnouncement(const Win32WindowSystem::OwnersChanged& ownersChanged, HWND applicationWindow, HWND mainWindow)
         : ownersChanged_(ownersChanged) {
         ownersChanged_(applicationWindow, mainWindow);
     }

@@ -49,8 +49,7 @@ HWND CreateClassWindow(DWORD exStyle, const char* className, DWORD style, int le
         return wide->CreateWindowExW(exStyle, Widen(className, CP_ACP).c_str(), L"", style, left, top, width, height,
                                      parent, menu, instance, parameter);
     }
-    return CreateWindowExA(exStyle, className, "", style, left, top, width, height, parent, menu, instance,
-                           parameter);
+    return CreateWindowExA(exStyle, className, "", style, left, top, width, height, parent, menu, instance, parameter);
 }
 
 LRESULT DefaultWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {

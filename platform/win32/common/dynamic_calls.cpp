@@ -26,9 +26,7 @@ void User32Function(Function& function, const char* name, bool& allFound) {
     if (!function) allFound = false;
 }
 
-bool IsNtFamily() {
-    return (GetVersion() & 0x80000000) == 0;
-}
+bool IsNtFamily() { return (GetVersion() & 0x80000000) == 0; }
 
 std::optional<WideWindowCalls> LookUpWideWindowCalls() {
     if (!IsNtFamily()) return std::nullopt;

@@ -26,9 +26,9 @@ MoveFileExAFunction MoveFileExA();
 struct WideWindowCalls {
     ATOM(WINAPI* RegisterClassW)(const WNDCLASSW* windowClass);
     BOOL(WINAPI* GetClassInfoW)(HINSTANCE instance, LPCWSTR className, LPWNDCLASSW windowClass);
-    HWND(WINAPI* CreateWindowExW)(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD style, int left,
-                                  int top, int width, int height, HWND parent, HMENU menu, HINSTANCE instance,
-                                  LPVOID parameter);
+    HWND(WINAPI* CreateWindowExW)
+    (DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD style, int left, int top, int width, int height,
+     HWND parent, HMENU menu, HINSTANCE instance, LPVOID parameter);
     LRESULT(WINAPI* DefWindowProcW)(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     BOOL(WINAPI* GetMessageW)(LPMSG message, HWND window, UINT first, UINT last);
     BOOL(WINAPI* IsDialogMessageW)(HWND dialog, LPMSG message);

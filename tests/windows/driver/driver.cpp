@@ -91,10 +91,17 @@ int main(int argc, char** argv) {
     const auto milliseconds = [&](int i) { return std::strtoul(argument(i), nullptr, 10); };
 
     if (command == "wait-window") {
-        return WaitFor([] { const HWND window = driver::FindMainWindow(); return window && IsWindowVisible(window); },
-                       milliseconds(2)) ? 0 : 1;
+        return WaitFor(
+                   [] {
+                       const HWND window = driver::FindMainWindow();
+                       return window && IsWindowVisible(window);
+                   },
+                   milliseconds(2))
+                   ? 0
+                   : 1;
     }
-    if (command == "wait-gone") return WaitFor([] { return driver::FindMainWindow() == nullptr; }, milliseconds(2)) ? 0 : 1;
+    if (command == "wait-gone")
+        return WaitFor([] { return driver::FindMainWindow() == nullptr; }, milliseconds(2)) ? 0 : 1;
     if (command == "version") return driver::PrintVersion(argument(2)) ? 0 : 1;
     if (command == "icons") return driver::PrintIcons(argument(2)) ? 0 : 1;
     if (command == "run") return driver::RunCommandLine(argument(3), milliseconds(2));

@@ -67,9 +67,8 @@ bool PrintVersion(const std::string& path) {
         length >= 4) {
         std::printf("translation\t%04X\t%u\n", translation[0], translation[1]);
     }
-    const char* names[] = {"CompanyName",     "FileDescription",  "FileVersion", "InternalName",
-                           "LegalCopyright",  "LegalTrademarks",  "OriginalFilename",
-                           "ProductName",     "ProductVersion",   "Comments"};
+    const char* names[] = {"CompanyName",     "FileDescription",  "FileVersion", "InternalName",   "LegalCopyright",
+                           "LegalTrademarks", "OriginalFilename", "ProductName", "ProductVersion", "Comments"};
     for (const char* name : names) {
         const std::string query = std::string("\\StringFileInfo\\041904E3\\") + name;
         char* value = nullptr;

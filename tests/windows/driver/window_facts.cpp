@@ -14,9 +14,9 @@ struct Flag {
 };
 
 const Flag kWindowFlags[] = {
-    {WS_CHILD, WS_CHILD, "CHILD"},           {WS_VISIBLE, WS_VISIBLE, "VISIBLE"},
-    {WS_DISABLED, WS_DISABLED, "DISABLED"},  {WS_BORDER, WS_BORDER, "BORDER"},
-    {WS_DLGFRAME, WS_DLGFRAME, "DLGFRAME"},  {WS_THICKFRAME, WS_THICKFRAME, "THICKFRAME"},
+    {WS_CHILD, WS_CHILD, "CHILD"},          {WS_VISIBLE, WS_VISIBLE, "VISIBLE"},
+    {WS_DISABLED, WS_DISABLED, "DISABLED"}, {WS_BORDER, WS_BORDER, "BORDER"},
+    {WS_DLGFRAME, WS_DLGFRAME, "DLGFRAME"}, {WS_THICKFRAME, WS_THICKFRAME, "THICKFRAME"},
     {WS_SYSMENU, WS_SYSMENU, "SYSMENU"},
 };
 // WS_MINIMIZEBOX and WS_MAXIMIZEBOX share bits with WS_GROUP and WS_TABSTOP.
@@ -29,22 +29,23 @@ const Flag kChildFlags[] = {
     {WS_GROUP, WS_GROUP, "GROUP"},
 };
 const Flag kStaticFlags[] = {
-    {SS_LEFT, SS_TYPEMASK, "SS_LEFT"},         {SS_CENTER, SS_TYPEMASK, "SS_CENTER"},
-    {SS_RIGHT, SS_TYPEMASK, "SS_RIGHT"},       {SS_ICON, SS_TYPEMASK, "SS_ICON"},
+    {SS_LEFT, SS_TYPEMASK, "SS_LEFT"},
+    {SS_CENTER, SS_TYPEMASK, "SS_CENTER"},
+    {SS_RIGHT, SS_TYPEMASK, "SS_RIGHT"},
+    {SS_ICON, SS_TYPEMASK, "SS_ICON"},
     {SS_LEFTNOWORDWRAP, SS_TYPEMASK, "SS_LEFTNOWORDWRAP"},
     {SS_OWNERDRAW, SS_TYPEMASK, "SS_OWNERDRAW"},
     {SS_ETCHEDFRAME, SS_TYPEMASK, "SS_ETCHEDFRAME"},
-    {SS_NOPREFIX, SS_NOPREFIX, "SS_NOPREFIX"}, {SS_SUNKEN, SS_SUNKEN, "SS_SUNKEN"},
+    {SS_NOPREFIX, SS_NOPREFIX, "SS_NOPREFIX"},
+    {SS_SUNKEN, SS_SUNKEN, "SS_SUNKEN"},
 };
 const Flag kButtonFlags[] = {
     {BS_PUSHBUTTON, BS_TYPEMASK, "BS_PUSHBUTTON"},
     {BS_DEFPUSHBUTTON, BS_TYPEMASK, "BS_DEFPUSHBUTTON"},
 };
 const Flag kExtendedFlags[] = {
-    {WS_EX_STATICEDGE, WS_EX_STATICEDGE, "EX_STATICEDGE"},
-    {WS_EX_CLIENTEDGE, WS_EX_CLIENTEDGE, "EX_CLIENTEDGE"},
-    {WS_EX_WINDOWEDGE, WS_EX_WINDOWEDGE, "EX_WINDOWEDGE"},
-    {WS_EX_TOOLWINDOW, WS_EX_TOOLWINDOW, "EX_TOOLWINDOW"},
+    {WS_EX_STATICEDGE, WS_EX_STATICEDGE, "EX_STATICEDGE"}, {WS_EX_CLIENTEDGE, WS_EX_CLIENTEDGE, "EX_CLIENTEDGE"},
+    {WS_EX_WINDOWEDGE, WS_EX_WINDOWEDGE, "EX_WINDOWEDGE"}, {WS_EX_TOOLWINDOW, WS_EX_TOOLWINDOW, "EX_TOOLWINDOW"},
     {WS_EX_APPWINDOW, WS_EX_APPWINDOW, "EX_APPWINDOW"},
 };
 
@@ -105,8 +106,11 @@ const char* StandardIconName(HICON icon) {
         LPCSTR id;
         const char* name;
     };
-    const Named icons[] = {{IDI_HAND, "error"}, {IDI_QUESTION, "question"}, {IDI_EXCLAMATION, "warning"},
-                           {IDI_ASTERISK, "information"}, {IDI_APPLICATION, "application"}};
+    const Named icons[] = {{IDI_HAND, "error"},
+                           {IDI_QUESTION, "question"},
+                           {IDI_EXCLAMATION, "warning"},
+                           {IDI_ASTERISK, "information"},
+                           {IDI_APPLICATION, "application"}};
     for (const Named& named : icons) {
         if (LoadIconA(nullptr, named.id) == icon) return named.name;
     }
@@ -116,9 +120,7 @@ const char* StandardIconName(HICON icon) {
 
 }  // namespace
 
-HWND FindMainWindow() {
-    return FindWindowA("TForm1", nullptr);
-}
+HWND FindMainWindow() { return FindWindowA("TForm1", nullptr); }
 
 HWND FindMessageBox(HWND mainWindow) {
     BoxSearch search{0, nullptr};
@@ -144,9 +146,7 @@ std::string TextOf(HWND window) {
     return text;
 }
 
-void ReadTextsAsUtf8() {
-    textsAsUtf8 = true;
-}
+void ReadTextsAsUtf8() { textsAsUtf8 = true; }
 
 void PrintWindow(HWND mainWindow) {
     RECT client;

@@ -48,7 +48,7 @@ int ReadDir(const char* path, void* buffer, fuse_fill_dir_t fill, off_t, fuse_fi
     DIR* dir = opendir(Real(path).c_str());
     if (!dir) return -errno;
     while (const dirent* entry = readdir(dir)) {
-        struct stat st{};
+        struct stat st {};
         st.st_ino = entry->d_ino;
         st.st_mode = static_cast<mode_t>(DTTOIF(entry->d_type));
         if (fill(buffer, entry->d_name, &st, 0, static_cast<fuse_fill_dir_flags>(0))) break;

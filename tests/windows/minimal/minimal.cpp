@@ -10,17 +10,15 @@ const UINT_PTR kSecondWait = 2;
 
 LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-    case WM_TIMER:
-        KillTimer(window, wParam);
-        if (wParam == kFirstWait) {
-            SetTimer(window, kSecondWait, 500, nullptr);
-        } else {
-            DestroyWindow(window);
-        }
-        return 0;
-    case WM_DESTROY:
-        PostQuitMessage(0);
-        return 0;
+        case WM_TIMER:
+            KillTimer(window, wParam);
+            if (wParam == kFirstWait) {
+                SetTimer(window, kSecondWait, 500, nullptr);
+            } else {
+                DestroyWindow(window);
+            }
+            return 0;
+        case WM_DESTROY: PostQuitMessage(0); return 0;
     }
     return DefWindowProcA(window, message, wParam, lParam);
 }
