@@ -321,15 +321,9 @@ inline constexpr char kPageScript[] = R"JS(
     }
   }
 
-  var scrollPending = false;
-  function onScroll() {
-    if (scrollPending) return;
-    scrollPending = true;
-    requestAnimationFrame(function () {
-      scrollPending = false;
-      renderRows(false);
-    });
-  }
+  /* Browsers send scroll events once a frame at most, and a window that
+     did not move draws nothing. */
+  function onScroll() { renderRows(false); }
 
   headers.forEach(function (th, c) {
     th.addEventListener('click', function () { sortBy(c); });

@@ -33,7 +33,11 @@ constexpr char kDriver[] = R"(
       type(document.querySelector('input[data-filter-column="' + key.slice(4) + '"]'), value);
     }
     if (key === 'clear') document.getElementById('clear-filters').click();
-    if (key === 'scroll') window.scrollTo(0, document.documentElement.scrollHeight);
+    if (key === 'scroll') {
+      window.scrollTo(0, document.documentElement.scrollHeight);
+      // Handled at once, not at the next frame, which the dump may come before.
+      window.dispatchEvent(new Event('scroll'));
+    }
     if (key === 'bar') {
       var chart = value.slice(0, value.indexOf('|')), label = value.slice(value.indexOf('|') + 1);
       document.querySelectorAll('button.bar').forEach(function (bar) {
