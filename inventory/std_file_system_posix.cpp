@@ -12,6 +12,8 @@
 #include "inventory/output_buffer.h"
 #include "inventory/std_file_system.h"
 
+#include "inventory/read_buffer.h"
+
 namespace inventory {
 namespace fs = std::filesystem;
 
@@ -136,18 +138,12 @@ FolderListing StdFileSystem::List(const fs::path& folder) {
 }
 
 FileStart StdFileSystem::ReadStart(const fs::path& file, std::size_t limit) {
-    // One buffer per thread, never filled beyond what the file gives.
-    thread_local std::unique_ptr<char[]> buffer;
-    thread_local std::size_t capacity = 0;
-    if (capacity < limit + 1) {
-        buffer.reset(new char[limit + 1]);
-        capacity = limit + 1;
-    }
+    char* const buffer = ThreadReadBuffer(limit + 1);
     Descriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
     if (fd.get() < 0) throw FileError("cannot open: " + ErrorText(errno));
     std::size_t size = 0;
     while (size < limit + 1) {
-        const ssize_t got = ::read(fd.get(), buffer.get() + size, limit + 1 - size);
+        const ssize_t got = ::read(fd.get(), buffer + size, limit + 1 - size);
         if (got < 0) {
             if (errno == EINTR) continue;
             throw FileError("cannot read: " + ErrorText(errno));
@@ -156,7 +152,7 @@ FileStart StdFileSystem::ReadStart(const fs::path& file, std::size_t limit) {
         size += static_cast<std::size_t>(got);
     }
     const bool whole = size <= limit;
-    return FileStart{std::string(buffer.get(), whole ? size : limit), whole};
+    return FileStart{std::string(buffer, whole ? size : limit), whole};
 }
 
 void StdFileSystem::ReplaceWhole(const fs::path& file, const std::function<void(std::ostream&)>& write) {

@@ -7,6 +7,8 @@
 #include "inventory/output_buffer.h"
 #include "inventory/std_file_system.h"
 
+#include "inventory/read_buffer.h"
+
 namespace inventory {
 namespace fs = std::filesystem;
 
@@ -142,27 +144,21 @@ FolderListing StdFileSystem::List(const fs::path& folder) {
 }
 
 FileStart StdFileSystem::ReadStart(const fs::path& file, std::size_t limit) {
-    // One buffer per thread, never filled beyond what the file gives.
-    thread_local std::unique_ptr<char[]> buffer;
-    thread_local std::size_t capacity = 0;
-    if (capacity < limit + 1) {
-        buffer.reset(new char[limit + 1]);
-        capacity = limit + 1;
-    }
+    char* const buffer = ThreadReadBuffer(limit + 1);
     Handle handle(
         CreateFileW(file.c_str(), GENERIC_READ, kShareAll, nullptr, OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
     if (!handle.valid()) throw FileError("cannot open: " + ErrorText(GetLastError()));
     std::size_t size = 0;
     while (size < limit + 1) {
         DWORD got = 0;
-        if (!ReadFile(handle.get(), buffer.get() + size, static_cast<DWORD>(limit + 1 - size), &got, nullptr)) {
+        if (!ReadFile(handle.get(), buffer + size, static_cast<DWORD>(limit + 1 - size), &got, nullptr)) {
             throw FileError("cannot read: " + ErrorText(GetLastError()));
         }
         if (got == 0) break;
         size += got;
     }
     const bool whole = size <= limit;
-    return FileStart{std::string(buffer.get(), whole ? size : limit), whole};
+    return FileStart{std::string(buffer, whole ? size : limit), whole};
 }
 
 void StdFileSystem::ReplaceWhole(const fs::path& file, const std::function<void(std::ostream&)>& write) {

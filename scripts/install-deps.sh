@@ -8,7 +8,7 @@ packages=(
   g++-mingw-w64-i686 binutils-mingw-w64-i686 gcc-12-source xz-utils
   wine wine32:i386 fonts-wine xvfb xauth openbox xdotool x11-utils imagemagick zip unzip locales
   chromium libreoffice-calc-nogui
-  fuse3 libfuse3-dev pkg-config e2fsprogs util-linux mount
+  fuse3 libfuse3-dev pkg-config e2fsprogs util-linux mount procps
 )
 
 sudo_if_needed() {
