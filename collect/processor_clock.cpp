@@ -4,12 +4,12 @@
 #include <string>
 
 #include "collect/registry_accessor.h"
+#include "collect/registry_keys.h"
 #include "texts/literals.h"
 
 namespace collect {
 
 namespace {
-constexpr char kProcessorKey[] = "\\Hardware\\Description\\System\\CentralProcessor\\0";
 // Calibrated against the busy loop; it holds only for exactly that work.
 constexpr double kRatingConstant = 117440.0;
 }  // namespace

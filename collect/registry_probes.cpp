@@ -1,19 +1,19 @@
 #include "collect/registry_probes.h"
 
+#include <string>
+
 #include "collect/registry_accessor.h"
+#include "collect/registry_keys.h"
 #include "collect/text_rules.h"
 #include "collect/windows_version.h"
 #include "texts/literals.h"
 
 namespace collect {
 
-namespace {
+// The processor name, the version and the processor's identifiers pass
+// through 255-character buffers: whatever is longer is cut.
 
-constexpr char kRootEnumKey[] = "\\Enum\\Root\\*PNP0C01\\0000";
-constexpr char kComputerNameKey[] = "\\SYSTEM\\CurrentControlSet\\Control\\ComputerName\\ComputerName";
-constexpr char kWindowsKey[] = "\\Software\\Microsoft\\Windows\\CurrentVersion";
-constexpr char kWindowsNtKey[] = "\\Software\\Microsoft\\Windows NT\\CurrentVersion";
-constexpr char kProcessorKey[] = "\\Hardware\\Description\\System\\CentralProcessor\\0";
+namespace {
 
 // Appends part behind separator, leaving the separator out at the start.
 void AppendPart(Field& field, const std::string& separator, const std::string& part) {
@@ -22,75 +22,100 @@ void AppendPart(Field& field, const std::string& separator, const std::string& p
     field.Append(part, TextOrigin::System);
 }
 
+// The processor name that Windows 9x keeps, trimmed.
+platform::Expected<std::string> ReadBoardProcessorName(RegistryAccessor& reg) {
+    reg.Open(kRootEnumKey);
+    const platform::Expected<std::string> name = reg.ReadString("CPU");
+    if (!name.ok()) return name.error();
+    reg.Close();
+    return Cut255(Trim(name.value()));
+}
+
+platform::Status ProbeComputerName(RegistryAccessor& reg, Field& computerName) {
+    reg.Open(kComputerNameKey);
+    const platform::Expected<std::string> name = reg.ReadString("ComputerName");
+    if (!name.ok()) return name.error();
+    computerName.SetText(name.value());
+    reg.Close();
+    return {};
+}
+
+// "VersionNumber" of the current key, or its "CurrentVersion" where that is empty.
+platform::Expected<std::string> ReadVersion(RegistryAccessor& reg) {
+    const platform::Expected<std::string> versionNumber = reg.ReadString("VersionNumber");
+    if (!versionNumber.ok()) return versionNumber.error();
+    if (!versionNumber.value().empty()) return Cut255(versionNumber.value());
+    const platform::Expected<std::string> currentVersion = reg.ReadString("CurrentVersion");
+    if (!currentVersion.ok()) return currentVersion.error();
+    return Cut255(currentVersion.value());
+}
+
+// The product name and its version from the 9x key, or from the NT key where
+// the 9x key names no product.
+platform::Status ProbeSystemText(RegistryAccessor& reg, Field& system) {
+    reg.Open(kWindowsKey);
+    const platform::Expected<std::string> productName = reg.ReadString("ProductName");
+    if (!productName.ok()) return productName.error();
+    system.SetText(productName.value());
+    const bool fromNtKey = productName.value().empty();
+    if (fromNtKey) {
+        reg.Close();
+        reg.Open(kWindowsNtKey);
+        const platform::Expected<std::string> ntProductName = reg.ReadString("ProductName");
+        if (!ntProductName.ok()) return ntProductName.error();
+        system.SetText(ntProductName.value());
+    }
+    const platform::Expected<std::string> storedVersion = ReadVersion(reg);
+    if (!storedVersion.ok()) return storedVersion.error();
+    std::string version = storedVersion.value();
+    if (fromNtKey) {
+        std::string currentProductName = system.Text();
+        ApplyCurrentWindowsVersion(reg, currentProductName, version);
+        version = Cut255(version);
+        system.SetText(currentProductName);
+    }
+    system.Append(texts::kVersionJoin, TextOrigin::Program);
+    system.Append(version, TextOrigin::System);
+    reg.Close();
+    return {};
+}
+
+// The vendor, the processor name (Windows 9x's, else NT's), the identifier and
+// the MMX identifier. Each part is written as soon as it is read.
+platform::Status ProbeProcessorText(RegistryAccessor& reg, std::string processorName, Field& processor) {
+    reg.Open(kProcessorKey);
+    const platform::Expected<std::string> vendor = reg.ReadString("VendorIdentifier");
+    if (!vendor.ok()) return vendor.error();
+    processor.SetText(vendor.value());
+    if (Trim(processorName).empty()) {
+        const platform::Expected<std::string> ntProcessorName = reg.ReadString("ProcessorNameString");
+        if (!ntProcessorName.ok()) return ntProcessorName.error();
+        processorName = Cut255(ntProcessorName.value());
+    }
+    if (Trim(UpperLatin(processor.Text())) == texts::kGenuineIntel) {
+        processor.SetText(texts::kIntel, TextOrigin::Program);
+    }
+    const platform::Expected<std::string> identifier = reg.ReadString("Identifier");
+    if (!identifier.ok()) return identifier.error();
+    AppendPart(processor, " ", processorName);
+    AppendPart(processor, " ", Cut255(identifier.value()));
+    const platform::Expected<std::string> mmxIdentifier = reg.ReadString("MMXIdentifier");
+    if (!mmxIdentifier.ok()) return mmxIdentifier.error();
+    AppendPart(processor, texts::kMmxJoin, Cut255(mmxIdentifier.value()));
+    return {};
+}
+
 }  // namespace
 
 platform::Status ProbeRegistry(platform::Registry& registry, Summary& summary) {
     RegistryAccessor reg(registry);
-    // Each value read, or the error that ends the probe there.
-    std::string value;
-    const auto read = [&reg, &value](const char* name) {
-        const platform::Expected<std::string> result = reg.ReadString(name);
-        value = result.ok() ? result.value() : std::string();
-        return result.ok() ? platform::Status() : platform::Status(result.error());
-    };
-    // P and V are 255-character buffers: everything stored in them is cut.
-    std::string P;
-    std::string V;
-
-    // Windows 9x keeps the processor name with the system board.
-    reg.Open(kRootEnumKey);
-    if (platform::Status s = read("CPU"); !s.ok()) return s;
-    P = Cut255(Trim(value));
-    reg.Close();
-
-    reg.Open(kComputerNameKey);
-    if (platform::Status s = read("ComputerName"); !s.ok()) return s;
-    summary.computerName.SetText(value);
-    reg.Close();
-
-    reg.Open(kWindowsKey);
-    if (platform::Status s = read("ProductName"); !s.ok()) return s;
-    summary.system.SetText(value);
-    const bool productNameFromNtKey = summary.system.Text().empty();
-    if (productNameFromNtKey) {
-        reg.Close();
-        reg.Open(kWindowsNtKey);
-        if (platform::Status s = read("ProductName"); !s.ok()) return s;
-        summary.system.SetText(value);
-    }
-    if (platform::Status s = read("VersionNumber"); !s.ok()) return s;
-    V = Cut255(value);
-    if (V.empty()) {
-        if (platform::Status s = read("CurrentVersion"); !s.ok()) return s;
-        V = Cut255(value);
-    }
-    if (productNameFromNtKey) {
-        std::string productName = summary.system.Text();
-        ApplyCurrentWindowsVersion(reg, productName, V);
-        V = Cut255(V);
-        summary.system.SetText(productName);
-    }
-    summary.system.Append(texts::kVersionJoin, TextOrigin::Program);
-    summary.system.Append(V, TextOrigin::System);
-
-    reg.Close();
-    reg.Open(kProcessorKey);
-    if (platform::Status s = read("VendorIdentifier"); !s.ok()) return s;
-    summary.processor.SetText(value);
-    if (Trim(P).empty()) {
-        if (platform::Status s = read("ProcessorNameString"); !s.ok()) return s;
-        P = Cut255(value);
-    }
-    if (Trim(UpperLatin(summary.processor.Text())) == texts::kGenuineIntel)
-        summary.processor.SetText(texts::kIntel, TextOrigin::Program);
-    if (platform::Status s = read("Identifier"); !s.ok()) return s;
-    V = Cut255(value);
-    AppendPart(summary.processor, " ", P);
-    AppendPart(summary.processor, " ", V);
-    if (platform::Status s = read("MMXIdentifier"); !s.ok()) return s;
-    V = Cut255(value);
-    AppendPart(summary.processor, texts::kMmxJoin, V);
-    return {};
+    // Read before everything else, so that a faulty value there stops the
+    // probe before any field is written.
+    const platform::Expected<std::string> boardProcessorName = ReadBoardProcessorName(reg);
+    if (!boardProcessorName.ok()) return boardProcessorName.error();
+    if (platform::Status probed = ProbeComputerName(reg, summary.computerName); !probed.ok()) return probed;
+    if (platform::Status probed = ProbeSystemText(reg, summary.system); !probed.ok()) return probed;
+    return ProbeProcessorText(reg, boardProcessorName.value(), summary.processor);
 }
 
 }  // namespace collect

@@ -20,8 +20,8 @@ install_wine_fonts
 REG
 } | set_registry
 start_interactive
-drive click $BUTTON1
-drive wait-enabled $BUTTON1 30000
+drive click Button1
+drive wait-enabled Button1 30000
 window=$(xdotool search --onlyvisible --name '^Сведения' | head -n1)
 # Painting has ended when two pictures in a row are the same.
 grab() { import -window "$window" rgb:- | md5sum; }

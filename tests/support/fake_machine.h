@@ -3,17 +3,20 @@
 // network, clock, locale, files, command line and message boxes.
 #include <string>
 
+#include "collect/registry_keys.h"
 #include "platform/fake/fake_registry.h"
 #include "platform/fake/fake_services.h"
 #include "platform/services.h"
 
 namespace testing_support {
 
-inline constexpr char kRootEnumKey[] = "Enum\\Root\\*PNP0C01\\0000";
-inline constexpr char kComputerNameKey[] = "SYSTEM\\CurrentControlSet\\Control\\ComputerName\\ComputerName";
-inline constexpr char kWindowsKey[] = "Software\\Microsoft\\Windows\\CurrentVersion";
-inline constexpr char kWindowsNtKey[] = "Software\\Microsoft\\Windows NT\\CurrentVersion";
-inline constexpr char kProcessorKey[] = "Hardware\\Description\\System\\CentralProcessor\\0";
+// The program's keys as the fake registry holds them: without the leading backslash.
+constexpr const char* HeldKeyPath(const char* path) { return path[0] == '\\' ? path + 1 : path; }
+inline constexpr const char* kRootEnumKey = HeldKeyPath(collect::kRootEnumKey);
+inline constexpr const char* kComputerNameKey = HeldKeyPath(collect::kComputerNameKey);
+inline constexpr const char* kWindowsKey = HeldKeyPath(collect::kWindowsKey);
+inline constexpr const char* kWindowsNtKey = HeldKeyPath(collect::kWindowsNtKey);
+inline constexpr const char* kProcessorKey = HeldKeyPath(collect::kProcessorKey);
 
 struct FakeMachine {
     platform::fake::FakeRegistry registry;

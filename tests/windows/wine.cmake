@@ -2,13 +2,19 @@
 # prefix on its own X display and drives the program with the test driver
 # built beside it, under Xvfb with openbox as the window manager.
 find_package(Python3 COMPONENTS Interpreter REQUIRED)
+set(VELMORA_WINE_TOOLS_MISSING)
 foreach(tool wine Xvfb openbox xprop)
   string(TOUPPER ${tool} name)
   find_program(VELMORA_${name} ${tool})
   if(NOT VELMORA_${name})
-    message(FATAL_ERROR "the Wine tests need ${tool}: scripts/install-deps.sh installs it")
+    list(APPEND VELMORA_WINE_TOOLS_MISSING ${tool})
   endif()
 endforeach()
+if(VELMORA_WINE_TOOLS_MISSING)
+  list(JOIN VELMORA_WINE_TOOLS_MISSING ", " missing)
+  message(WARNING "the Wine tests are left out: ${missing} not found (scripts/install-deps.sh installs them)")
+  return()
+endif()
 set(VELMORA_DRIVER_EXE ${VELMORA_WINDOWS_BUILD_DIR}/velmora_test_driver.exe)
 
 # name, then the script and its arguments

@@ -28,26 +28,26 @@ REG
 start_interactive
 
 check_equal "control texts" "$(drive_utf8 controls | texts_of)" "$(cat <<'EOF_TEXTS'
-1	
-2	CPU
-3	Частота (МГц)
-4	RAM
-5	HDDs
-6	IP-адрес
-7	Компьютер
-8	OC
-9	Мб
-10	Мб
-11	Собрать сведения
-12	
-13	
-14	
-15	
-16	
-17	
-18	Сохранить в файле  C:\SystemData.txt
-19	О...
-20	
+Bevel1	
+Label1	CPU
+Label2	Частота (МГц)
+Label3	RAM
+Label4	HDDs
+Label5	IP-адрес
+Label6	Компьютер
+Label7	OC
+Label8	Мб
+Label9	Мб
+Button1	Собрать сведения
+StaticText2	
+StaticText3	
+StaticText4	
+StaticText5	
+StaticText6	
+StaticText7	
+Button2	Сохранить в файле  C:\SystemData.txt
+Button3	О...
+StaticText1	
 EOF_TEXTS
 )"
 window=$(drive_utf8 window)
@@ -55,34 +55,34 @@ check_equal "window caption" "$(awk -F'\t' '$1 == "title" { print $2 }' <<<"$win
   "Сведения (мой сайт - www.velmora.example)"
 check_equal "taskbar window title" "$(awk -F'\t' '$1 == "owner" { print $3 }' <<<"$window")" "Сбор данных"
 
-drive click $BUTTON1
-drive wait-enabled $BUTTON1 30000 || fail "the collection did not end"
+drive click Button1
+drive wait-enabled Button1 30000 || fail "the collection did not end"
 after=$(drive_utf8 controls)
-check_equal "system field: the system's text and the program's" "$(text_of $STATICTEXT2 <<<"$after")" \
+check_equal "system field: the system's text and the program's" "$(text_of StaticText2 <<<"$after")" \
   "Microsoft Windows XP Édition версия 5.1"
-check_equal "address field" "$(text_of $STATICTEXT3 <<<"$after")" "$(ip_address)"
-check_equal "disk unit" "$(text_of $LABEL9 <<<"$after")" "$(disk_total | sed 's/^[0-9,E]*//')"
-check_equal "clock caption" "$(text_of $LABEL2 <<<"$after")" "Частота (МГц)"
+check_equal "address field" "$(text_of StaticText3 <<<"$after")" "$(ip_address)"
+check_equal "disk unit" "$(text_of Label9 <<<"$after")" "$(disk_total | sed 's/^[0-9,E]*//')"
+check_equal "clock caption" "$(text_of Label2 <<<"$after")" "Частота (МГц)"
 if [ -n "${VELMORA_SCREENSHOT:-}" ]; then import -display "$DISPLAY" -window root "$VELMORA_SCREENSHOT"; fi
 
 # The report: the program's texts in 1251, the system's values in its 1252.
-drive click $BUTTON2
+drive click Button2
 report=$DRIVE_C/SystemData.txt
 if [ -f "$report" ]; then
   expected=$("$PYTHON" - "$after" <<'EOF_PY'
 import sys
-fields = {int(line.split("\t")[0]): line.split("\t")[7] for line in sys.argv[1].splitlines()}
+fields = {line.split("\t")[0]: line.split("\t")[7] for line in sys.argv[1].splitlines()}
 program = lambda text: text.encode("cp1251")
 system = lambda text: text.encode("cp1252")
 lines = [
     b"-" * 33,
-    program("Компьютер: ") + system(fields[20]),
+    program("Компьютер: ") + system(fields["StaticText1"]),
     program("ОС       : ") + system("Microsoft Windows XP Édition") + program(" версия ") + system("5.1"),
-    program("IP-адрес : ") + program(fields[13]) if fields[13] == "нет TCP/IP" else program("IP-адрес : ") + system(fields[13]),
-    program("Процессор: ") + system(fields[14]),
-    program("Частота  : ") + system(fields[15]) + program(" МГц"),
-    program("Память   : ") + system(fields[16]) + program(" Мб"),
-    program("HDDs     : ") + system(fields[17]) + program(fields[10]),
+    program("IP-адрес : ") + program(fields["StaticText3"]) if fields["StaticText3"] == "нет TCP/IP" else program("IP-адрес : ") + system(fields["StaticText3"]),
+    program("Процессор: ") + system(fields["StaticText4"]),
+    program("Частота  : ") + system(fields["StaticText5"]) + program(" МГц"),
+    program("Память   : ") + system(fields["StaticText6"]) + program(" Мб"),
+    program("HDDs     : ") + system(fields["StaticText7"]) + program(fields["Label9"]),
     b"-" * 32,
 ]
 sys.stdout.write(b"".join(line + b"\r\n" for line in lines).hex())
@@ -93,7 +93,7 @@ else
   fail "no report at $report"
 fi
 
-drive_utf8 post-click 19
+drive_utf8 post-click Button3
 box=$(drive_utf8 box 10000) || fail "no About box"
 check_equal "About box" "$(sed 's/^button\t.*/button\tOK/' <<<"$box")" "$(about_box OK)"
 drive box-ok

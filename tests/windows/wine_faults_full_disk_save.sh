@@ -16,11 +16,11 @@ root_listing() { ls -a "$DRIVE_C"; }
 
 start_interactive
 collect() {
-  drive click $BUTTON1
-  drive wait-enabled $BUTTON1 30000 || fail "the collection did not end"
+  drive click Button1
+  drive wait-enabled Button1 30000 || fail "the collection did not end"
 }
 collect
-drive click $BUTTON2
+drive click Button2
 report=$(iconv -f cp1251 -t utf-8 <"$DRIVE_C/SystemData.txt")
 check_equal "first save: ten lines with CR LF" "$(grep -c $'\r$' <<<"$report")" 10
 check_equal "first save: the computer" "$(sed -n 3p <<<"$report")" $'Компьютер: PC7\r'
@@ -43,7 +43,7 @@ for room in 0 4096; do
   [ "$room" -eq 0 ] || truncate -s "-$room" "$DRIVE_C/filler"
   check_equal "room left" "$(df --output=avail -B1 "$DRIVE_C" | tail -n1 | tr -d ' ')" "$room"
   what="save with $room bytes free"
-  drive post-click $BUTTON2
+  drive post-click Button2
   expect_error_box "$what" "Stream write error."
   if cmp -s "$DRIVE_C/SystemData.txt" "$WORK/first-save"; then
     pass "$what: the first save's file kept byte for byte"

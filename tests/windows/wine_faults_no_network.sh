@@ -22,9 +22,9 @@ if getent hosts nosuchhost-xyz >/dev/null; then fail "the host name still resolv
 start_prefix winxp
 set_registry <<<"$(xp_registry)"
 start_interactive
-drive click $BUTTON1
-drive wait-enabled $BUTTON1 30000 || fail "the collection did not end"
-check_equal "IP field" "$(control_field $STATICTEXT3 8)" "нет TCP/IP"
-drive click $BUTTON2
+drive click Button1
+drive wait-enabled Button1 30000 || fail "the collection did not end"
+check_equal "IP field" "$(control_field StaticText3 8)" "нет TCP/IP"
+drive click Button2
 check_report "report" "$DRIVE_C/SystemData.txt" < <(report_lines PC7 "$XP_SYSTEM" "$XP_PROCESSOR" "$XP_CLOCK" "нет TCP/IP")
 close_and_expect_exit

@@ -19,11 +19,11 @@ start_interactive
 # The XP registry with these lines added, then a collection and a save.
 collect_with() {  # REGEDIT4 lines
   set_registry <<<"$(xp_registry; echo; cat)"
-  drive click $BUTTON1
-  drive wait-enabled $BUTTON1 30000 || fail "the collection did not end"
+  drive click Button1
+  drive wait-enabled Button1 30000 || fail "the collection did not end"
   FIELDS=$(value_fields)
-  CLOCK_CAPTION=$(control_field $LABEL2 8)
-  drive click $BUTTON2
+  CLOCK_CAPTION=$(control_field Label2 8)
+  drive click Button2
 }
 field() { sed -n "$1p" <<<"$FIELDS"; }  # 1 computer, 2 system, 4 processor, 5 clock
 check_saved() {  # WHAT COMPUTER SYSTEM PROCESSOR CLOCK_LINE
@@ -89,10 +89,10 @@ set_registry <<<"$(xp_registry)"
 for key in "${NAME#*\\}" 'Software\Microsoft\Windows\CurrentVersion' "${NT#*\\}" "${CPU#*\\}"; do
   drive allow-only-query-value "$key" || fail "could not restrict $key"
 done
-drive click $BUTTON1
-drive wait-enabled $BUTTON1 30000 || fail "the collection did not end"
+drive click Button1
+drive wait-enabled Button1 30000 || fail "the collection did not end"
 FIELDS=$(value_fields)
-drive click $BUTTON2
+drive click Button2
 check_equal "keys refusing KEY_READ: clock shown" "$(field 5)" 2400
 check_saved "keys refusing KEY_READ" PC7 "$XP_SYSTEM" "$XP_PROCESSOR" "$XP_CLOCK"
 

@@ -18,19 +18,19 @@ done
 check_equal "buttons enabled before any collection" "$(states_of <<<"$controls")" "enabled enabled enabled"
 
 # Between the phases: read while the program is held right after phase 1.
-between=$(drive click-and-look $BUTTON1)
-check_equal "clock field between the phases" "$(text_of $STATICTEXT5 <<<"$between")" "??????"
+between=$(drive click-and-look Button1)
+check_equal "clock field between the phases" "$(text_of StaticText5 <<<"$between")" "??????"
 check_equal "buttons between the phases" "$(states_of <<<"$between")" "disabled disabled disabled"
-check_equal "computer name after phase 1" "$(text_of $STATICTEXT1 <<<"$between")" "PC7"
+check_equal "computer name after phase 1" "$(text_of StaticText1 <<<"$between")" "PC7"
 
-drive wait-enabled $BUTTON1 30000 || fail "phase 2 did not end"
+drive wait-enabled Button1 30000 || fail "phase 2 did not end"
 after=$(drive controls)
 check_equal "buttons after phase 2" "$(states_of <<<"$after")" "enabled enabled enabled"
-check_equal "clock from the registry" "$(text_of $STATICTEXT5 <<<"$after")" "2400"
-check_equal "clock caption keeps its text" "$(text_of $LABEL2 <<<"$after")" "Частота (МГц)"
-check_equal "disk unit" "$(text_of $LABEL9 <<<"$after")" "$(disk_total | sed 's/^[0-9,E]*//')"
+check_equal "clock from the registry" "$(text_of StaticText5 <<<"$after")" "2400"
+check_equal "clock caption keeps its text" "$(text_of Label2 <<<"$after")" "Частота (МГц)"
+check_equal "disk unit" "$(text_of Label9 <<<"$after")" "$(disk_total | sed 's/^[0-9,E]*//')"
 
-drive click $BUTTON2
+drive click Button2
 check_report "first save replaces the earlier C:\\SystemData.txt" "$DRIVE_C/SystemData.txt" \
   < <(report_lines PC7 "$XP_SYSTEM" "$XP_PROCESSOR" "$XP_CLOCK")
 
@@ -43,14 +43,14 @@ set_registry <<'REG'
 "~MHz"=-
 REG
 drive enter
-wait_for_field $STATICTEXT1 PC8 || fail "Enter did not start a collection"
-drive wait-enabled $BUTTON1 30000 || fail "phase 2 of the second collection did not end"
+wait_for_field StaticText1 PC8 || fail "Enter did not start a collection"
+drive wait-enabled Button1 30000 || fail "phase 2 of the second collection did not end"
 after=$(drive controls)
-estimate=$(text_of $STATICTEXT5 <<<"$after")
+estimate=$(text_of StaticText5 <<<"$after")
 if [[ "$estimate" =~ ^([0-9]+|~0\ !)$ ]]; then pass "estimate [$estimate]"; else fail "estimate is [$estimate]"; fi
-check_equal "clock caption after an estimate" "$(text_of $LABEL2 <<<"$after")" "PR (~МГц)"
+check_equal "clock caption after an estimate" "$(text_of Label2 <<<"$after")" "PR (~МГц)"
 
-drive click $BUTTON2
+drive click Button2
 check_report "second save replaces the first" "$DRIVE_C/SystemData.txt" \
   < <(report_lines PC8 "$XP_SYSTEM" "$XP_PROCESSOR" "$(rating_line "$estimate")")
 

@@ -169,19 +169,16 @@ close_and_expect_exit() {  # WHAT
   check_equal "${1:+$1: }closing the window ends the program with code 0" "$rc" 0
 }
 
-# The window's controls in creation order: the driver numbers them from 1.
-CONTROLS=(BEVEL1 LABEL1 LABEL2 LABEL3 LABEL4 LABEL5 LABEL6 LABEL7 LABEL8 LABEL9 BUTTON1
-          STATICTEXT2 STATICTEXT3 STATICTEXT4 STATICTEXT5 STATICTEXT6 STATICTEXT7 BUTTON2 BUTTON3 STATICTEXT1)
-for _n in "${!CONTROLS[@]}"; do printf -v "${CONTROLS[$_n]}" %d $((_n + 1)); done
-unset _n
+# The window's controls go by their names (Button1, StaticText4, ...): the
+# driver finds each one by its id in the program's own table of controls.
 # The seven value fields in the order of the report: computer, system,
 # address, processor, clock, memory, disks.
-VALUE_FIELDS="$STATICTEXT1 $STATICTEXT2 $STATICTEXT3 $STATICTEXT4 $STATICTEXT5 $STATICTEXT6 $STATICTEXT7"
-BUTTONS="$BUTTON1 $BUTTON2 $BUTTON3"
+VALUE_FIELDS="StaticText1 StaticText2 StaticText3 StaticText4 StaticText5 StaticText6 StaticText7"
+BUTTONS="Button1 Button2 Button3"
 
-# Readers of the driver's 'controls' lines (tab-separated: number, class,
+# Readers of the driver's 'controls' lines (tab-separated: name, class,
 # place, size, style flags, text) on standard input.
-text_of() { awk -F'\t' -v n="$1" '$1 == n { print $8 }'; }  # NUMBER
+text_of() { awk -F'\t' -v n="$1" '$1 == n { print $8 }'; }  # NAME
 fields_of() {  # the value fields' texts, one a line
   awk -F'\t' -v list="$VALUE_FIELDS" '
     BEGIN { n = split(list, wanted, " ") }
@@ -195,11 +192,11 @@ states_of() {  # "enabled" or "disabled" for each button, on one line
     END { for (i = 1; i <= n; i++) printf "%s%s", state[wanted[i]], (i < n ? " " : "\n") }'
 }
 # The same, read from the window now.
-control_field() { drive controls | awk -F'\t' -v n="$1" -v c="$2" '$1 == n { print $c }'; }  # NUMBER COLUMN
+control_field() { drive controls | awk -F'\t' -v n="$1" -v c="$2" '$1 == n { print $c }'; }  # NAME COLUMN
 value_fields() { drive controls | fields_of; }
 button_states() { drive controls | states_of; }
-field_shows() { [ "$(control_field "$1" 8)" == "$2" ]; }  # NUMBER TEXT
-wait_for_field() { wait_until 30 field_shows "$@"; }  # NUMBER TEXT
+field_shows() { [ "$(control_field "$1" 8)" == "$2" ]; }  # NAME TEXT
+wait_for_field() { wait_until 30 field_shows "$@"; }  # NAME TEXT
 
 # The error box of a failed run with TEXT, closed here.
 expect_error_box() {  # WHAT TEXT

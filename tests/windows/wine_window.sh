@@ -7,30 +7,31 @@ source "$(dirname "$0")/wine_lib.sh"
 start_prefix winxp
 start_interactive
 
-# number, class, left, top, width, height, style flags, text: in creation order.
+# name, class, left, top, width, height, style flags, text: in creation order,
+# which is also the order of the keyboard focus.
 STATIC_TEXT='CHILD VISIBLE SS_CENTER SS_NOPREFIX SS_SUNKEN EX_STATICEDGE'
 LABEL='CHILD VISIBLE SS_LEFTNOWORDWRAP'
 expected_controls=$(cat <<EOF_TABLE
-1	Static	5	45	364	124	CHILD VISIBLE SS_OWNERDRAW	
-2	Static	17	102	22	13	$LABEL	CPU
-3	Static	13	145	72	13	$LABEL	Частота (МГц)
-4	Static	147	145	24	13	$LABEL	RAM
-5	Static	249	145	29	13	$LABEL	HDDs
-6	Static	221	53	43	13	$LABEL	IP-адрес
-7	Static	17	54	58	13	$LABEL	Компьютер
-8	Static	19	77	15	13	$LABEL	OC
-9	Static	220	146	15	13	$LABEL	Мб
-10	Static	334	146	15	13	$LABEL	Мб
-11	Button	5	8	106	31	CHILD VISIBLE TABSTOP BS_DEFPUSHBUTTON	Собрать сведения
-12	Static	41	76	320	18	$STATIC_TEXT	
-13	Static	267	52	94	18	$STATIC_TEXT	
-14	Static	41	98	320	34	$STATIC_TEXT	
-15	Static	89	143	50	18	$STATIC_TEXT	
-16	Static	175	143	42	17	$STATIC_TEXT	
-17	Static	282	143	48	18	$STATIC_TEXT	
-18	Button	113	8	195	31	CHILD VISIBLE TABSTOP BS_PUSHBUTTON	Сохранить в файле  C:\\SystemData.txt
-19	Button	310	8	57	30	CHILD VISIBLE TABSTOP BS_PUSHBUTTON	О...
-20	Static	84	52	129	21	$STATIC_TEXT	
+Bevel1	Static	5	45	364	124	CHILD VISIBLE SS_OWNERDRAW	
+Label1	Static	17	102	22	13	$LABEL	CPU
+Label2	Static	13	145	72	13	$LABEL	Частота (МГц)
+Label3	Static	147	145	24	13	$LABEL	RAM
+Label4	Static	249	145	29	13	$LABEL	HDDs
+Label5	Static	221	53	43	13	$LABEL	IP-адрес
+Label6	Static	17	54	58	13	$LABEL	Компьютер
+Label7	Static	19	77	15	13	$LABEL	OC
+Label8	Static	220	146	15	13	$LABEL	Мб
+Label9	Static	334	146	15	13	$LABEL	Мб
+Button1	Button	5	8	106	31	CHILD VISIBLE TABSTOP BS_DEFPUSHBUTTON	Собрать сведения
+StaticText2	Static	41	76	320	18	$STATIC_TEXT	
+StaticText3	Static	267	52	94	18	$STATIC_TEXT	
+StaticText4	Static	41	98	320	34	$STATIC_TEXT	
+StaticText5	Static	89	143	50	18	$STATIC_TEXT	
+StaticText6	Static	175	143	42	17	$STATIC_TEXT	
+StaticText7	Static	282	143	48	18	$STATIC_TEXT	
+Button2	Button	113	8	195	31	CHILD VISIBLE TABSTOP BS_PUSHBUTTON	Сохранить в файле  C:\\SystemData.txt
+Button3	Button	310	8	57	30	CHILD VISIBLE TABSTOP BS_PUSHBUTTON	О...
+StaticText1	Static	84	52	129	21	$STATIC_TEXT	
 EOF_TABLE
 )
 actual_controls=$(drive controls)
@@ -62,7 +63,7 @@ wait_for_window visible no && pass "minimising hides the main window" || fail "m
 drive restore
 wait_for_window visible yes && pass "restoring shows the main window again" || fail "main window not restored"
 
-drive post-click 19
+drive post-click Button3
 box=$(drive box 10000) || fail "no About box"
 # The OK button's caption is the system's own.
 check_equal "About box" "$(sed 's/^button\t.*/button\tОК/' <<<"$box")" "$(about_box ОК)"

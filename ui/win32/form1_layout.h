@@ -6,6 +6,7 @@
 #include "ui/controls.h"
 #include "ui/form1.h"
 #include "ui/win32/child_control.h"
+#include "ui/win32/form1_controls.h"
 
 namespace ui::win32 {
 
@@ -13,6 +14,7 @@ inline constexpr int kForm1ClientWidth = 372;
 inline constexpr int kForm1ClientHeight = 172;
 
 struct ControlRow {
+    Form1ControlId id;
     ControlKind kind;
     Place place;
     const char* fixedText;  // the caption of a label that never changes

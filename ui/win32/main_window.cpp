@@ -14,7 +14,6 @@ namespace {
 constexpr char kClassName[] = "TForm1";
 constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
 constexpr DWORD kExStyle = WS_EX_WINDOWEDGE;
-constexpr int kFirstControlId = 100;
 constexpr UINT_PTR kTimer1Id = 1;
 constexpr UINT_PTR kTimer2Id = 2;
 
@@ -74,8 +73,8 @@ void MainWindow::DetachAndDestroy() {
 }
 
 platform::Status MainWindow::CreateControls(HFONT font) {
-    int id = kFirstControlId;
     for (const ControlRow& row : Form1Controls(form_)) {
+        const int id = static_cast<int>(row.id);
         ChildControl::CreateArgs args;
         args.parent = window_;
         args.font = font;
@@ -102,7 +101,6 @@ platform::Status MainWindow::CreateControls(HFONT font) {
             buttons_.push_back({id, row.button});
             if (row.kind == ControlKind::DefaultButton) defaultButtonId_ = id;
         }
-        ++id;
     }
     return {};
 }

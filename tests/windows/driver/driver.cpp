@@ -1,5 +1,6 @@
 // velmora_test_driver COMMAND [ARGUMENTS]: looks at or works the program's
-// windows for the Wine tests. Controls are counted from 1 in creation order.
+// windows for the Wine tests. Controls go by the names of the program's table
+// of controls (Button1, StaticText4, ...).
 // Exit code 0 on success, 1 when what was asked for is not there, 2 on bad use.
 // With --utf8 first, window texts are read through the Unicode calls and
 // printed in UTF-8.
@@ -11,14 +12,13 @@
 
 #include <windows.h>
 
+#include "control_names.h"
 #include "file_facts.h"
 #include "process_start.h"
 #include "registry_access.h"
 #include "window_facts.h"
 
 namespace {
-
-using driver::Children;
 
 // Polls until found() holds or timeoutMs pass.
 bool WaitFor(const std::function<bool()>& found, unsigned long timeoutMs) {
@@ -39,14 +39,14 @@ HWND MainWindowOrFail() {
     return window;
 }
 
-HWND ControlOrFail(HWND mainWindow, const char* number) {
-    const auto children = Children(mainWindow);
-    const long index = std::strtol(number, nullptr, 10);
-    if (index < 1 || index > static_cast<long>(children.size())) {
-        std::fprintf(stderr, "no control %s\n", number);
+HWND ControlOrFail(HWND mainWindow, const char* name) {
+    const int id = driver::ControlIdOf(name);
+    const HWND control = id ? GetDlgItem(mainWindow, id) : nullptr;
+    if (!control) {
+        std::fprintf(stderr, "no control %s\n", name);
         std::exit(1);
     }
-    return children[index - 1];
+    return control;
 }
 
 // Presses the button and looks at the window before the program can go on:
@@ -67,8 +67,8 @@ int ClickAndLook(HWND mainWindow, HWND button) {
 int Usage() {
     std::fprintf(stderr,
                  "usage: [--utf8] COMMAND\n"
-                 "commands: wait-window MS | wait-gone MS | window | controls | click N | click-and-look N\n"
-                 "          post-click N | enter | wait-enabled N MS | close | minimize | restore\n"
+                 "commands: wait-window MS | wait-gone MS | window | controls | click NAME | click-and-look NAME\n"
+                 "          post-click NAME | enter | wait-enabled NAME MS | close | minimize | restore\n"
                  "          box MS | box-ok | version EXE | icons EXE\n"
                  "          run MS COMMAND-LINE | launch COMMAND-LINE | allow-only-query-value KEY\n");
     return 2;

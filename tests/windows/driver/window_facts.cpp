@@ -1,7 +1,9 @@
 #include "window_facts.h"
 
 #include <cstdio>
+#include <string>
 
+#include "control_names.h"
 #include "utf8_text.h"
 
 namespace driver {
@@ -173,13 +175,16 @@ void PrintWindow(HWND mainWindow) {
 }
 
 void PrintControls(HWND mainWindow) {
-    int number = 0;
     for (HWND child : Children(mainWindow)) {
+        const int id = GetDlgCtrlID(child);
+        const char* name = ControlNameOf(id);
         RECT rect;
         GetWindowRect(child, &rect);
         MapWindowPoints(nullptr, mainWindow, reinterpret_cast<POINT*>(&rect), 2);
-        std::printf("%d\t%s\t%ld\t%ld\t%ld\t%ld\t%s\t%s\n", ++number, ClassOf(child).c_str(), rect.left, rect.top,
-                    rect.right - rect.left, rect.bottom - rect.top, FlagsOf(child).c_str(), TextOf(child).c_str());
+        // A control that the table does not name goes by its id.
+        std::printf("%s\t%s\t%ld\t%ld\t%ld\t%ld\t%s\t%s\n", name ? name : std::to_string(id).c_str(),
+                    ClassOf(child).c_str(), rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top,
+                    FlagsOf(child).c_str(), TextOf(child).c_str());
     }
 }
 

@@ -10,7 +10,7 @@ namespace driver {
 HWND FindMainWindow();
 // A message box of the program's process, or nullptr.
 HWND FindMessageBox(HWND mainWindow);
-// The children of parent, in creation (z) order, counted from 1 by the commands.
+// The children of parent, in creation (z) order.
 std::vector<HWND> Children(HWND parent);
 std::string TextOf(HWND window);
 // From then on TextOf reads through the Unicode call and gives UTF-8.
