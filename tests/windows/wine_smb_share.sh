@@ -5,16 +5,17 @@
 # machine and every mount goes with the namespace. Twenty computers run the
 # real program under Wine, each with its name in the registry; their
 # reports are put on the share over SMB with smbclient. A second round of
-# three of them reports a changed memory (a module missing, one added, one
-# smaller). The native velmora-inventory reads the share through the mount,
+# three of them reports a changed memory (1 GB to 512 MB, 1 GB to 2 GB,
+# 2 GB to 1 GB). The native velmora-inventory reads the share through the mount,
 # velmora-inventory.exe reads it under Wine as drive S: and as
 # \\server\reports: each gives the twenty rows and the three changes.
 #
 # The collector writes into a local folder here, not through the mount: on
 # smbnetfs renaming a file that is still open fails with EBUSY, and Wine's
 # MoveFileA renames through a handle that it holds open, so the program's
-# publish step fails there ("Cannot create file S:\PC01_inv.txt", the
-# temporary removed). Windows' own SMB client renames an open file.
+# publish step fails there (its box says "Cannot create file
+# S:\PC01_inv.txt.", the temporary removed). Windows' own SMB client renames
+# an open file.
 # Needs root, VELMORA_INVENTORY, VELMORA_INVENTORY_EXE and VELMORA_FAKE_MEMORY
 # (the library that sets the memory Wine reports).
 if [ -z "${VELMORA_OWN_NAMESPACES:-}" ]; then
