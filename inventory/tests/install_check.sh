@@ -20,6 +20,8 @@ tool=$work/root/bin/velmora-inventory
 page=$work/root/share/man/man1/velmora-inventory.1
 [ -x "$tool" ] && [ -f "$page" ] || { echo "FAIL: nothing to check" >&2; exit 1; }
 
+# The page is in English: so is the help it is held to.
+export LC_ALL=C.UTF-8
 version=$("$tool" --version)
 check_equal "page's version" "$(grep -m1 '^\.TH' "$page" | cut -d'"' -f2)" "$version"
 "$tool" --help >"$work/help"
@@ -27,7 +29,7 @@ check_equal "page's version" "$(grep -m1 '^\.TH' "$page" | cut -d'"' -f2)" "$ver
 groff -man -Tutf8 -ww -z "$page" 2>"$work/warnings" || fail "groff failed on the page"
 check_equal "groff warnings" "$(cat "$work/warnings")" ""
 # Wide enough that no tag or line is broken.
-MANWIDTH=200 LC_ALL=C.UTF-8 man -P cat -l "$page" >"$work/rendered" 2>"$work/man.log" || fail "man -l failed: $(cat "$work/man.log")"
+MANWIDTH=200 man -P cat -l "$page" >"$work/rendered" 2>"$work/man.log" || fail "man -l failed: $(cat "$work/man.log")"
 section() {  # NAME: the rendered lines of that section
   awk -v name="$1" '/^[A-Z]/ { inside = ($0 == name); next } inside' "$work/rendered"
 }
