@@ -40,6 +40,7 @@ set(VELMORA_WINE_TESTS
   "code_page.1252|wine_code_page.sh"
   "inventory_roundtrip|wine_inventory_roundtrip.sh"
   "inventory_links|wine_inventory_links.sh"
+  "smb_share|wine_smb_share.sh"
 )
 foreach(row ${VELMORA_WINE_TESTS})
   string(REPLACE "|" ";" row "${row}")
@@ -50,5 +51,5 @@ foreach(row ${VELMORA_WINE_TESTS})
     TIMEOUT 600
     # what the machine can't give (root, loop devices, FUSE, namespaces)
     SKIP_RETURN_CODE 77
-    ENVIRONMENT "VELMORA_EXE=${VELMORA_EXE};VELMORA_DRIVER_EXE=${VELMORA_DRIVER_EXE};VELMORA_INVENTORY=$<TARGET_FILE:velmora-inventory>;VELMORA_INVENTORY_EXE=${VELMORA_WINDOWS_BUILD_DIR}/inventory/velmora-inventory.exe;VELMORA_INVENTORY_SAMPLES=$<TARGET_FILE:velmora-inventory-samples>;VELMORA_HELD_SHARE=${VELMORA_HELD_SHARE};VELMORA_PYTHON=${Python3_EXECUTABLE}")
+    ENVIRONMENT "VELMORA_EXE=${VELMORA_EXE};VELMORA_DRIVER_EXE=${VELMORA_DRIVER_EXE};VELMORA_INVENTORY=$<TARGET_FILE:velmora-inventory>;VELMORA_INVENTORY_EXE=${VELMORA_WINDOWS_BUILD_DIR}/inventory/velmora-inventory.exe;VELMORA_INVENTORY_SAMPLES=$<TARGET_FILE:velmora-inventory-samples>;VELMORA_HELD_SHARE=${VELMORA_HELD_SHARE};VELMORA_PYTHON=${Python3_EXECUTABLE};VELMORA_FAKE_MEMORY=${VELMORA_FAKE_MEMORY}")
 endforeach()
