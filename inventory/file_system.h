@@ -20,10 +20,10 @@ namespace inventory {
 enum class ListedKind {
     File,
     Folder,
-    Link,     // a link or junction to a folder: never followed
-    FileLink, // a link to anything else, or to nothing: never followed
-    Other,    // a pipe, a device
-    Unknown,  // could not be examined; FolderListing::problems says why
+    Link,      // a link or junction to a folder: never followed
+    FileLink,  // a link to anything else, or to nothing: never followed
+    Other,     // a pipe, a device
+    Unknown,   // could not be examined; FolderListing::problems says why
 };
 
 struct FolderEntry {
@@ -69,8 +69,7 @@ public:
     virtual Expected<FileStart> ReadStart(const std::filesystem::path& file, std::size_t limit, LastLink link) = 0;
     // The file ends up with exactly what write puts out, durably, or keeps
     // what it had. Two files may be replaced at once from two threads.
-    virtual Status ReplaceWhole(const std::filesystem::path& file,
-                                const std::function<void(std::ostream&)>& write) = 0;
+    virtual Status ReplaceWhole(const std::filesystem::path& file, const std::function<void(std::ostream&)>& write) = 0;
     // Whether two outputs would land in one file, whether it exists yet or not.
     virtual bool SameOutput(const std::filesystem::path& a, const std::filesystem::path& b) = 0;
 };

@@ -66,8 +66,8 @@ Outcome ReadOne(FileSystem& files, const Candidate& candidate, const fs::path& p
     auto parsed = ParseReport(start.bytes);
     if (auto* problem = std::get_if<ReportProblem>(&parsed)) return std::move(problem->what);
     ParsedReport& report = std::get<ParsedReport>(parsed);
-    report.record.fileName = VisibleText(candidate.name.empty() ? path.filename().u8string()
-                                                                 : (candidate.place->belowRoot / candidate.name).u8string());
+    report.record.fileName = VisibleText(
+        candidate.name.empty() ? path.filename().u8string() : (candidate.place->belowRoot / candidate.name).u8string());
     ReportIdentity identity = IdentityOf(report.record);
     return Report{std::move(report), std::move(identity)};
 }
@@ -118,7 +118,8 @@ public:
                 case ListedKind::Other:
                     if (!HasReportExtension(entry.name)) break;
                     Settle();
-                    sink_.Skipped(folder / entry.name, entry.kind == ListedKind::Link       ? "a link to a folder, not followed"
+                    sink_.Skipped(folder / entry.name, entry.kind == ListedKind::Link
+                                                           ? "a link to a folder, not followed"
                                                        : entry.kind == ListedKind::FileLink ? "a link, not followed"
                                                                                             : "not a regular file");
                     break;

@@ -1,6 +1,5 @@
 #include "inventory/options.h"
 
-
 namespace inventory {
 
 namespace {

@@ -39,7 +39,8 @@ void RemoveAbandonedTemporaries(const fs::path& folder) {
     const auto listing = system::ListFolder(folder);
     if (!listing.ok()) return;
     for (const FolderEntry& entry : listing.value().entries) {
-        if (entry.kind == ListedKind::File && IsTemporaryName(entry.name)) system::RemoveIfAbandoned(folder / entry.name);
+        if (entry.kind == ListedKind::File && IsTemporaryName(entry.name))
+            system::RemoveIfAbandoned(folder / entry.name);
     }
 }
 

@@ -70,8 +70,8 @@ ListedKind KindOfAttributes(DWORD attributes) {
 // A folder is opened as itself (a junction or link is not followed through
 // to some other folder) to learn its volume and file number.
 Expected<FolderIdentity> IdentityThrough(const fs::path& path, DWORD flags) {
-    const ScopedFileHandle handle(
-        CreateFileW(LongPath(path).c_str(), 0, kShareAll, nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | flags, nullptr));
+    const ScopedFileHandle handle(CreateFileW(LongPath(path).c_str(), 0, kShareAll, nullptr, OPEN_EXISTING,
+                                              FILE_FLAG_BACKUP_SEMANTICS | flags, nullptr));
     BY_HANDLE_FILE_INFORMATION information;
     if (!handle.valid() || !GetFileInformationByHandle(handle.get(), &information)) {
         return Failed(path, "cannot examine the folder");
@@ -95,8 +95,9 @@ const char* NotAFile(HANDLE handle) {
 
 Expected<OpenFile> OpenForReading(const fs::path& file, LastLink link) {
     const DWORD follow = link == LastLink::Followed ? 0 : FILE_FLAG_OPEN_REPARSE_POINT;
-    OpenFile opened(new File{ScopedFileHandle(CreateFileW(LongPath(file).c_str(), GENERIC_READ, kShareAll, nullptr,
-                                                          OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN | follow, nullptr))});
+    OpenFile opened(
+        new File{ScopedFileHandle(CreateFileW(LongPath(file).c_str(), GENERIC_READ, kShareAll, nullptr, OPEN_EXISTING,
+                                              FILE_FLAG_SEQUENTIAL_SCAN | follow, nullptr))});
     if (!opened->handle.valid()) return Failed(file, "cannot open");
     if (const char* problem = NotAFile(opened->handle.get())) return Error{file, problem};
     return opened;

@@ -151,7 +151,7 @@ bool IsPlainNumber(const std::string& text) {
 
 TEST(InventoryCsv, NoFieldStartsAFormulaWhicheverSeparatorASpreadsheetSplitsOn) {
     // "→" is "->" in Windows-1251: the guard must see the bytes written.
-    const char* hostile[] = {"Intel;=1+1", "Intel,=1+1", "a;\"=1\"", "x,  +A1",   "\"q\";-2+3",
+    const char* hostile[] = {"Intel;=1+1", "Intel,=1+1", "a;\"=1\"",  "x,  +A1", "\"q\";-2+3",
                              "a\t@x",      "b;;=c",      "→=1+1.txt", "a;→=1+1", "x, →+A1"};
     std::vector<ReportRecord> records;
     for (const char* text : hostile) {

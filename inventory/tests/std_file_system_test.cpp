@@ -152,10 +152,10 @@ TEST(InventoryStdFileSystem, KnowsOneOutputUnderTwoSpellingsWhetherItExistsOrNot
         const char* b;
         bool same;
     } cases[] = {
-        {"real/same", "alias/same", true},    {"real/same", "real/../alias/./same", true},
+        {"real/same", "alias/same", true},       {"real/same", "real/../alias/./same", true},
         {"real/old.csv", "alias/old.csv", true}, {"real/old.csv", "real/link.html", true},
-        {"real/same", "real/other", false},   {"real/same", "real/Same", false},
-        {"real/same", "gone/same", false},    {"real/old.csv", "real/new.csv", false},
+        {"real/same", "real/other", false},      {"real/same", "real/Same", false},
+        {"real/same", "gone/same", false},       {"real/old.csv", "real/new.csv", false},
     };
     StdFileSystem files;
     for (const auto& c : cases) {

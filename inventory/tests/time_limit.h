@@ -29,7 +29,8 @@ inline std::optional<std::string> WithinSeconds(int seconds, const std::function
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
     bool ended = false;
     while (!ended && child > 0) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
         pollfd ready{pipe[0], POLLIN, 0};
         if (left.count() <= 0 || ::poll(&ready, 1, static_cast<int>(left.count())) <= 0) break;
         char buffer[4096];

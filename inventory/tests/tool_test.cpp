@@ -4,7 +4,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <map>
+#include <thread>
 #include <sstream>
 
 #include "fake_file_system.h"
@@ -351,11 +353,12 @@ TEST(InventoryTool, NoNameOrValueCanForgeAMessageOrDriveTheTerminal) {
 // The run in a child, so that a hang fails the test: the status, then
 // standard error.
 std::string RunWithin(int seconds, const std::vector<std::string>& arguments) {
-    return inventory::testing::WithinSeconds(seconds, [&] {
-               inventory::StdFileSystem files;
-               const Outcome run = RunWith(files, arguments);
-               return std::to_string(run.status) + "\n" + run.err;
-           })
+    return inventory::testing::WithinSeconds(seconds,
+                                             [&] {
+                                                 inventory::StdFileSystem files;
+                                                 const Outcome run = RunWith(files, arguments);
+                                                 return std::to_string(run.status) + "\n" + run.err;
+                                             })
         .value_or("hung");
 }
 
@@ -372,12 +375,45 @@ TEST(InventoryTool, NoFileInTheShareCanHangTheRunOrBeFollowedOutOfIt) {
     const std::string csv = at + "t.csv";
     EXPECT_EQ(RunWithin(20, {"--csv", csv, at + "share", at + "named.txt", at + "chosen.txt"}),
               "1\n"
-              "velmora-inventory: " + at + "named.txt: skipped: not a regular file\n"
-              "velmora-inventory: " + at + "share/PC9.txt: skipped: a link, not followed\n"
-              "velmora-inventory: " + at + "share/to-pipe.txt: skipped: a link, not followed\n"
-              "velmora-inventory: " + at + "share/zz.txt: skipped: not a regular file\n");
+              "velmora-inventory: " +
+                  at +
+                  "named.txt: skipped: not a regular file\n"
+                  "velmora-inventory: " +
+                  at +
+                  "share/PC9.txt: skipped: a link, not followed\n"
+                  "velmora-inventory: " +
+                  at +
+                  "share/to-pipe.txt: skipped: a link, not followed\n"
+                  "velmora-inventory: " +
+                  at + "share/zz.txt: skipped: not a regular file\n");
     // The link named on the command line is read, as its user chose.
     EXPECT_EQ(Column(CsvRows(temp.Read("t.csv")), "File"), (std::vector<std::string>{"PC1.txt", "chosen.txt"}));
+}
+
+// One name turned between a report and a pipe, again and again, while the
+// tool lists and reads: what the name is when it is opened counts.
+TEST(InventoryTool, ANameSwappedForAPipeAfterTheListingCantHangTheRun) {
+    TempFolder temp;
+    for (int i = 0; i < 3000; ++i) temp.Write("share/PC" + std::to_string(i) + ".txt", ReportOf("PC"));
+    const std::filesystem::path name = temp.path() / "share/PC1500.txt";
+    const std::filesystem::path report = temp.Write("report", ReportOf("PC"));
+    const std::filesystem::path pipe = temp.path() / "pipe";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    std::atomic<bool> done{false};
+    std::thread swapper([&] {
+        for (bool toPipe = true; !done; toPipe = !toPipe) {
+            std::error_code ignored;
+            std::filesystem::create_hard_link(toPipe ? pipe : report, name.string() + ".new", ignored);
+            std::filesystem::rename(name.string() + ".new", name, ignored);
+        }
+    });
+    const std::string at = temp.path().string() + "/";
+    for (int run = 0; run < 5; ++run) {
+        const std::string outcome = RunWithin(30, {"--csv", at + "t.csv", at + "share"});
+        EXPECT_TRUE(outcome.rfind("0\n", 0) == 0 || outcome.rfind("1\n", 0) == 0) << outcome;
+    }
+    done = true;
+    swapper.join();
 }
 
 TEST(InventoryTool, NoFileNameReachesAnOutputOrTheTerminalRaw) {
@@ -392,8 +428,8 @@ TEST(InventoryTool, NoFileNameReachesAnOutputOrTheTerminalRaw) {
     EXPECT_EQ(run, "1\nvelmora-inventory: " + at + "share/PC5\\u202E␛.txt: skipped: not a report\n");
     std::vector<std::string> files = Column(CsvRows(temp.Read("t.csv")), "File");
     std::sort(files.begin(), files.end());
-    EXPECT_EQ(files, (std::vector<std::string>{"PC2��.txt", "PC3\\u202Etxt.exe.txt", "PC4␍␊␉.txt",
-                                               "f2␛]0;TITLE␇␛[2J.txt"}));
+    EXPECT_EQ(files,
+              (std::vector<std::string>{"PC2��.txt", "PC3\\u202Etxt.exe.txt", "PC4␍␊␉.txt", "f2␛]0;TITLE␇␛[2J.txt"}));
     for (const std::string& output : {temp.Read("t.csv"), temp.Read("t.html"), run}) {
         for (const char* raw : {"\x1B", "\x07", "\xFF", "\u202E", "\t"}) {
             EXPECT_EQ(output.find(raw), std::string::npos) << static_cast<int>(raw[0]);
