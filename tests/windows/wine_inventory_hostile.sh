@@ -3,10 +3,10 @@
 # hostile user filled: files named like devices (COM1.txt, AUX.txt,
 # "COM1 .txt", NUL.txt, nul.x.txt, CON.txt) are read as the reports they
 # are, without waiting on a port or the console, and a pipe is skipped
-# without waiting on it; a temporary left by a
-# killed run is removed; one output under two spellings that differ in
-# letter case is a usage error with nothing written. Every run has a time
-# limit, so that a hang fails the test.
+# without waiting on it; a temporary left by a killed run is removed; one
+# output under two spellings that differ in letter case is a usage error
+# with nothing written. Every run has a time limit, so that a hang fails the
+# test.
 # Needs VELMORA_INVENTORY_EXE (the Windows tool) and VELMORA_INVENTORY_SAMPLES
 # (the native sample writer).
 source "$(dirname "$0")/wine_lib.sh"
