@@ -1,12 +1,12 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <map>
-#include <thread>
 #include <sstream>
 
 #include "fake_file_system.h"
@@ -399,21 +399,23 @@ TEST(InventoryTool, ANameSwappedForAPipeAfterTheListingCantHangTheRun) {
     const std::filesystem::path report = temp.Write("report", ReportOf("PC"));
     const std::filesystem::path pipe = temp.path() / "pipe";
     ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
-    std::atomic<bool> done{false};
-    std::thread swapper([&] {
-        for (bool toPipe = true; !done; toPipe = !toPipe) {
+    // A process of its own, so that the runs' children fork from one thread.
+    const pid_t swapper = fork();
+    if (swapper == 0) {
+        for (bool toPipe = true;; toPipe = !toPipe) {
             std::error_code ignored;
             std::filesystem::create_hard_link(toPipe ? pipe : report, name.string() + ".new", ignored);
             std::filesystem::rename(name.string() + ".new", name, ignored);
         }
-    });
+    }
+    ASSERT_GT(swapper, 0);
     const std::string at = temp.path().string() + "/";
     for (int run = 0; run < 5; ++run) {
         const std::string outcome = RunWithin(30, {"--csv", at + "t.csv", at + "share"});
         EXPECT_TRUE(outcome.rfind("0\n", 0) == 0 || outcome.rfind("1\n", 0) == 0) << outcome;
     }
-    done = true;
-    swapper.join();
+    kill(swapper, SIGKILL);
+    waitpid(swapper, nullptr, 0);
 }
 
 TEST(InventoryTool, NoFileNameReachesAnOutputOrTheTerminalRaw) {
