@@ -404,13 +404,14 @@ TEST(InventoryTool, ANameSwappedForAPipeAfterTheListingCantHangTheRun) {
     if (swapper == 0) {
         for (bool toPipe = true;; toPipe = !toPipe) {
             std::error_code ignored;
+            std::filesystem::remove(name.string() + ".new", ignored);
             std::filesystem::create_hard_link(toPipe ? pipe : report, name.string() + ".new", ignored);
             std::filesystem::rename(name.string() + ".new", name, ignored);
         }
     }
     ASSERT_GT(swapper, 0);
     const std::string at = temp.path().string() + "/";
-    for (int run = 0; run < 5; ++run) {
+    for (int run = 0; run < 10; ++run) {
         const std::string outcome = RunWithin(30, {"--csv", at + "t.csv", at + "share"});
         EXPECT_TRUE(outcome.rfind("0\n", 0) == 0 || outcome.rfind("1\n", 0) == 0) << outcome;
     }
