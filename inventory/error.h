@@ -26,6 +26,10 @@ private:
     std::optional<Error> error_;
 };
 
+// Ends the program, saying so on standard error: only a fault of the code asks
+// a step that failed for its value.
+[[noreturn]] void EndOnValueOfError(const Error& error);
+
 // A value, or the error that kept the step from making it.
 template <typename T>
 class [[nodiscard]] Expected {
@@ -34,8 +38,14 @@ public:
     Expected(Error error) : error_(std::move(error)) {}
 
     bool ok() const { return !error_; }
-    const T& value() const& { return value_; }
-    T& value() & { return value_; }
+    const T& value() const& {
+        if (error_) EndOnValueOfError(*error_);
+        return value_;
+    }
+    T& value() & {
+        if (error_) EndOnValueOfError(*error_);
+        return value_;
+    }
     const Error& error() const { return *error_; }
 
 private:
