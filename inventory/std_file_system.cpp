@@ -118,12 +118,17 @@ Status StdFileSystem::ReplaceWhole(const fs::path& file, const std::function<voi
     if (!created.ok()) return Error{file, created.error().reason};
     Temporary temporary(name);
     // Held past the close, until the temporary has the target's name.
-    const auto held = system::Hold(*created.value(), temporary.path());
+    auto held = system::Hold(*created.value(), temporary.path());
     if (!held.ok()) return Error{file, held.error().reason};
     Status written = WriteInto(*created.value(), write);
     if (written.ok()) written = system::Close(std::move(created.value()));
     if (!written.ok()) return Error{file, written.error().reason};
-    const Status replaced = system::Replace(temporary.path(), file);
+    Status replaced = system::Replace(temporary.path(), file);
+    if (!replaced.ok()) {
+        // Some file systems (a FUSE SMB client) can't rename an open file.
+        held.value().reset();
+        replaced = system::Replace(temporary.path(), file);
+    }
     if (!replaced.ok()) return Error{file, replaced.error().reason};
     temporary.Placed();
     const Status synced = system::SyncFolder(folder);
