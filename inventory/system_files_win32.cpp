@@ -49,15 +49,19 @@ std::wstring FullPathOf(const wchar_t* relative) {
 std::wstring LongPath(const fs::path& path) {
     const std::wstring& text = path.native();
     if (text.rfind(L"\\\\?\\", 0) == 0 || text.rfind(L"\\\\.\\", 0) == 0) return text;
+    // A share's name is kept apart: normalising would take its two leading
+    // separators for one.
+    const auto separator = [](wchar_t c) { return c == L'\\' || c == L'/'; };
+    if (text.size() > 2 && separator(text[0]) && separator(text[1])) {
+        return L"\\\\?\\UNC\\" + fs::path(text.substr(2)).lexically_normal().native();
+    }
     fs::path absolute = path;
     if (!path.has_root_directory()) {
         absolute = fs::path(FullPathOf(path.has_root_name() ? path.root_name().c_str() : L".")) / path.relative_path();
     } else if (!path.has_root_name()) {
         absolute = fs::path(FullPathOf(L"\\")) / path.relative_path();
     }
-    const std::wstring normal = absolute.lexically_normal().native();
-    if (normal.rfind(L"\\\\", 0) == 0) return L"\\\\?\\UNC\\" + normal.substr(2);
-    return L"\\\\?\\" + normal;
+    return L"\\\\?\\" + absolute.lexically_normal().native();
 }
 
 ListedKind KindOfAttributes(DWORD attributes) {

@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
-# The Windows build of velmora-inventory over a drive-letter share that a
-# hostile user filled: files named like devices (COM1.txt, AUX.txt,
-# "COM1 .txt", NUL.txt, nul.x.txt, CON.txt) are read as the reports they
-# are, without waiting on a port or the console, and a pipe is skipped
-# without waiting on it; a temporary left by a killed run is removed; one
-# output under two spellings that differ in letter case is a usage error
-# with nothing written. Every run has a time limit, so that a hang fails the
-# test.
+# The Windows build of velmora-inventory over a share that a hostile user
+# filled, through a drive letter and through the share's UNC name: files
+# named like devices (COM1.txt, AUX.txt, "COM1 .txt", NUL.txt, nul.x.txt,
+# CON.txt) are read as the reports they are, without waiting on a port or
+# the console, and a pipe is skipped without waiting on it; a temporary left
+# by a killed run is removed; one output under two spellings that differ in
+# letter case is a usage error with nothing written. Every run has a time
+# limit, so that a hang fails the test.
 # Needs VELMORA_INVENTORY_EXE (the Windows tool) and VELMORA_INVENTORY_SAMPLES
 # (the native sample writer).
 source "$(dirname "$0")/wine_lib.sh"
@@ -18,6 +18,9 @@ share=$WORK/share
 mkdir -p "$share" "$WORK/samples" "$WORK/out"
 ln -s "$share" "$WINEPREFIX/dosdevices/s:"
 ln -s "$WORK/out" "$WINEPREFIX/dosdevices/t:"
+# The same share as \\server\share too, as Wine maps UNC paths.
+mkdir -p "$WINEPREFIX/dosdevices/unc/server"
+ln -s "$share" "$WINEPREFIX/dosdevices/unc/server/share"
 "$VELMORA_INVENTORY_SAMPLES" "$WORK/samples" 6
 names=(COM1.txt AUX.txt 'COM1 .txt' NUL.txt nul.x.txt CON.txt)
 for i in "${!names[@]}"; do
@@ -38,6 +41,13 @@ files=$(tail -n +2 "$WORK/out/table.csv" | tr -d '\r' | awk -F, '{print $1 "=" $
 check_equal "each device-named file read as the file it is" "$files" \
   "PC00001=COM1.txt;PC00002=AUX.txt;PC00003=COM1 .txt;PC00004=NUL.txt;PC00005=nul.x.txt;PC00006=CON.txt;"
 check_equal "the dead run's temporary removed" "$(ls -A "$WORK/out" | tr '\n' ' ')" "table.csv table.html "
+
+rc=0
+run --csv 'T:\table.csv' '\\server\share' || rc=$?
+check_equal "from the share's UNC name: exit status" "$rc" 1
+files=$(tail -n +2 "$WORK/out/table.csv" | tr -d '\r' | awk -F, '{print $1 "=" $NF}' | sort | tr '\n' ';')
+check_equal "from the share's UNC name: each device-named file read" "$files" \
+  "PC00001=COM1.txt;PC00002=AUX.txt;PC00003=COM1 .txt;PC00004=NUL.txt;PC00005=nul.x.txt;PC00006=CON.txt;"
 
 rm "$WORK/out"/*
 rc=0
