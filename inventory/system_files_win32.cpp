@@ -84,16 +84,9 @@ Expected<FolderIdentity> IdentityThrough(const fs::path& path, DWORD flags) {
                           static_cast<std::uint64_t>(information.nFileIndexHigh) << 32 | information.nFileIndexLow};
 }
 
-// A disk file, neither a folder nor a link: a pipe, a console or a serial
-// port is not.
-const char* NotAFile(HANDLE handle) {
-    BY_HANDLE_FILE_INFORMATION information;
-    if (GetFileType(handle) != FILE_TYPE_DISK || !GetFileInformationByHandle(handle, &information) ||
-        (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
-        return "not a regular file";
-    }
-    return information.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT ? "a link, not followed" : nullptr;
-}
+// A pipe, a console or a serial port is no disk file. A link that took the
+// place of a listed file is opened as itself, which holds no report.
+bool IsDiskFile(HANDLE handle) { return GetFileType(handle) == FILE_TYPE_DISK; }
 
 }  // namespace
 
@@ -103,7 +96,7 @@ Expected<OpenFile> OpenForReading(const fs::path& file, LastLink link) {
         new File{ScopedFileHandle(CreateFileW(LongPath(file).c_str(), GENERIC_READ, kShareAll, nullptr, OPEN_EXISTING,
                                               FILE_FLAG_SEQUENTIAL_SCAN | follow, nullptr))});
     if (!opened->handle.valid()) return Failed(file, "cannot open");
-    if (const char* problem = NotAFile(opened->handle.get())) return Error{file, problem};
+    if (!IsDiskFile(opened->handle.get())) return Error{file, "not a regular file"};
     return opened;
 }
 
@@ -159,7 +152,11 @@ void RemoveIfAbandoned(const fs::path& file) {
     {
         const ScopedFileHandle alone(
             CreateFileW(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
-        if (!alone.valid() || NotAFile(alone.get()) != nullptr) return;
+        BY_HANDLE_FILE_INFORMATION information;
+        if (!alone.valid() || !IsDiskFile(alone.get()) || !GetFileInformationByHandle(alone.get(), &information) ||
+            (information.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT))) {
+            return;
+        }
     }
     DeleteFileW(path.c_str());
 }
