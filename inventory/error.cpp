@@ -3,10 +3,12 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "inventory/path_text.h"
+
 namespace inventory {
 
 void EndOnValueOfError(const Error& error) {
-    std::fputs(("Expected::value() called on an error: " + error.path.u8string() + ": " + error.reason + "\n").c_str(),
+    std::fputs(("Expected::value() called on an error: " + PathText(error.path) + ": " + error.reason + "\n").c_str(),
                stderr);
     std::abort();
 }

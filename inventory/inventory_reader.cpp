@@ -6,6 +6,7 @@
 #include <set>
 #include <variant>
 
+#include "inventory/path_text.h"
 #include "inventory/visible_text.h"
 #include "inventory/worker_threads.h"
 
@@ -66,8 +67,8 @@ Outcome ReadOne(FileSystem& files, const Candidate& candidate, const fs::path& p
     auto parsed = ParseReport(start.bytes);
     if (auto* problem = std::get_if<ReportProblem>(&parsed)) return std::move(problem->what);
     ParsedReport& report = std::get<ParsedReport>(parsed);
-    report.record.fileName = VisibleText(
-        candidate.name.empty() ? path.filename().u8string() : (candidate.place->belowRoot / candidate.name).u8string());
+    report.record.fileName =
+        VisibleText(PathText(candidate.name.empty() ? path.filename() : candidate.place->belowRoot / candidate.name));
     ReportIdentity identity = IdentityOf(report.record);
     return Report{std::move(report), std::move(identity)};
 }

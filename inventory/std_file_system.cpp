@@ -3,6 +3,7 @@
 #include <random>
 
 #include "inventory/output_buffer.h"
+#include "inventory/path_text.h"
 #include "inventory/read_buffer.h"
 #include "inventory/system_files.h"
 
@@ -78,7 +79,7 @@ Status WriteInto(system::File& file, const std::function<void(std::ostream&)>& w
 }  // namespace
 
 bool IsTemporaryName(const fs::path& name) {
-    const std::string text = name.u8string();
+    const std::string text = PathText(name);
     const std::size_t start = sizeof kTemporaryStart - 1, end = sizeof kTemporaryEnd - 1;
     if (text.size() != start + kTemporaryDigits + end || text.compare(0, start, kTemporaryStart) != 0 ||
         text.compare(start + kTemporaryDigits, end, kTemporaryEnd) != 0) {

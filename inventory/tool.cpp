@@ -8,6 +8,7 @@
 #include "inventory/html_writer.h"
 #include "inventory/inventory_reader.h"
 #include "inventory/options.h"
+#include "inventory/path_text.h"
 #include "inventory/visible_text.h"
 #include "inventory/worker_threads.h"
 
@@ -26,7 +27,7 @@ constexpr std::size_t kProgressStep = 500;
 
 // A file's name, or a reason that quotes one, can't forge a message line or
 // drive the terminal.
-std::string Shown(const fs::path& path) { return VisibleText(path.u8string()); }
+std::string Shown(const fs::path& path) { return VisibleText(PathText(path)); }
 
 std::string Message(const fs::path& path, const std::string& what) {
     return kProgram + std::string(": ") + Shown(path) + ": " + VisibleText(what) + "\n";
