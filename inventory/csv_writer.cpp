@@ -55,11 +55,13 @@ void AppendRow(const TableRow& row, bool utf8, std::string& line) {
     for (const Column& column : kColumns) {
         if (&column != &kColumns.front()) line += separator;
         std::string cell = column.cell(row, decimalSeparator);
+        if (!utf8) cell = Utf8ToCp1251(cell);
         // Numbers, dates and flags are the tool's own; only texts from the
-        // reports can carry a formula.
+        // reports can carry a formula. Guarded as written: the code page
+        // turns "→" into "->".
         const bool text = column.kind == ColumnKind::Text;
         if (text) cell = Guarded(cell);
-        AppendCell(utf8 ? cell : Utf8ToCp1251(cell), text ? kTextSpecials : numberSpecials, line);
+        AppendCell(cell, text ? kTextSpecials : numberSpecials, line);
     }
     line += "\r\n";
 }

@@ -1,31 +1,29 @@
 #pragma once
 // What the tool asks of the file system: list a folder, read the start of a
-// file, replace a file whole. Failures throw FileError with a plain reason.
+// file, replace a file whole. A failure comes back as an Error: the path and
+// a plain reason.
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <ostream>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
-namespace inventory {
+#include "inventory/error.h"
 
-class FileError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
+namespace inventory {
 
 // What a folder listing says an entry is (not platform::EntryKind, which the
 // main program's report writing uses).
 enum class ListedKind {
     File,
     Folder,
-    Link,     // a link or junction to a folder: never followed
-    Other,    // a pipe, a device
-    Unknown,  // could not be examined; FolderListing::problems says why
+    Link,      // a link or junction to a folder: never followed
+    FileLink,  // a link to anything else, or to nothing: never followed
+    Other,     // a pipe, a device
+    Unknown,   // could not be examined; FolderListing::problems says why
 };
 
 struct FolderEntry {
@@ -57,18 +55,23 @@ struct FileStart {
 
 enum class PathKind { Missing, File, Folder };
 
+// A link in the last part of a path: one that the user named is followed,
+// one that a listing found is not.
+enum class LastLink { NotFollowed, Followed };
+
 class FileSystem {
 public:
     virtual ~FileSystem() = default;
     virtual PathKind KindOf(const std::filesystem::path& path) = 0;
-    virtual FolderListing List(const std::filesystem::path& folder) = 0;
-    // May be called from several threads at once.
-    virtual FileStart ReadStart(const std::filesystem::path& file, std::size_t limit) = 0;
+    virtual Expected<FolderListing> List(const std::filesystem::path& folder) = 0;
+    // A regular file only, and nothing that could block. May be called from
+    // several threads at once.
+    virtual Expected<FileStart> ReadStart(const std::filesystem::path& file, std::size_t limit, LastLink link) = 0;
     // The file ends up with exactly what write puts out, durably, or keeps
     // what it had. Two files may be replaced at once from two threads.
-    virtual void ReplaceWhole(const std::filesystem::path& file, const std::function<void(std::ostream&)>& write) = 0;
-    // Whether two existing paths name one file; false when either is missing.
-    virtual bool SameFile(const std::filesystem::path& a, const std::filesystem::path& b) = 0;
+    virtual Status ReplaceWhole(const std::filesystem::path& file, const std::function<void(std::ostream&)>& write) = 0;
+    // Whether two outputs would land in one file, whether it exists yet or not.
+    virtual bool SameOutput(const std::filesystem::path& a, const std::filesystem::path& b) = 0;
 };
 
 }  // namespace inventory

@@ -6,6 +6,8 @@
 #include <set>
 #include <variant>
 
+#include "inventory/path_text.h"
+#include "inventory/visible_text.h"
 #include "inventory/worker_threads.h"
 
 namespace inventory {
@@ -56,18 +58,17 @@ struct Report {
 using Outcome = std::variant<Report, std::string>;
 
 Outcome ReadOne(FileSystem& files, const Candidate& candidate, const fs::path& path) {
-    FileStart start;
-    try {
-        start = files.ReadStart(path, kReportSizeLimit);
-    } catch (const FileError& error) {
-        return std::string(error.what());
-    }
+    // A file named by the user is read through a link; one listed is not.
+    const LastLink link = candidate.name.empty() ? LastLink::Followed : LastLink::NotFollowed;
+    const Expected<FileStart> read = files.ReadStart(path, kReportSizeLimit, link);
+    if (!read.ok()) return read.error().reason;
+    const FileStart& start = read.value();
     if (!start.wholeFile) return "not a report: larger than " + std::to_string(kReportSizeLimit / 1024) + " KiB";
     auto parsed = ParseReport(start.bytes);
     if (auto* problem = std::get_if<ReportProblem>(&parsed)) return std::move(problem->what);
     ParsedReport& report = std::get<ParsedReport>(parsed);
     report.record.fileName =
-        candidate.name.empty() ? path.filename().u8string() : (candidate.place->belowRoot / candidate.name).u8string();
+        VisibleText(PathText(candidate.name.empty() ? path.filename() : candidate.place->belowRoot / candidate.name));
     ReportIdentity identity = IdentityOf(report.record);
     return Report{std::move(report), std::move(identity)};
 }
@@ -87,14 +88,13 @@ public:
     }
 
     void Folder(const fs::path& folder, const fs::path& belowRoot) {
-        FolderListing listing;
-        try {
-            listing = files_.List(folder);
-        } catch (const FileError& error) {
+        Expected<FolderListing> listed = files_.List(folder);
+        if (!listed.ok()) {
             Settle();
-            sink_.Skipped(folder, error.what());
+            sink_.Skipped(folder, listed.error().reason);
             return;
         }
+        FolderListing& listing = listed.value();
         if (!visited_.insert(listing.identity).second) return;
         // Names of one folder in the order their paths sort.
         std::sort(listing.entries.begin(), listing.entries.end(),
@@ -115,12 +115,14 @@ public:
                     sink_.Skipped(folder / entry.name, "cannot examine: " + listing.problems[entry.name]);
                     break;
                 case ListedKind::Link:
+                case ListedKind::FileLink:
                 case ListedKind::Other:
                     if (!HasReportExtension(entry.name)) break;
                     Settle();
                     sink_.Skipped(folder / entry.name, entry.kind == ListedKind::Link
                                                            ? "a link to a folder, not followed"
-                                                           : "not a regular file");
+                                                       : entry.kind == ListedKind::FileLink ? "a link, not followed"
+                                                                                            : "not a regular file");
                     break;
                 case ListedKind::File:
                     if (!HasReportExtension(entry.name)) break;

@@ -1,37 +1,64 @@
 #include "inventory/options.h"
 
-#include <stdexcept>
-
 namespace inventory {
 
 namespace {
 
-// "--csv FILE" or "--csv=FILE"; nothing when argument is some other option.
-std::optional<std::string> ValueOf(const std::string& name, const char* what, const std::vector<std::string>& arguments,
-                                   std::size_t& i) {
+Error Usage(std::string reason) { return Error{{}, std::move(reason)}; }
+
+enum class Value { NotThisOption, Given, Missing };
+
+// "--csv FILE" or "--csv=FILE".
+Value ValueOf(const std::string& name, const std::vector<std::string>& arguments, std::size_t& i, std::string& value) {
     const std::string& argument = arguments[i];
     if (argument == name) {
-        if (i + 1 >= arguments.size()) throw UsageError(name + " needs " + what);
-        return arguments[++i];
+        if (i + 1 >= arguments.size()) return Value::Missing;
+        value = arguments[++i];
+        return Value::Given;
     }
-    if (argument.compare(0, name.size() + 1, name + "=") == 0) {
-        const std::string value = argument.substr(name.size() + 1);
-        if (value.empty()) throw UsageError(name + " needs " + what);
-        return value;
+    if (argument.compare(0, name.size() + 1, name + "=") != 0) return Value::NotThisOption;
+    value = argument.substr(name.size() + 1);
+    return value.empty() ? Value::Missing : Value::Given;
+}
+
+bool IsDays(const std::string& text) {
+    return !text.empty() && text.size() <= 6 && text.find_first_not_of("0123456789") == std::string::npos;
+}
+
+// One option with a value: nothing when it is none of them.
+std::optional<Status> ValueOption(const std::vector<std::string>& arguments, std::size_t& i, Options& options) {
+    static const struct {
+        const char* name;
+        const char* what;
+    } kOptions[] = {{"--csv", "a file name"},
+                    {"--html", "a file name"},
+                    {"--as-of", "a date YYYY-MM-DD"},
+                    {"--stale", "a number of days"}};
+    for (const auto& option : kOptions) {
+        std::string value;
+        const Value given = ValueOf(option.name, arguments, i, value);
+        if (given == Value::NotThisOption) continue;
+        const std::string name = option.name;
+        if (given == Value::Missing) return Status(Usage(name + " needs " + option.what));
+        if (name == "--csv") {
+            options.csvFile = std::filesystem::u8path(value);
+        } else if (name == "--html") {
+            options.htmlFile = std::filesystem::u8path(value);
+        } else if (name == "--as-of") {
+            options.asOf = ParseIsoDay(value);
+            if (!options.asOf) return Status(Usage(name + " needs " + option.what + ", not \"" + value + "\""));
+        } else {
+            if (!IsDays(value)) return Status(Usage(name + " needs " + option.what + ", not \"" + value + "\""));
+            options.staleDays = std::stoll(value);
+        }
+        return Status();
     }
     return std::nullopt;
 }
 
-std::int64_t DaysOf(const std::string& text) {
-    if (text.empty() || text.size() > 6 || text.find_first_not_of("0123456789") != std::string::npos) {
-        throw UsageError("--stale needs a number of days, not \"" + text + "\"");
-    }
-    return std::stoll(text);
-}
-
 }  // namespace
 
-Options ParseOptions(const std::vector<std::string>& arguments) {
+Expected<Options> ParseOptions(const std::vector<std::string>& arguments) {
     Options options;
     bool optionsEnded = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
@@ -50,28 +77,21 @@ Options ParseOptions(const std::vector<std::string>& arguments) {
             options.csvFlavour = CsvFlavour::Windows1251;
         } else if (argument == "--all") {
             options.allReports = true;
-        } else if (auto csv = ValueOf("--csv", "a file name", arguments, i)) {
-            options.csvFile = std::filesystem::u8path(*csv);
-        } else if (auto html = ValueOf("--html", "a file name", arguments, i)) {
-            options.htmlFile = std::filesystem::u8path(*html);
-        } else if (auto asOf = ValueOf("--as-of", "a date YYYY-MM-DD", arguments, i)) {
-            options.asOf = ParseIsoDay(*asOf);
-            if (!options.asOf) throw UsageError("--as-of needs a date YYYY-MM-DD, not \"" + *asOf + "\"");
-        } else if (auto stale = ValueOf("--stale", "a number of days", arguments, i)) {
-            options.staleDays = DaysOf(*stale);
+        } else if (const auto valued = ValueOption(arguments, i, options)) {
+            if (!valued->ok()) return valued->error();
         } else {
-            throw UsageError("unknown option " + argument);
+            return Usage("unknown option " + argument);
         }
     }
     if (options.help || options.version) return options;
-    if (options.inputs.empty()) throw UsageError("no folder of reports given");
+    if (options.inputs.empty()) return Usage("no folder of reports given");
     if (!options.csvFile && !options.htmlFile) {
         options.csvFile = kDefaultCsvFile;
         options.htmlFile = kDefaultHtmlFile;
     }
     if (options.csvFile && options.htmlFile &&
         options.csvFile->lexically_normal() == options.htmlFile->lexically_normal()) {
-        throw UsageError("--csv and --html name the same file");
+        return Usage("--csv and --html name the same file");
     }
     return options;
 }

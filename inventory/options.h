@@ -3,11 +3,11 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "inventory/csv_writer.h"
+#include "inventory/error.h"
 #include "inventory/report_date.h"
 
 namespace inventory {
@@ -25,16 +25,13 @@ struct Options {
     std::optional<std::int64_t> staleDays;
 };
 
-struct UsageError : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
-
 inline constexpr char kDefaultCsvFile[] = "inventory.csv";
 inline constexpr char kDefaultHtmlFile[] = "inventory.html";
 
 // Without --csv and --html both files are written under their default names
-// in the current folder. Paths are UTF-8. Throws UsageError.
-Options ParseOptions(const std::vector<std::string>& arguments);
+// in the current folder. Paths are UTF-8. A bad command line gives an Error
+// of no path.
+Expected<Options> ParseOptions(const std::vector<std::string>& arguments);
 
 std::string UsageText();
 

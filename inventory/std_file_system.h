@@ -3,17 +3,22 @@
 
 namespace inventory {
 
-// The real file system: POSIX calls, or on Windows the wide Win32 ones.
-// A folder's listing answers what each entry is, so no entry is examined
-// again but a link; outputs are flushed to the disk before they are
-// renamed over the target, and (on POSIX) the folder after.
+// The real file system, on the primitives of system_files.h. A folder's
+// listing answers what each entry is, so no entry is examined again but a
+// link; outputs are streamed into a temporary file beside the target,
+// flushed to the disk and renamed over it, and the folder flushed after.
 class StdFileSystem : public FileSystem {
 public:
     PathKind KindOf(const std::filesystem::path& path) override;
-    FolderListing List(const std::filesystem::path& folder) override;
-    FileStart ReadStart(const std::filesystem::path& file, std::size_t limit) override;
-    void ReplaceWhole(const std::filesystem::path& file, const std::function<void(std::ostream&)>& write) override;
-    bool SameFile(const std::filesystem::path& a, const std::filesystem::path& b) override;
+    Expected<FolderListing> List(const std::filesystem::path& folder) override;
+    Expected<FileStart> ReadStart(const std::filesystem::path& file, std::size_t limit, LastLink link) override;
+    Status ReplaceWhole(const std::filesystem::path& file, const std::function<void(std::ostream&)>& write) override;
+    bool SameOutput(const std::filesystem::path& a, const std::filesystem::path& b) override;
 };
+
+// Temporaries are named so that a later run knows those that a dead run
+// left: ".velmora-inventory-" and 16 hexadecimal digits, ".tmp". Never
+// "*.txt", and shorter than any name the system allows.
+bool IsTemporaryName(const std::filesystem::path& name);
 
 }  // namespace inventory

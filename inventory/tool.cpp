@@ -8,6 +8,7 @@
 #include "inventory/html_writer.h"
 #include "inventory/inventory_reader.h"
 #include "inventory/options.h"
+#include "inventory/path_text.h"
 #include "inventory/visible_text.h"
 #include "inventory/worker_threads.h"
 
@@ -24,8 +25,13 @@ constexpr char kProgram[] = "velmora-inventory";
 // Often enough to look alive, rarely enough to cost nothing.
 constexpr std::size_t kProgressStep = 500;
 
-// One file's name can't forge a message line or drive the terminal.
-std::string Shown(const fs::path& path) { return VisibleText(path.u8string()); }
+// A file's name, or a reason that quotes one, can't forge a message line or
+// drive the terminal.
+std::string Shown(const fs::path& path) { return VisibleText(PathText(path)); }
+
+std::string Message(const fs::path& path, const std::string& what) {
+    return kProgram + std::string(": ") + Shown(path) + ": " + VisibleText(what) + "\n";
+}
 
 class ProgressLine {
 public:
@@ -82,7 +88,7 @@ public:
 private:
     void Say(const fs::path& path, const std::string& what) {
         progress_.Clear();
-        console_.err << kProgram << ": " << Shown(path) << ": " << what << "\n";
+        console_.err << Message(path, what);
     }
 
     const Options& options_;
@@ -97,45 +103,31 @@ private:
 struct Output {
     fs::path file;
     std::function<void(std::ostream&)> write;
-    std::string failure;  // the message when it could not be written
+    Status written;
 };
 
 // Both files at once: the page is made on one thread while the CSV's rows
 // are made on the others.
-bool WriteAll(FileSystem& files, std::vector<Output>& outputs, std::ostream& err) {
+void WriteAll(FileSystem& files, std::vector<Output>& outputs) {
     std::atomic<std::size_t> next{0};
     RunOnThreads(outputs.size(), [&] {
         for (std::size_t i = next++; i < outputs.size(); i = next++) {
-            try {
-                files.ReplaceWhole(outputs[i].file, outputs[i].write);
-            } catch (const FileError& error) {
-                outputs[i].failure =
-                    kProgram + std::string(": ") + Shown(outputs[i].file) + ": not written: " + error.what() + "\n";
-            }
+            outputs[i].written = files.ReplaceWhole(outputs[i].file, outputs[i].write);
         }
     });
-    bool written = true;
-    for (const Output& output : outputs) {
-        err << output.failure;
-        written &= output.failure.empty();
-    }
-    return written;
 }
 
-int RejectCommandLine(Console console, const std::string& what) {
-    console.err << kProgram << ": " << what << "\nTry '" << kProgram << " --help'.\n";
+int RejectCommandLine(Console console, const Error& error) {
+    console.err << kProgram << ": " << VisibleText(error.reason) << "\nTry '" << kProgram << " --help'.\n";
     return kUsageOrOutputError;
 }
 
 }  // namespace
 
 int RunInventory(const std::vector<std::string>& arguments, FileSystem& files, Console console, const Host& host) {
-    Options options;
-    try {
-        options = ParseOptions(arguments);
-    } catch (const inventory::UsageError& error) {
-        return RejectCommandLine(console, error.what());
-    }
+    const Expected<Options> parsed = ParseOptions(arguments);
+    if (!parsed.ok()) return RejectCommandLine(console, parsed.error());
+    const Options& options = parsed.value();
     if (options.help) {
         console.out << UsageText();
         return kAllRead;
@@ -147,12 +139,12 @@ int RunInventory(const std::vector<std::string>& arguments, FileSystem& files, C
     bool inputsExist = true;
     for (const fs::path& input : options.inputs) {
         if (files.KindOf(input) != PathKind::Missing) continue;
-        console.err << kProgram << ": " << Shown(input) << ": no such folder or file\n";
+        console.err << Message(input, "no such folder or file");
         inputsExist = false;
     }
     if (!inputsExist) return kUsageOrOutputError;
-    if (options.csvFile && options.htmlFile && files.SameFile(*options.csvFile, *options.htmlFile)) {
-        return RejectCommandLine(console, "--csv and --html name the same file");
+    if (options.csvFile && options.htmlFile && files.SameOutput(*options.csvFile, *options.htmlFile)) {
+        return RejectCommandLine(console, Error{{}, "--csv and --html name the same file"});
     }
 
     TableSink sink(options, console);
@@ -171,7 +163,13 @@ int RunInventory(const std::vector<std::string>& arguments, FileSystem& files, C
     if (options.htmlFile) {
         outputs.push_back(Output{*options.htmlFile, [&](std::ostream& out) { WriteHtml(out, rows); }, {}});
     }
-    const bool written = WriteAll(files, outputs, console.err);
+    WriteAll(files, outputs);
+    bool written = true;
+    for (const Output& output : outputs) {
+        if (output.written.ok()) continue;
+        console.err << Message(output.written.error().path, "not written: " + output.written.error().reason);
+        written = false;
+    }
     console.out << sink.read() << " report(s) read, " << sink.skipped() << " skipped\n";
     if (!written) return kUsageOrOutputError;
     return sink.skipped() == 0 ? kAllRead : kSomeSkipped;

@@ -46,4 +46,21 @@ char32_t NextUtf8(std::string_view text, std::size_t& i) {
     return c;
 }
 
+std::string Utf8OfUtf16(std::u16string_view utf16) {
+    std::string text;
+    text.reserve(utf16.size());
+    for (std::size_t i = 0; i < utf16.size(); ++i) {
+        char32_t c = utf16[i];
+        const char32_t next = i + 1 < utf16.size() ? utf16[i + 1] : 0;
+        if (c >= 0xD800 && c <= 0xDBFF && next >= 0xDC00 && next <= 0xDFFF) {
+            c = 0x10000 + ((c - 0xD800) << 10) + (next - 0xDC00);
+            ++i;
+        } else if (c >= 0xD800 && c <= 0xDFFF) {
+            c = kReplacementCharacter;
+        }
+        AppendUtf8(c, text);
+    }
+    return text;
+}
+
 }  // namespace inventory

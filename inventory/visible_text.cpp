@@ -3,6 +3,13 @@
 #include "inventory/utf8.h"
 
 namespace inventory {
+namespace {
+
+// The embeddings, overrides and isolates, which turn the text after them
+// around: "PC1\u202Etxt.exe" would read as "PC1exe.txt".
+bool IsBidiControl(char32_t c) { return (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069); }
+
+}  // namespace
 
 std::string VisibleText(std::string_view utf8) {
     std::string out;
@@ -14,6 +21,12 @@ std::string VisibleText(std::string_view utf8) {
             continue;
         }
         char32_t c = NextUtf8(utf8, i);
+        if (IsBidiControl(c)) {
+            static const char kDigits[] = "0123456789ABCDEF";
+            out += "\\u";
+            for (int shift = 12; shift >= 0; shift -= 4) out += kDigits[(c >> shift) & 0xF];
+            continue;
+        }
         if (c < 0x20) {
             c += 0x2400;
         } else if (c == 0x7F) {

@@ -9,7 +9,9 @@ namespace inventory {
 
 // UTF-8 in, UTF-8 out: U+0000..U+001F become U+2400..U+241F ("␛" for ESC,
 // "␊" for a line feed), DEL becomes U+2421; the C1 controls U+0080..U+009F
-// and bytes that are no UTF-8 become U+FFFD.
+// and bytes that are no UTF-8 become U+FFFD; the bidirectional embeddings,
+// overrides and isolates (U+202A..U+202E, U+2066..U+2069) are marked as
+// "\u202E", as the page marks them.
 std::string VisibleText(std::string_view utf8);
 
 }  // namespace inventory

@@ -150,12 +150,15 @@ bool IsPlainNumber(const std::string& text) {
 }
 
 TEST(InventoryCsv, NoFieldStartsAFormulaWhicheverSeparatorASpreadsheetSplitsOn) {
-    const char* hostile[] = {"Intel;=1+1", "Intel,=1+1", "a;\"=1\"", "x,  +A1", "\"q\";-2+3", "a\t@x", "b;;=c"};
+    // "→" is "->" in Windows-1251: the guard must see the bytes written.
+    const char* hostile[] = {"Intel;=1+1", "Intel,=1+1", "a;\"=1\"",  "x,  +A1", "\"q\";-2+3",
+                             "a\t@x",      "b;;=c",      "→=1+1.txt", "a;→=1+1", "x, →+A1"};
     std::vector<ReportRecord> records;
     for (const char* text : hostile) {
         ReportRecord record;
         record.computer = text;
         record.processor = text;
+        record.fileName = text;
         record.clockMHz = -5;
         records.push_back(record);
     }

@@ -26,6 +26,11 @@ void FakeFileSystem::AddFolderLink(const std::string& path, const std::string& t
     entries_[path] = Entry{ListedKind::Link, target, {}};
 }
 
+void FakeFileSystem::AddFileLink(const std::string& path, const std::string& target) {
+    AddFolder(fs::path(path).parent_path().string());
+    entries_[path] = Entry{ListedKind::FileLink, target, {}};
+}
+
 void FakeFileSystem::FailReading(const std::string& path, std::string reason) { readFailures_[path] = reason; }
 void FakeFileSystem::FailListing(const std::string& path, std::string reason) { listFailures_[path] = reason; }
 void FakeFileSystem::FailWriting(const std::string& path, std::string reason) { writeFailures_[path] = reason; }
@@ -49,7 +54,7 @@ fs::path FakeFileSystem::Resolved(const fs::path& path) const {
         if (part.empty()) continue;
         resolved /= part;
         const auto it = entries_.find(resolved);
-        if (it != entries_.end() && it->second.kind == ListedKind::Link)
+        if (it != entries_.end() && (it->second.kind == ListedKind::Link || it->second.kind == ListedKind::FileLink))
             resolved = fs::path(it->second.bytes).lexically_normal();
     }
     return resolved;
@@ -61,14 +66,14 @@ PathKind FakeFileSystem::KindOf(const fs::path& path) {
     return it->second.kind == ListedKind::Folder ? PathKind::Folder : PathKind::File;
 }
 
-FolderListing FakeFileSystem::List(const fs::path& folder) {
+Expected<FolderListing> FakeFileSystem::List(const fs::path& folder) {
     if (const auto failure = listFailures_.find(folder); failure != listFailures_.end()) {
-        throw FileError(failure->second);
+        return Error{folder, failure->second};
     }
     const fs::path real = Resolved(folder);
     const auto self = entries_.find(real);
     if (self == entries_.end() || self->second.kind != ListedKind::Folder)
-        throw FileError("cannot list the folder: No such file or directory");
+        return Error{folder, "cannot list the folder: No such file or directory"};
     FolderListing listing;
     listing.identity = FolderIdentity{1, static_cast<std::uint64_t>(std::distance(entries_.begin(), self))};
     // Newest first, so that nothing relies on the order of a listing.
@@ -82,30 +87,36 @@ FolderListing FakeFileSystem::List(const fs::path& folder) {
     return listing;
 }
 
-FileStart FakeFileSystem::ReadStart(const fs::path& file, std::size_t limit) {
+Expected<FileStart> FakeFileSystem::ReadStart(const fs::path& file, std::size_t limit, LastLink link) {
     ++readCount_;
     if (const auto failure = readFailures_.find(file); failure != readFailures_.end()) {
-        throw FileError(failure->second);
+        return Error{file, failure->second};
+    }
+    const auto named = entries_.find(file);
+    if (named != entries_.end() && named->second.kind == ListedKind::FileLink && link == LastLink::NotFollowed) {
+        return Error{file, "a link, not followed"};
     }
     const auto it = entries_.find(Resolved(file));
-    if (it == entries_.end()) throw FileError("cannot open: No such file or directory");
+    if (it == entries_.end()) return Error{file, "cannot open: No such file or directory"};
     const std::string& bytes = it->second.bytes;
     return FileStart{bytes.substr(0, limit), bytes.size() <= limit};
 }
 
-void FakeFileSystem::ReplaceWhole(const fs::path& file, const std::function<void(std::ostream&)>& write) {
+Status FakeFileSystem::ReplaceWhole(const fs::path& file, const std::function<void(std::ostream&)>& write) {
     if (const auto failure = writeFailures_.find(file); failure != writeFailures_.end()) {
-        throw FileError(failure->second);
+        return Error{file, failure->second};
     }
     std::ostringstream out;
     write(out);
     const std::lock_guard<std::mutex> lock(writing_);
     entries_[file] = Entry{ListedKind::File, out.str(), {}};
+    return {};
 }
 
-bool FakeFileSystem::SameFile(const fs::path& a, const fs::path& b) {
-    const fs::path first = Resolved(a);
-    return first == Resolved(b) && entries_.count(first) > 0;
+// One folder (".." and links resolved) and one name, existing or not.
+bool FakeFileSystem::SameOutput(const fs::path& a, const fs::path& b) {
+    if (Resolved(a) == Resolved(b) && entries_.count(Resolved(a)) > 0) return true;
+    return Resolved(a.parent_path()) == Resolved(b.parent_path()) && a.filename() == b.filename();
 }
 
 }  // namespace inventory::testing

@@ -18,6 +18,8 @@ public:
     void AddOther(const std::string& path);  // a pipe, a device
     // A link to a folder: listed as a link; listing it lists the target.
     void AddFolderLink(const std::string& path, const std::string& target);
+    // A link to a file: listed as such, never read.
+    void AddFileLink(const std::string& path, const std::string& target);
     void FailReading(const std::string& path, std::string reason);
     void FailListing(const std::string& path, std::string reason);
     void FailExamining(const std::string& path, std::string reason);  // its entry can't be told
@@ -28,10 +30,10 @@ public:
     std::size_t ReadCount() const { return readCount_; }
 
     PathKind KindOf(const std::filesystem::path& path) override;
-    FolderListing List(const std::filesystem::path& folder) override;
-    FileStart ReadStart(const std::filesystem::path& file, std::size_t limit) override;
-    void ReplaceWhole(const std::filesystem::path& file, const std::function<void(std::ostream&)>& write) override;
-    bool SameFile(const std::filesystem::path& a, const std::filesystem::path& b) override;
+    Expected<FolderListing> List(const std::filesystem::path& folder) override;
+    Expected<FileStart> ReadStart(const std::filesystem::path& file, std::size_t limit, LastLink link) override;
+    Status ReplaceWhole(const std::filesystem::path& file, const std::function<void(std::ostream&)>& write) override;
+    bool SameOutput(const std::filesystem::path& a, const std::filesystem::path& b) override;
 
 private:
     struct Entry {

@@ -139,18 +139,25 @@ TEST(InventoryReader, ListsWhatItCantExamineAndLinksNamedLikeReports) {
     files.AddFolder("share/deep");
     files.FailExamining("share/deep", "File name too long");
     files.AddFolderLink("share/link.txt", "share");
+    files.AddFile("elsewhere/PC2_inv.txt", ReportOf("PC2"));
+    files.AddFileLink("share/PC2_inv.txt", "elsewhere/PC2_inv.txt");
+    files.AddFileLink("share/not-a-report-name", "elsewhere/PC2_inv.txt");
     const Inventory inventory = Read(files, {"share"}, true);
     EXPECT_EQ(Skipped(inventory), (std::vector<std::pair<std::string, std::string>>{
+                                      {"share/PC2_inv.txt", "a link, not followed"},
                                       {"share/deep", "cannot examine: File name too long"},
                                       {"share/link.txt", "a link to a folder, not followed"}}));
+    EXPECT_EQ(Computers(inventory), (std::vector<std::string>{"PC1 PC1_inv.txt"}));
 }
 
-TEST(InventoryReader, TakesAReportFileGivenByName) {
+TEST(InventoryReader, TakesAReportFileGivenByNameThroughALinkToo) {
     FakeFileSystem files;
     files.AddFile("share/PC1_inv.txt", ReportOf("PC1"));
     files.AddFile("loose/PC2.report", ReportOf("PC2"));
-    EXPECT_EQ(Computers(Read(files, {"loose/PC2.report", "share"})),
-              (std::vector<std::string>{"PC2 PC2.report", "PC1 PC1_inv.txt"}));
+    files.AddFile("elsewhere/PC3_inv.txt", ReportOf("PC3"));
+    files.AddFileLink("loose/PC3.txt", "elsewhere/PC3_inv.txt");
+    EXPECT_EQ(Computers(Read(files, {"loose/PC2.report", "loose/PC3.txt", "share"})),
+              (std::vector<std::string>{"PC2 PC2.report", "PC3 PC3.txt", "PC1 PC1_inv.txt"}));
 }
 
 TEST(InventoryReader, ManyThreadsTellTheSameAsOneInTheSameOrder) {

@@ -1,19 +1,27 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <random>
 
 #include "inventory/std_file_system.h"
 #include "temp_folder.h"
+#include "time_limit.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using inventory::FileError;
+using inventory::LastLink;
 using inventory::ListedKind;
 using inventory::PathKind;
 using inventory::StdFileSystem;
 using inventory::testing::TempFolder;
+using inventory::testing::WithinSeconds;
 
 std::vector<std::string> Names(const fs::path& folder) {
     std::vector<std::string> names;
@@ -22,33 +30,72 @@ std::vector<std::string> Names(const fs::path& folder) {
     return names;
 }
 
+// What reading the file gave, or why not, in a child that may not hang.
+std::string ReadOutcome(const fs::path& file, LastLink link) {
+    const auto answer = WithinSeconds(10, [&] {
+        StdFileSystem files;
+        const auto read = files.ReadStart(file, 100, link);
+        return read.ok() ? "read: " + read.value().bytes : read.error().path.string() + ": " + read.error().reason;
+    });
+    return answer.value_or("hung");
+}
+
 TEST(InventoryStdFileSystem, ReadsNoMoreThanTheLimit) {
     TempFolder temp;
     temp.Write("huge.txt", std::string(10 * 1024 * 1024, 'x'));
     temp.Write("small.txt", "twelve bytes");
     StdFileSystem files;
-    const auto huge = files.ReadStart(temp.path() / "huge.txt", 100);
-    EXPECT_EQ(huge.bytes.size(), 100u);
-    EXPECT_FALSE(huge.wholeFile);
-    const auto small = files.ReadStart(temp.path() / "small.txt", 12);
-    EXPECT_EQ(small.bytes, "twelve bytes");
-    EXPECT_TRUE(small.wholeFile);
+    const auto huge = files.ReadStart(temp.path() / "huge.txt", 100, LastLink::NotFollowed);
+    ASSERT_TRUE(huge.ok());
+    EXPECT_EQ(huge.value().bytes.size(), 100u);
+    EXPECT_FALSE(huge.value().wholeFile);
+    const auto small = files.ReadStart(temp.path() / "small.txt", 12, LastLink::NotFollowed);
+    ASSERT_TRUE(small.ok());
+    EXPECT_EQ(small.value().bytes, "twelve bytes");
+    EXPECT_TRUE(small.value().wholeFile);
 }
 
-TEST(InventoryStdFileSystem, SaysWhyAFileCantBeRead) {
+// Whatever is put where a report was listed: only a regular file is read,
+// a link only when the user named it, and nothing blocks.
+TEST(InventoryStdFileSystem, ReadsOnlyRegularFilesAndNeverBlocks) {
     TempFolder temp;
-    StdFileSystem files;
-    try {
-        files.ReadStart(temp.path() / "gone.txt", 100);
-        FAIL() << "read a missing file";
-    } catch (const FileError& error) {
-        EXPECT_STREQ(error.what(), "cannot open: No such file or directory");
+    const fs::path report = temp.Write("report.txt", "a report");
+    ASSERT_EQ(mkfifo((temp.path() / "pipe.txt").c_str(), 0600), 0);
+    fs::create_symlink(report, temp.path() / "alias.txt");
+    fs::create_symlink(temp.path() / "pipe.txt", temp.path() / "to-pipe.txt");
+    fs::create_symlink(temp.path() / "nowhere", temp.path() / "dangling.txt");
+    fs::create_directory(temp.path() / "folder.txt");
+    const std::string at = temp.path().string() + "/";
+    const struct {
+        const char* name;
+        LastLink link;
+        std::string outcome;
+    } cases[] = {
+        {"report.txt", LastLink::NotFollowed, "read: a report"},
+        {"pipe.txt", LastLink::NotFollowed, at + "pipe.txt: not a regular file"},
+        {"pipe.txt", LastLink::Followed, at + "pipe.txt: not a regular file"},
+        {"alias.txt", LastLink::NotFollowed, at + "alias.txt: a link, not followed"},
+        {"alias.txt", LastLink::Followed, "read: a report"},
+        {"to-pipe.txt", LastLink::Followed, at + "to-pipe.txt: not a regular file"},
+        {"dangling.txt", LastLink::NotFollowed, at + "dangling.txt: a link, not followed"},
+        {"folder.txt", LastLink::NotFollowed, at + "folder.txt: not a regular file"},
+        {"gone.txt", LastLink::NotFollowed, at + "gone.txt: cannot open: No such file or directory"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ReadOutcome(temp.path() / c.name, c.link), c.outcome) << c.name;
     }
-    EXPECT_THROW(files.List(temp.path() / "gone"), FileError);
 }
 
-std::function<void(std::ostream&)> Text(const std::string& text) {
-    return [text](std::ostream& out) { out << text; };
+// A file that is regular but waits for data, as /proc/kmsg does for root.
+TEST(InventoryStdFileSystem, AFileThatWaitsForDataIsNotWaitedFor) {
+    if (geteuid() != 0 || access("/proc/kmsg", R_OK) != 0) GTEST_SKIP() << "/proc/kmsg needs root";
+    TempFolder temp;
+    fs::create_symlink("/proc/kmsg", temp.path() / "kmsg.txt");
+    EXPECT_EQ(ReadOutcome(temp.path() / "kmsg.txt", LastLink::NotFollowed),
+              temp.path().string() + "/kmsg.txt: a link, not followed");
+    // Named by the user, it is read: whatever it holds, up to the point where
+    // it would wait.
+    EXPECT_NE(ReadOutcome(temp.path() / "kmsg.txt", LastLink::Followed), "hung");
 }
 
 TEST(InventoryStdFileSystem, TellsFilesFromFoldersLinksAndOtherEntries) {
@@ -61,19 +108,22 @@ TEST(InventoryStdFileSystem, TellsFilesFromFoldersLinksAndOtherEntries) {
     fs::create_directory_symlink(temp.path(), temp.path() / "up");
     StdFileSystem files;
     std::vector<std::pair<std::string, ListedKind>> kinds;
-    for (const auto& entry : files.List(temp.path()).entries) {
-        kinds.emplace_back(entry.name, entry.kind);
-    }
+    const auto listing = files.List(temp.path());
+    ASSERT_TRUE(listing.ok());
+    for (const auto& entry : listing.value().entries) kinds.emplace_back(entry.name, entry.kind);
     std::sort(kinds.begin(), kinds.end());
-    EXPECT_EQ(kinds, (std::vector<std::pair<std::string, ListedKind>>{{"alias.txt", ListedKind::File},
+    EXPECT_EQ(kinds, (std::vector<std::pair<std::string, ListedKind>>{{"alias.txt", ListedKind::FileLink},
                                                                       {"folder.txt", ListedKind::Folder},
-                                                                      {"link.txt", ListedKind::File},
+                                                                      {"link.txt", ListedKind::FileLink},
                                                                       {"pipe.txt", ListedKind::Other},
                                                                       {"report.txt", ListedKind::File},
                                                                       {"up", ListedKind::Link}}));
     EXPECT_EQ(files.KindOf(temp.path() / "folder.txt"), PathKind::Folder);
     EXPECT_EQ(files.KindOf(temp.path() / "report.txt"), PathKind::File);
     EXPECT_EQ(files.KindOf(temp.path() / "gone"), PathKind::Missing);
+    const auto gone = files.List(temp.path() / "gone");
+    ASSERT_FALSE(gone.ok());
+    EXPECT_EQ(gone.error().reason, "cannot list the folder: No such file or directory");
 }
 
 TEST(InventoryStdFileSystem, KnowsAFolderByItselfNotByItsName) {
@@ -82,29 +132,56 @@ TEST(InventoryStdFileSystem, KnowsAFolderByItselfNotByItsName) {
     fs::create_directory(temp.path() / "b");
     fs::create_directory_symlink(temp.path() / "a", temp.path() / "b" / "to-a");
     StdFileSystem files;
-    const auto a = files.List(temp.path() / "a").identity;
-    const auto viaLink = files.List(temp.path() / "b" / "to-a").identity;
-    const auto viaDots = files.List(temp.path() / "b" / ".." / "a").identity;
-    const auto b = files.List(temp.path() / "b").identity;
+    const auto a = files.List(temp.path() / "a").value().identity;
+    const auto viaLink = files.List(temp.path() / "b" / "to-a").value().identity;
+    const auto viaDots = files.List(temp.path() / "b" / ".." / "a").value().identity;
+    const auto b = files.List(temp.path() / "b").value().identity;
     EXPECT_FALSE(a < viaLink || viaLink < a);
     EXPECT_FALSE(a < viaDots || viaDots < a);
     EXPECT_TRUE(a < b || b < a);
-    EXPECT_TRUE(files.SameFile(temp.path() / "a", temp.path() / "b" / "to-a"));
-    EXPECT_FALSE(files.SameFile(temp.path() / "a", temp.path() / "b"));
-    EXPECT_FALSE(files.SameFile(temp.path() / "a", temp.path() / "gone"));
+}
+
+TEST(InventoryStdFileSystem, KnowsOneOutputUnderTwoSpellingsWhetherItExistsOrNot) {
+    TempFolder temp;
+    fs::create_directory(temp.path() / "real");
+    fs::create_directory_symlink(temp.path() / "real", temp.path() / "alias");
+    temp.Write("real/old.csv", "old");
+    fs::create_symlink(temp.path() / "real" / "old.csv", temp.path() / "real" / "link.html");
+    const struct {
+        const char* a;
+        const char* b;
+        bool same;
+    } cases[] = {
+        {"real/same", "alias/same", true},       {"real/same", "real/../alias/./same", true},
+        {"real/old.csv", "alias/old.csv", true}, {"real/old.csv", "real/link.html", true},
+        {"real/same", "real/other", false},      {"real/same", "real/Same", false},
+        {"real/same", "gone/same", false},       {"real/old.csv", "real/new.csv", false},
+    };
+    StdFileSystem files;
+    for (const auto& c : cases) {
+        EXPECT_EQ(files.SameOutput(temp.path() / c.a, temp.path() / c.b), c.same) << c.a << " " << c.b;
+    }
+}
+
+std::function<void(std::ostream&)> Text(const std::string& text) {
+    return [text](std::ostream& out) { out << text; };
 }
 
 TEST(InventoryStdFileSystem, ReplacesAFileWholeAndLeavesNothingBeside) {
     TempFolder temp;
     temp.Write("table.csv", "old table that is longer than the new one");
     StdFileSystem files;
-    files.ReplaceWhole(temp.path() / "table.csv", Text("new"));
+    EXPECT_TRUE(files.ReplaceWhole(temp.path() / "table.csv", Text("new")).ok());
     EXPECT_EQ(temp.Read("table.csv"), "new");
-    files.ReplaceWhole(temp.path() / "page.html", Text("<p>"));
+    EXPECT_TRUE(files.ReplaceWhole(temp.path() / "page.html", Text("<p>")).ok());
     const std::string big(3 * 1024 * 1024 + 17, 'x');
-    files.ReplaceWhole(temp.path() / "big.html", Text(big));
+    EXPECT_TRUE(files.ReplaceWhole(temp.path() / "big.html", Text(big)).ok());
     EXPECT_EQ(temp.Read("big.html"), big);
-    EXPECT_EQ(Names(temp.path()), (std::vector<std::string>{"big.html", "page.html", "table.csv"}));
+    // The longest name the folder takes: the temporary's name is shorter.
+    const std::string longest(pathconf(temp.path().c_str(), _PC_NAME_MAX), 'n');
+    EXPECT_TRUE(files.ReplaceWhole(temp.path() / longest, Text("long")).ok());
+    EXPECT_EQ(temp.Read(longest), "long");
+    EXPECT_EQ(Names(temp.path()), (std::vector<std::string>{"big.html", longest, "page.html", "table.csv"}));
 }
 
 TEST(InventoryStdFileSystem, AFailedReplaceLeavesWhatWasThere) {
@@ -113,17 +190,86 @@ TEST(InventoryStdFileSystem, AFailedReplaceLeavesWhatWasThere) {
     temp.Write("table.csv/inside", "kept");
     temp.Write("page.html", "old page");
     StdFileSystem files;
-    EXPECT_THROW(files.ReplaceWhole(temp.path() / "table.csv", Text("new")), FileError);
-    EXPECT_THROW(files.ReplaceWhole(temp.path() / "missing" / "table.csv", Text("new")), FileError);
-    EXPECT_THROW(files.ReplaceWhole(temp.path() / "page.html",
-                                    [](std::ostream& out) {
-                                        out << std::string(1024 * 1024, 'p');
-                                        throw std::runtime_error("out of memory half way");
-                                    }),
+    const auto intoFolder = files.ReplaceWhole(temp.path() / "table.csv", Text("new"));
+    ASSERT_FALSE(intoFolder.ok());
+    EXPECT_EQ(intoFolder.error().path, temp.path() / "table.csv");
+    EXPECT_EQ(intoFolder.error().reason.rfind("cannot replace: ", 0), 0u) << intoFolder.error().reason;
+    const auto nowhere = files.ReplaceWhole(temp.path() / "missing" / "table.csv", Text("new"));
+    ASSERT_FALSE(nowhere.ok());
+    EXPECT_EQ(nowhere.error().reason, "cannot create: No such file or directory");
+    EXPECT_THROW(static_cast<void>(files.ReplaceWhole(temp.path() / "page.html",
+                                                      [](std::ostream& out) {
+                                                          out << std::string(1024 * 1024, 'p');
+                                                          throw std::runtime_error("out of memory half way");
+                                                      })),
                  std::runtime_error);
     EXPECT_EQ(Names(temp.path()), (std::vector<std::string>{"page.html", "table.csv"}));
     EXPECT_EQ(temp.Read("table.csv/inside"), "kept");
     EXPECT_EQ(temp.Read("page.html"), "old page");
+}
+
+TEST(InventoryStdFileSystem, KnowsItsTemporariesByName) {
+    EXPECT_TRUE(inventory::IsTemporaryName(".velmora-inventory-0123456789abcdef.tmp"));
+    for (const char* other : {".velmora-inventory-0123456789abcde.tmp", ".velmora-inventory-0123456789ABCDEF.tmp",
+                              ".velmora-inventory-0123456789abcdef.txt", "velmora-inventory-0123456789abcdef.tmp",
+                              ".velmora-inventory-0123456789abcdef0.tmp", "inventory.csv.tmp123456"}) {
+        EXPECT_FALSE(inventory::IsTemporaryName(other)) << other;
+    }
+}
+
+// What a dead run left is removed; what a live run holds, what only looks
+// alike and what a link leads to stay.
+TEST(InventoryStdFileSystem, RemovesOnlyTheTemporariesOfDeadRuns) {
+    TempFolder temp;
+    const std::string dead = ".velmora-inventory-00000000000000d1.tmp";
+    const std::string held = ".velmora-inventory-00000000000000a1.tmp";
+    const std::string pipe = ".velmora-inventory-00000000000000f1.tmp";
+    const std::string link = ".velmora-inventory-00000000000000e1.tmp";
+    const std::string folder = ".velmora-inventory-00000000000000c1.tmp";
+    temp.Write(dead, "left by a killed run");
+    temp.Write(held, "being written");
+    temp.Write("other/precious.txt", "not ours");
+    temp.Write("inventory.csv.tmp123456", "not of the pattern");
+    ASSERT_EQ(mkfifo((temp.path() / pipe).c_str(), 0600), 0);
+    fs::create_symlink(temp.path() / "other" / "precious.txt", temp.path() / link);
+    fs::create_directory(temp.path() / folder);
+    const int holder = open((temp.path() / held).c_str(), O_RDONLY);
+    ASSERT_GE(holder, 0);
+    ASSERT_EQ(flock(holder, LOCK_EX), 0);
+    const auto written = WithinSeconds(10, [&] {
+        StdFileSystem files;
+        return files.ReplaceWhole(temp.path() / "inventory.csv", Text("table")).ok() ? "ok" : "failed";
+    });
+    close(holder);
+    EXPECT_EQ(written.value_or("hung"), "ok");
+    EXPECT_EQ(Names(temp.path()), (std::vector<std::string>{held, folder, link, pipe, "inventory.csv",
+                                                            "inventory.csv.tmp123456", "other"}));
+    EXPECT_EQ(temp.Read("other/precious.txt"), "not ours");
+}
+
+// Runs killed at random points while writing: the output is the old one or
+// the new one whole, and the next run leaves no temporary behind.
+TEST(InventoryStdFileSystem, KilledRunsLeaveNoTemporaryForGood) {
+    TempFolder temp;
+    const fs::path output = temp.Write("inventory.csv", "old");
+    const std::string table(4 * 1024 * 1024, 't');
+    std::mt19937 random(17);
+    for (int run = 0; run < 25; ++run) {
+        const pid_t child = fork();
+        if (child == 0) {
+            StdFileSystem files;
+            _exit(files.ReplaceWhole(output, Text(table)).ok() ? 0 : 1);
+        }
+        ASSERT_GT(child, 0);
+        usleep(std::uniform_int_distribution<useconds_t>(0, 30000)(random));
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        const std::string now = temp.Read("inventory.csv");
+        ASSERT_TRUE(now == "old" || now == table) << now.size() << " bytes after run " << run;
+    }
+    StdFileSystem files;
+    ASSERT_TRUE(files.ReplaceWhole(output, Text("last")).ok());
+    EXPECT_EQ(Names(temp.path()), (std::vector<std::string>{"inventory.csv"}));
 }
 
 }  // namespace

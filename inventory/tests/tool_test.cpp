@@ -1,7 +1,11 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <map>
 #include <sstream>
 
@@ -11,6 +15,7 @@
 #include "inventory/tool.h"
 #include "report_lines.h"
 #include "temp_folder.h"
+#include "time_limit.h"
 #include "support/cp1251.h"
 #include "texts/literals.h"
 
@@ -343,6 +348,109 @@ TEST(InventoryTool, NoNameOrValueCanForgeAMessageOrDriveTheTerminal) {
         EXPECT_EQ(output.find('\x07'), std::string::npos);
         EXPECT_NE(output.find("PC␛]0;owned␇"), std::string::npos);
     }
+}
+
+// The run in a child, so that a hang fails the test: the status, then
+// standard error.
+std::string RunWithin(int seconds, const std::vector<std::string>& arguments) {
+    return inventory::testing::WithinSeconds(seconds,
+                                             [&] {
+                                                 inventory::StdFileSystem files;
+                                                 const Outcome run = RunWith(files, arguments);
+                                                 return std::to_string(run.status) + "\n" + run.err;
+                                             })
+        .value_or("hung");
+}
+
+TEST(InventoryTool, NoFileInTheShareCanHangTheRunOrBeFollowedOutOfIt) {
+    TempFolder temp;
+    temp.Write("share/PC1.txt", ReportOf("PC1"));
+    temp.Write("elsewhere/PC9.txt", ReportOf("PC9"));
+    ASSERT_EQ(mkfifo((temp.path() / "share/zz.txt").c_str(), 0600), 0);
+    ASSERT_EQ(mkfifo((temp.path() / "named.txt").c_str(), 0600), 0);
+    std::filesystem::create_symlink(temp.path() / "elsewhere/PC9.txt", temp.path() / "share/PC9.txt");
+    std::filesystem::create_symlink(temp.path() / "share/zz.txt", temp.path() / "share/to-pipe.txt");
+    std::filesystem::create_symlink(temp.path() / "elsewhere/PC9.txt", temp.path() / "chosen.txt");
+    const std::string at = temp.path().string() + "/";
+    const std::string csv = at + "t.csv";
+    EXPECT_EQ(RunWithin(20, {"--csv", csv, at + "share", at + "named.txt", at + "chosen.txt"}),
+              "1\n"
+              "velmora-inventory: " +
+                  at +
+                  "named.txt: skipped: not a regular file\n"
+                  "velmora-inventory: " +
+                  at +
+                  "share/PC9.txt: skipped: a link, not followed\n"
+                  "velmora-inventory: " +
+                  at +
+                  "share/to-pipe.txt: skipped: a link, not followed\n"
+                  "velmora-inventory: " +
+                  at + "share/zz.txt: skipped: not a regular file\n");
+    // The link named on the command line is read, as its user chose.
+    EXPECT_EQ(Column(CsvRows(temp.Read("t.csv")), "File"), (std::vector<std::string>{"PC1.txt", "chosen.txt"}));
+}
+
+// One name turned between a report and a pipe, again and again, while the
+// tool lists and reads: what the name is when it is opened counts.
+TEST(InventoryTool, ANameSwappedForAPipeAfterTheListingCantHangTheRun) {
+    TempFolder temp;
+    for (int i = 0; i < 3000; ++i) temp.Write("share/PC" + std::to_string(i) + ".txt", ReportOf("PC"));
+    const std::filesystem::path name = temp.path() / "share/PC1500.txt";
+    const std::filesystem::path report = temp.Write("report", ReportOf("PC"));
+    const std::filesystem::path pipe = temp.path() / "pipe";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    // A process of its own, so that the runs' children fork from one thread.
+    const pid_t swapper = fork();
+    if (swapper == 0) {
+        for (bool toPipe = true;; toPipe = !toPipe) {
+            std::error_code ignored;
+            std::filesystem::remove(name.string() + ".new", ignored);
+            std::filesystem::create_hard_link(toPipe ? pipe : report, name.string() + ".new", ignored);
+            std::filesystem::rename(name.string() + ".new", name, ignored);
+        }
+    }
+    ASSERT_GT(swapper, 0);
+    const std::string at = temp.path().string() + "/";
+    for (int run = 0; run < 10; ++run) {
+        const std::string outcome = RunWithin(30, {"--csv", at + "t.csv", at + "share"});
+        EXPECT_TRUE(outcome.rfind("0\n", 0) == 0 || outcome.rfind("1\n", 0) == 0) << outcome;
+    }
+    kill(swapper, SIGKILL);
+    waitpid(swapper, nullptr, 0);
+}
+
+TEST(InventoryTool, NoFileNameReachesAnOutputOrTheTerminalRaw) {
+    TempFolder temp;
+    temp.Write("share/f2\x1B]0;TITLE\x07\x1B[2J.txt", ReportOf("PC1"));
+    temp.Write("share/PC2\xFF\x9B.txt", ReportOf("PC2"));
+    temp.Write("share/PC3\u202Etxt.exe.txt", ReportOf("PC3"));
+    temp.Write("share/PC4\r\n\t.txt", ReportOf("PC4"));
+    temp.Write("share/PC5\u202E\x1B.txt", "no report");
+    const std::string at = temp.path().string() + "/";
+    const std::string run = RunWithin(20, {"--csv", at + "t.csv", "--html", at + "t.html", at + "share"});
+    EXPECT_EQ(run, "1\nvelmora-inventory: " + at + "share/PC5\\u202E␛.txt: skipped: not a report\n");
+    std::vector<std::string> files = Column(CsvRows(temp.Read("t.csv")), "File");
+    std::sort(files.begin(), files.end());
+    EXPECT_EQ(files,
+              (std::vector<std::string>{"PC2��.txt", "PC3\\u202Etxt.exe.txt", "PC4␍␊␉.txt", "f2␛]0;TITLE␇␛[2J.txt"}));
+    for (const std::string& output : {temp.Read("t.csv"), temp.Read("t.html"), run}) {
+        for (const char* raw : {"\x1B", "\x07", "\xFF", "\u202E", "\t"}) {
+            EXPECT_EQ(output.find(raw), std::string::npos) << static_cast<int>(raw[0]);
+        }
+    }
+}
+
+TEST(InventoryTool, OneOutputUnderTwoSpellingsIsAUsageErrorBeforeItExists) {
+    TempFolder temp;
+    temp.Write("share/PC1.txt", ReportOf("PC1"));
+    std::filesystem::create_directory(temp.path() / "real");
+    std::filesystem::create_directory_symlink(temp.path() / "real", temp.path() / "alias");
+    const std::string at = temp.path().string() + "/";
+    inventory::StdFileSystem files;
+    const Outcome run = RunWith(files, {"--csv", at + "real/same", "--html", at + "alias/same", at + "share"});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, "velmora-inventory: --csv and --html name the same file\nTry 'velmora-inventory --help'.\n");
+    EXPECT_TRUE(std::filesystem::is_empty(temp.path() / "real"));
 }
 
 // A chain of folders deeper than any path can name, made and removed one

@@ -25,6 +25,7 @@ public:
     ScopedFindHandle(const ScopedFindHandle&) = delete;
     ScopedFindHandle& operator=(const ScopedFindHandle&) = delete;
     bool valid() const { return find_ != INVALID_HANDLE_VALUE; }
+    HANDLE get() const { return find_; }
 
 private:
     HANDLE find_;

@@ -41,6 +41,7 @@ set(VELMORA_WINE_TESTS
   "inventory_roundtrip|wine_inventory_roundtrip.sh"
   "inventory_links|wine_inventory_links.sh"
   "smb_share|wine_smb_share.sh"
+  "inventory_hostile|wine_inventory_hostile.sh"
 )
 foreach(row ${VELMORA_WINE_TESTS})
   string(REPLACE "|" ";" row "${row}")
