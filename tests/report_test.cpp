@@ -61,6 +61,23 @@ TEST(GoldenReport, Windows9xMachineWithARating) {
     EXPECT_EQ(Hex(ReportOf(m)), Hex(expected));
 }
 
+TEST(GoldenReport, Windows95WithoutNetworking) {
+    FakeMachine m;
+    m.Make95WithoutNetworking();
+    const std::string expected = Cp1251(
+        "Данные на 31.12.2026 9:05:08\r\n"
+        "---------------------------------\r\n"
+        "Компьютер: PC95\r\n"
+        "ОС       : Microsoft Windows 95 версия 4.00.950\r\n"
+        "IP-адрес : нет TCP/IP\r\n"
+        "Процессор: Intel Pentium(r) x86 Family 5 Model 2 Stepping 12\r\n"
+        "PR (~)   : 98 ~МГц\r\n"
+        "Память   : 16 Мб\r\n"
+        "HDDs     : 1,08Гб\r\n"
+        "--------------------------------\r\n");
+    EXPECT_EQ(Hex(ReportOf(m)), Hex(expected));
+}
+
 TEST(GoldenReport, BeforeAnyCollection) {
     FakeMachine m;
     collect::Summary summary;
@@ -165,6 +182,47 @@ TEST(ReportName, NoSingleCharacterLeavesTheFolderOrMakesAWildcard) {
     }
 }
 
+const std::string kDeviceFolder = "C:\\h\\sub\\";
+// The room that kDeviceFolder leaves for a file name within 255 characters.
+const std::size_t kDeviceNameRoom = 255 - 9;
+
+class DeviceNameTest : public testing::TestWithParam<NameCase> {};
+
+TEST_P(DeviceNameTest, PutsAnUnderscoreBeforeANameThatWouldOpenADevice) {
+    EXPECT_EQ(report::MakeReportPath(kDeviceFolder + "inv.txt", GetParam().computer), kDeviceFolder + GetParam().path)
+        << GetParam().what;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DeviceNameTest,
+                         testing::Values(NameCase{"NUL with a dot", "NUL.x", "_NUL.x_inv.txt"},
+                                         NameCase{"COM1 with a dot", "COM1.x", "_COM1.x_inv.txt"},
+                                         NameCase{"CON and a dot alone", "CON.", "_CON._inv.txt"},
+                                         NameCase{"AUX with an extension", "AUX.txt", "_AUX.txt_inv.txt"},
+                                         NameCase{"blanks before the dot", "LPT1 .a", "_LPT1 .a_inv.txt"},
+                                         NameCase{"PRN in small letters", "prn.a", "_prn.a_inv.txt"},
+                                         NameCase{"mixed case", "cOm9.1", "_cOm9.1_inv.txt"},
+                                         NameCase{"LPT9", "LPT9.", "_LPT9._inv.txt"},
+                                         NameCase{"console input", "conin$.x", "_conin$.x_inv.txt"},
+                                         NameCase{"console output", "CONOUT$.x", "_CONOUT$.x_inv.txt"},
+                                         NameCase{"a device by the cut", "NUL." + std::string(300, 'a'),
+                                                  "_NUL." + std::string(kDeviceNameRoom - 5, 'a')},
+                                         NameCase{"a device only after the cut", "NUL" + std::string(300, ' ') + "x",
+                                                  "_NUL" + std::string(kDeviceNameRoom - 4, ' ')},
+                                         NameCase{"no dot: the name goes on after the device's", "NUL", "NUL_inv.txt"},
+                                         NameCase{"COM0", "COM0.x", "COM0.x_inv.txt"},
+                                         NameCase{"COM10", "COM10.x", "COM10.x_inv.txt"},
+                                         NameCase{"LPT without a number", "LPT.x", "LPT.x_inv.txt"},
+                                         NameCase{"longer than a device", "NULL.x", "NULL.x_inv.txt"},
+                                         NameCase{"a device name later on", "PC.NUL", "PC.NUL_inv.txt"},
+                                         NameCase{"a blank in front", " NUL.x", " NUL.x_inv.txt"}));
+
+TEST(DeviceName, RuleHoldsWithoutAFolderAndNotWhereTheCutLeavesOnlyTheFolder) {
+    EXPECT_EQ(report::MakeReportPath("inv.txt", "AUX.1"), "_AUX.1_inv.txt");
+    EXPECT_EQ(report::MakeReportPath("D:inv.txt", "nul.1"), "D:_nul.1_inv.txt");
+    const std::string deepFolder = "C:\\" + std::string(260, 'f') + "\\";
+    EXPECT_EQ(report::MakeReportPath(deepFolder + "inv.txt", "NUL.x"), deepFolder.substr(0, 255));
+}
+
 TEST(ReportName, LineThreeKeepsTheNameAsTheRegistryGaveIt) {
     FakeMachine m;
     m.MakeNt();
@@ -175,6 +233,18 @@ TEST(ReportName, LineThreeKeepsTheNameAsTheRegistryGaveIt) {
     EXPECT_EQ(report::MakeReportPath("C:\\r\\inv.txt", summary.computerName.Text()), "C:\\r\\A_B_inv.txt");
     const std::string text = report::BuildReport(summary, m.clock.Now(), m.locale);
     EXPECT_NE(text.find(Cp1251("\r\nКомпьютер: A*B\r\n")), std::string::npos) << text;
+}
+
+TEST(DeviceName, LineThreeKeepsTheNameAsTheRegistryGaveIt) {
+    FakeMachine m;
+    m.MakeNt();
+    m.registry.SetString(kComputerNameKey, "ComputerName", "NUL.x");
+    collect::Summary summary;
+    collect::TPowersock powersock(m.sockets);
+    ASSERT_TRUE(collect::CollectPhase1(m.os, powersock, summary).ok());
+    EXPECT_EQ(report::MakeReportPath("C:\\r\\inv.txt", summary.computerName.Text()), "C:\\r\\_NUL.x_inv.txt");
+    const std::string text = report::BuildReport(summary, m.clock.Now(), m.locale);
+    EXPECT_NE(text.find(Cp1251("\r\nКомпьютер: NUL.x\r\n")), std::string::npos) << text;
 }
 
 struct TemporaryCase {

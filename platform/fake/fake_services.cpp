@@ -47,10 +47,11 @@ std::int64_t FakeDrives::Capacity(std::uint8_t driveNumber) {
     return found == capacities.end() ? -1 : found->second;
 }
 
-bool FakeSockets::Startup() {
-    if (!startupWorks) return false;
+SocketsStart FakeSockets::Startup() {
+    if (!libraryInstalled) return SocketsStart::NoLibrary;
+    if (!startupWorks) return SocketsStart::Failed;
     ++users;
-    return true;
+    return SocketsStart::Started;
 }
 
 void FakeSockets::Cleanup() { --users; }

@@ -35,6 +35,8 @@ public:
 
 class FakeSockets : public Sockets {
 public:
+    // false: a system without any sockets library, as Windows 95 is without networking.
+    bool libraryInstalled = true;
     bool startupWorks = true;
     bool hostNameWorks = true;
     std::string name = "pc7";
@@ -42,7 +44,7 @@ public:
     int users = 0;
     std::vector<std::string> lookedUp;
 
-    bool Startup() override;
+    SocketsStart Startup() override;
     void Cleanup() override;
     bool HostName(char* buffer, int length) override;
     bool HostAddresses(const std::string& hostName, std::vector<Ipv4Address>& addresses) override;
