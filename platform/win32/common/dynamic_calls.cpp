@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include "platform/win32/common/no_error_boxes.h"
+
 namespace platform::win32::dynamic_calls {
 
 namespace {
@@ -80,7 +82,11 @@ const WideWindowCalls* WideWindows() {
 
 bool LoadSocketsCalls(SocketsCalls& calls) {
     calls = SocketsCalls{};
-    calls.library = LoadLibraryA("wsock32.dll");
+    {
+        // A sockets library that its setup left half installed fails quietly.
+        const NoCriticalErrorBoxes noBoxes;
+        calls.library = LoadLibraryA("wsock32.dll");
+    }
     if (!calls.library) return false;
     bool allFound = true;
     SocketsFunction(calls.WSAStartup, calls.library, "WSAStartup", allFound);
