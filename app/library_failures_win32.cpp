@@ -4,16 +4,16 @@
 // of the library's own, which would call the C runtime's abort.
 #include <bits/functexcept.h>
 
-#include "app/program_end_win32.h"
+#include "platform/win32/common/program_end.h"
 #include "texts/literals.h"
 
 namespace std {
 
-void __throw_bad_alloc() { app::EndAtOnce(texts::kOutOfMemory); }
-void __throw_bad_array_new_length() { app::EndAtOnce(texts::kOutOfMemory); }
-void __throw_length_error(const char*) { app::EndAtOnce(texts::kOutOfMemory); }
-void __throw_logic_error(const char*) { app::EndAtOnce(texts::kProgramFault); }
-void __throw_out_of_range_fmt(const char*, ...) { app::EndAtOnce(texts::kProgramFault); }
-void __throw_bad_function_call() { app::EndAtOnce(texts::kProgramFault); }
+void __throw_bad_alloc() { platform::win32::EndAtOnce(texts::kOutOfMemory); }
+void __throw_bad_array_new_length() { platform::win32::EndAtOnce(texts::kOutOfMemory); }
+void __throw_length_error(const char*) { platform::win32::EndAtOnce(texts::kOutOfMemory); }
+void __throw_logic_error(const char*) { platform::win32::EndAtOnce(texts::kProgramFault); }
+void __throw_out_of_range_fmt(const char*, ...) { platform::win32::EndAtOnce(texts::kProgramFault); }
+void __throw_bad_function_call() { platform::win32::EndAtOnce(texts::kProgramFault); }
 
 }  // namespace std

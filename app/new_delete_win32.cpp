@@ -4,12 +4,12 @@
 
 #include <new>
 
-#include "app/program_end_win32.h"
+#include "platform/win32/common/program_end.h"
 #include "texts/literals.h"
 
 void* operator new(std::size_t size) {
     void* memory = HeapAlloc(GetProcessHeap(), 0, size ? size : 1);
-    if (!memory) app::EndAtOnce(texts::kOutOfMemory);
+    if (!memory) platform::win32::EndAtOnce(texts::kOutOfMemory);
     return memory;
 }
 

@@ -20,8 +20,8 @@ check_report "unattended" "$DRIVE_C/reports/PC7_inv.txt" \
 check_equal "unattended: nothing else written" "$(ls "$DRIVE_C/reports")" "PC7_inv.txt"
 
 WINEDLLOVERRIDES=$NO_SOCKETS start_interactive
-drive click $BUTTON1
-drive wait-enabled $BUTTON1 30000 || fail "interactive: the collection did not end"
+drive click Button1
+drive wait-enabled Button1 30000 || fail "interactive: the collection did not end"
 fields=$(value_fields)
 check_equal "interactive: address field" "$(sed -n 3p <<<"$fields")" "нет TCP/IP"
 check_equal "interactive: computer field" "$(sed -n 1p <<<"$fields")" "PC7"

@@ -1,4 +1,4 @@
-#include "app/program_end_win32.h"
+#include "platform/win32/common/program_end.h"
 
 #include <windows.h>
 
@@ -6,14 +6,14 @@
 #include "platform/win32/common/wide_text.h"
 #include "texts/literals.h"
 
-namespace app {
+namespace platform::win32 {
 
 namespace {
 
 // The program's own Windows-1251 text into buffer, in the code page that
 // Widen falls back on where the system has no table for it.
 void WidenInto(const char* text, wchar_t* buffer, int length) {
-    if (!MultiByteToWideChar(platform::win32::kProgramCodePage, 0, text, -1, buffer, length)) {
+    if (!MultiByteToWideChar(kProgramCodePage, 0, text, -1, buffer, length)) {
         MultiByteToWideChar(CP_ACP, 0, text, -1, buffer, length);
     }
     buffer[length - 1] = L'\0';
@@ -31,7 +31,7 @@ void ShowEndBox(const char* message) {
     text[length] = '.';
     text[length + 1] = '\0';
     const UINT style = MB_OK | MB_ICONERROR | MB_TASKMODAL;
-    if (const auto* wide = platform::win32::dynamic_calls::WideWindows()) {
+    if (const auto* wide = dynamic_calls::WideWindows()) {
         wchar_t wideText[64];
         wchar_t wideTitle[32];
         WidenInto(text, wideText, 64);
@@ -57,4 +57,4 @@ void EndAtOnce(const char* message) {
     ExitProcess(3);
 }
 
-}  // namespace app
+}  // namespace platform::win32
