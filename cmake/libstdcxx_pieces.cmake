@@ -1,8 +1,7 @@
-# The few functions of the C++ library that its string, vector, map and
-# function templates call (their failures, and the tree walk), built from the
-# library's own source (Debian's gcc-N-source) for the 386 and without
-# exceptions, so that a failure aborts instead of pulling in the exception
-# machinery. Unpacked once into the build tree.
+# The functions of the C++ library that its map template calls (the tree
+# walk), built from the library's own source (Debian's gcc-N-source) for the
+# 386. Unpacked once into the build tree. What its templates call on a
+# failure is the program's own (app/library_failures_win32.cpp).
 set(VELMORA_GCC_MAJOR ${CMAKE_CXX_COMPILER_VERSION})
 string(REGEX REPLACE "\\..*" "" VELMORA_GCC_MAJOR "${VELMORA_GCC_MAJOR}")
 file(GLOB VELMORA_GCC_SOURCE_TARBALL /usr/src/gcc-${VELMORA_GCC_MAJOR}/gcc-*.tar.xz)
@@ -15,11 +14,7 @@ list(GET VELMORA_GCC_SOURCE_TARBALL 0 VELMORA_GCC_SOURCE_TARBALL)
 get_filename_component(VELMORA_GCC_TOP ${VELMORA_GCC_SOURCE_TARBALL} NAME)
 string(REGEX REPLACE "(-dfsg)?\\.tar\\.xz$" "" VELMORA_GCC_TOP "${VELMORA_GCC_TOP}")
 
-set(VELMORA_LIBSTDCXX_FILES
-  libstdc++-v3/src/c++11/functexcept.cc
-  libstdc++-v3/src/c++11/functional.cc
-  libstdc++-v3/src/c++11/snprintf_lite.cc
-  libstdc++-v3/src/c++98/tree.cc)
+set(VELMORA_LIBSTDCXX_FILES libstdc++-v3/src/c++98/tree.cc)
 set(VELMORA_LIBSTDCXX_DIR ${CMAKE_BINARY_DIR}/libstdc++-pieces)
 set(VELMORA_LIBSTDCXX_SOURCES)
 set(VELMORA_LIBSTDCXX_MEMBERS)
@@ -33,7 +28,7 @@ add_custom_command(
   COMMAND tar -xJf ${VELMORA_GCC_SOURCE_TARBALL} -C ${VELMORA_LIBSTDCXX_DIR} ${VELMORA_LIBSTDCXX_MEMBERS}
   COMMAND ${CMAKE_COMMAND} -E touch ${VELMORA_LIBSTDCXX_SOURCES}
   DEPENDS ${VELMORA_GCC_SOURCE_TARBALL}
-  COMMENT "Unpacking the C++ library's failure functions from ${VELMORA_GCC_SOURCE_TARBALL}"
+  COMMENT "Unpacking the C++ library's tree walk from ${VELMORA_GCC_SOURCE_TARBALL}"
   VERBATIM)
 
 add_library(velmora_libstdcxx_pieces STATIC ${VELMORA_LIBSTDCXX_SOURCES})

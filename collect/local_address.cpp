@@ -7,18 +7,19 @@
 
 namespace collect {
 
-TPowersock::TPowersock(platform::Sockets& sockets) : sockets_(sockets), started_(sockets_.Startup()) {}
+TPowersock::TPowersock(platform::Sockets& sockets) : sockets_(sockets), start_(sockets_.Startup()) {}
 
 TPowersock::~TPowersock() {
-    if (started_) sockets_.Cleanup();
+    if (start_ == platform::SocketsStart::Started) sockets_.Cleanup();
 }
 
 platform::Status TPowersock::Started() const {
-    if (started_) return {};
+    if (start_ != platform::SocketsStart::Failed) return {};
     return platform::Error{texts::kSocketsStartFailed};
 }
 
 platform::Expected<std::string> TPowersock::LocalIP() {
+    if (start_ != platform::SocketsStart::Started) return platform::Error{"no sockets library"};
     char name[200] = {};
     // Its result is of no use: on failure the lookup is made for the empty name.
     sockets_.HostName(name, sizeof name);

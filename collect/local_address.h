@@ -8,7 +8,8 @@
 namespace collect {
 
 // The network component of the window: it holds the sockets library open for
-// its lifetime and looks up the local IPv4 address.
+// its lifetime and looks up the local IPv4 address. A system without the
+// library has no address to give.
 class TPowersock {
 public:
     explicit TPowersock(platform::Sockets& sockets);
@@ -16,14 +17,15 @@ public:
     TPowersock(const TPowersock&) = delete;
     TPowersock& operator=(const TPowersock&) = delete;
 
-    // "Initializaton of windows sockets failed" when the library did not start.
+    // "Initializaton of windows sockets failed" when the library is there but
+    // did not start.
     platform::Status Started() const;
     // The first address of the host's own name; fails when there is none.
     platform::Expected<std::string> LocalIP();
 
 private:
     platform::Sockets& sockets_;
-    bool started_;
+    platform::SocketsStart start_;
 };
 
 // The address into the summary, or "нет TCP/IP" when the lookup fails.

@@ -27,8 +27,8 @@ private:
     std::optional<Error> error_;
 };
 
-// Ends the program, saying so on standard error: only a fault of the code asks
-// a step that failed for its value.
+// Ends the program, saying so on standard error (the Windows program in its own
+// error box): only a fault of the code asks a step that failed for its value.
 [[noreturn]] void EndOnValueOfError(const Error& error);
 
 // A value, or the error that kept the step from making it.

@@ -1,9 +1,14 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
 
 namespace platform {
+
+// The longest path that the system's ANSI file functions take: MAX_PATH less
+// its NUL. A longer one can't be created, whatever the folder.
+inline constexpr std::size_t kLongestPath = 259;
 
 enum class EntryKind { None, File, Directory };
 

@@ -9,12 +9,20 @@ namespace platform {
 
 using Ipv4Address = std::array<std::uint8_t, 4>;  // network order
 
+enum class SocketsStart {
+    Started,
+    // The system has no sockets library, or one without the functions used:
+    // nothing to release, and no lookup can be made.
+    NoLibrary,
+    // The library is there but can't be started for version 1.1.
+    Failed,
+};
+
 class Sockets {
 public:
     virtual ~Sockets() = default;
-    // Starts the library for version 1.1; false when it can't be started.
-    virtual bool Startup() = 0;
-    // Releases one successful startup.
+    virtual SocketsStart Startup() = 0;
+    // Releases one startup that gave Started.
     virtual void Cleanup() = 0;
     // gethostname: writes a NUL-terminated name into buffer; false on failure.
     virtual bool HostName(char* buffer, int length) = 0;

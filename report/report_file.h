@@ -19,7 +19,9 @@ platform::Status WriteReplacing(platform::Files& files, const std::string& path,
 // Under path there is only ever a whole report: the text is written and
 // flushed under a temporary name and then given the report's name, since a
 // run that dies, a share that goes away or a power cut would otherwise leave
-// a part that every later run takes for a whole one.
+// a part that every later run takes for a whole one. Where the folder is too
+// deep for the temporary's path, the text is written whole into a new file
+// at path itself, which is removed when that fails.
 platform::Expected<bool> WriteIfAbsent(platform::Files& files, const std::string& path, const std::string& text);
 
 }  // namespace report

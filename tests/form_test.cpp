@@ -251,6 +251,36 @@ TEST_F(ProgramFixture, AReportPathNamingADirectoryFailsAndStaysOpen) {
     EXPECT_EQ(m.boxes.shown[0].text, "Cannot create file C:\\r\\PC7_inv.txt.");
 }
 
+TEST_F(ProgramFixture, WithoutASocketsLibraryTheUnattendedRunWritesItsReport) {
+    m.Make95WithoutNetworking();
+    Run("\\\\server\\share\\inv.txt");
+    EXPECT_TRUE(m.boxes.shown.empty());
+    EXPECT_TRUE(windows.closed);
+    EXPECT_EQ(exitCode, 0);
+    const auto* report = m.files.Find("\\\\server\\share\\PC95_inv.txt");
+    ASSERT_NE(report, nullptr);
+    EXPECT_NE(report->bytes.find(Cp1251("\r\nIP-адрес : нет TCP/IP\r\n")), std::string::npos) << report->bytes;
+}
+
+TEST_F(ProgramFixture, WithoutASocketsLibraryTheInteractiveRunShowsNoTcpIp) {
+    m.Make95WithoutNetworking();
+    windows.onShown = [this](ui::TForm1& f) {
+        f.busyLoop = [this] { m.clock.AdvanceMs(1200); };
+        windows.Click(f.Button1);
+        windows.RunUntilIdle();
+        EXPECT_EQ(f.StaticText3.Text(), Cp1251("нет TCP/IP"));
+        EXPECT_EQ(f.StaticText1.Text(), "PC95");
+        windows.Click(f.Button2);
+        f.Close();
+    };
+    exitCode = app::RunProgram(m.os, windows).value();
+    EXPECT_TRUE(m.boxes.shown.empty());
+    EXPECT_EQ(exitCode, 0);
+    const auto* report = m.files.Find("C:\\SystemData.txt");
+    ASSERT_NE(report, nullptr);
+    EXPECT_NE(report->bytes.find(Cp1251("\r\nIP-адрес : нет TCP/IP\r\n")), std::string::npos) << report->bytes;
+}
+
 TEST_F(ProgramFixture, SocketsThatCantStartEndTheProgramAtOnce) {
     m.sockets.startupWorks = false;
     Run("C:\\r\\inv.txt");

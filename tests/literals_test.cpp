@@ -79,10 +79,13 @@ const LiteralCase kWindowLiterals[] = {LITERAL(kApplicationTitle, "Сбор да
                                        LITERAL(kAboutVisit, "А также посетите сайт www.velmora.example")};
 INSTANTIATE_TEST_SUITE_P(Window, LiteralsTest, testing::ValuesIn(kWindowLiterals));
 
-const LiteralCase kErrorsLiterals[] = {
-    LITERAL(kInvalidDataType, "Invalid data type for '%s'"), LITERAL(kFailedToGetData, "Failed to get data for '%s'"),
-    LITERAL(kCannotCreateFile, "Cannot create file %s"), LITERAL(kStreamWriteError, "Stream write error"),
-    LITERAL(kSocketsStartFailed, "Initializaton of windows sockets failed")};
+const LiteralCase kErrorsLiterals[] = {LITERAL(kInvalidDataType, "Invalid data type for '%s'"),
+                                       LITERAL(kFailedToGetData, "Failed to get data for '%s'"),
+                                       LITERAL(kCannotCreateFile, "Cannot create file %s"),
+                                       LITERAL(kStreamWriteError, "Stream write error"),
+                                       LITERAL(kSocketsStartFailed, "Initializaton of windows sockets failed"),
+                                       LITERAL(kOutOfMemory, "Out of memory"),
+                                       LITERAL(kProgramFault, "Abnormal program termination")};
 INSTANTIATE_TEST_SUITE_P(Errors, LiteralsTest, testing::ValuesIn(kErrorsLiterals));
 
 const LiteralCase kFilesLiterals[] = {LITERAL(kInteractiveReportPath, "C:\\SystemData.txt")};

@@ -61,6 +61,21 @@ TEST(LocalAddress, HoldsTheSocketsLibraryForItsLifetime) {
     EXPECT_EQ(m.sockets.users, 0);
 }
 
+TEST(LocalAddress, WithoutASocketsLibraryNoLookupIsMadeAndNothingFails) {
+    FakeMachine m;
+    m.sockets.libraryInstalled = false;
+    m.sockets.hosts["pc7"] = {{192, 168, 200, 7}};
+    {
+        collect::TPowersock powersock(m.sockets);
+        EXPECT_TRUE(powersock.Started().ok());
+        collect::Summary summary;
+        collect::ProbeLocalAddress(powersock, summary);
+        EXPECT_EQ(summary.ipAddress.Text(), Cp1251("нет TCP/IP"));
+        EXPECT_TRUE(m.sockets.lookedUp.empty());
+    }
+    EXPECT_EQ(m.sockets.users, 0) << "nothing started, nothing released";
+}
+
 TEST(LocalAddress, ALibraryThatCantStartIsAnError) {
     FakeMachine m;
     m.sockets.startupWorks = false;

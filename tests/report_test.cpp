@@ -8,6 +8,7 @@
 #include "report/report_path.h"
 #include "report/report_text.h"
 #include "report/temporary_path.h"
+#include "platform/fake/lower_case.h"
 #include "support/cp1251.h"
 #include "support/fake_machine.h"
 
@@ -57,6 +58,23 @@ TEST(GoldenReport, Windows9xMachineWithARating) {
         "PR (~)   : 98 ~МГц\r\n"
         "Память   : 64 Мб\r\n"
         "HDDs     : 540Мб\r\n"
+        "--------------------------------\r\n");
+    EXPECT_EQ(Hex(ReportOf(m)), Hex(expected));
+}
+
+TEST(GoldenReport, Windows95WithoutNetworking) {
+    FakeMachine m;
+    m.Make95WithoutNetworking();
+    const std::string expected = Cp1251(
+        "Данные на 31.12.2026 9:05:08\r\n"
+        "---------------------------------\r\n"
+        "Компьютер: PC95\r\n"
+        "ОС       : Microsoft Windows 95 версия 4.00.950\r\n"
+        "IP-адрес : нет TCP/IP\r\n"
+        "Процессор: Intel Pentium(r) x86 Family 5 Model 2 Stepping 12\r\n"
+        "PR (~)   : 98 ~МГц\r\n"
+        "Память   : 16 Мб\r\n"
+        "HDDs     : 1,08Гб\r\n"
         "--------------------------------\r\n");
     EXPECT_EQ(Hex(ReportOf(m)), Hex(expected));
 }
@@ -165,6 +183,47 @@ TEST(ReportName, NoSingleCharacterLeavesTheFolderOrMakesAWildcard) {
     }
 }
 
+const std::string kDeviceFolder = "C:\\h\\sub\\";
+// The room that kDeviceFolder leaves for a file name within 255 characters.
+const std::size_t kDeviceNameRoom = 255 - 9;
+
+class DeviceNameTest : public testing::TestWithParam<NameCase> {};
+
+TEST_P(DeviceNameTest, PutsAnUnderscoreBeforeANameThatWouldOpenADevice) {
+    EXPECT_EQ(report::MakeReportPath(kDeviceFolder + "inv.txt", GetParam().computer), kDeviceFolder + GetParam().path)
+        << GetParam().what;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DeviceNameTest,
+                         testing::Values(NameCase{"NUL with a dot", "NUL.x", "_NUL.x_inv.txt"},
+                                         NameCase{"COM1 with a dot", "COM1.x", "_COM1.x_inv.txt"},
+                                         NameCase{"CON and a dot alone", "CON.", "_CON._inv.txt"},
+                                         NameCase{"AUX with an extension", "AUX.txt", "_AUX.txt_inv.txt"},
+                                         NameCase{"blanks before the dot", "LPT1 .a", "_LPT1 .a_inv.txt"},
+                                         NameCase{"PRN in small letters", "prn.a", "_prn.a_inv.txt"},
+                                         NameCase{"mixed case", "cOm9.1", "_cOm9.1_inv.txt"},
+                                         NameCase{"LPT9", "LPT9.", "_LPT9._inv.txt"},
+                                         NameCase{"console input", "conin$.x", "_conin$.x_inv.txt"},
+                                         NameCase{"console output", "CONOUT$.x", "_CONOUT$.x_inv.txt"},
+                                         NameCase{"a device by the cut", "NUL." + std::string(300, 'a'),
+                                                  "_NUL." + std::string(kDeviceNameRoom - 5, 'a')},
+                                         NameCase{"a device only after the cut", "NUL" + std::string(300, ' ') + "x",
+                                                  "_NUL" + std::string(kDeviceNameRoom - 4, ' ')},
+                                         NameCase{"no dot: the name goes on after the device's", "NUL", "NUL_inv.txt"},
+                                         NameCase{"COM0", "COM0.x", "COM0.x_inv.txt"},
+                                         NameCase{"COM10", "COM10.x", "COM10.x_inv.txt"},
+                                         NameCase{"LPT without a number", "LPT.x", "LPT.x_inv.txt"},
+                                         NameCase{"longer than a device", "NULL.x", "NULL.x_inv.txt"},
+                                         NameCase{"a device name later on", "PC.NUL", "PC.NUL_inv.txt"},
+                                         NameCase{"a blank in front", " NUL.x", " NUL.x_inv.txt"}));
+
+TEST(DeviceName, RuleHoldsWithoutAFolderAndNotWhereTheCutLeavesOnlyTheFolder) {
+    EXPECT_EQ(report::MakeReportPath("inv.txt", "AUX.1"), "_AUX.1_inv.txt");
+    EXPECT_EQ(report::MakeReportPath("D:inv.txt", "nul.1"), "D:_nul.1_inv.txt");
+    const std::string deepFolder = "C:\\" + std::string(260, 'f') + "\\";
+    EXPECT_EQ(report::MakeReportPath(deepFolder + "inv.txt", "NUL.x"), deepFolder.substr(0, 255));
+}
+
 TEST(ReportName, LineThreeKeepsTheNameAsTheRegistryGaveIt) {
     FakeMachine m;
     m.MakeNt();
@@ -177,6 +236,18 @@ TEST(ReportName, LineThreeKeepsTheNameAsTheRegistryGaveIt) {
     EXPECT_NE(text.find(Cp1251("\r\nКомпьютер: A*B\r\n")), std::string::npos) << text;
 }
 
+TEST(DeviceName, LineThreeKeepsTheNameAsTheRegistryGaveIt) {
+    FakeMachine m;
+    m.MakeNt();
+    m.registry.SetString(kComputerNameKey, "ComputerName", "NUL.x");
+    collect::Summary summary;
+    collect::TPowersock powersock(m.sockets);
+    ASSERT_TRUE(collect::CollectPhase1(m.os, powersock, summary).ok());
+    EXPECT_EQ(report::MakeReportPath("C:\\r\\inv.txt", summary.computerName.Text()), "C:\\r\\_NUL.x_inv.txt");
+    const std::string text = report::BuildReport(summary, m.clock.Now(), m.locale);
+    EXPECT_NE(text.find(Cp1251("\r\nКомпьютер: NUL.x\r\n")), std::string::npos) << text;
+}
+
 struct TemporaryCase {
     const char* what;
     std::string path;
@@ -185,28 +256,38 @@ struct TemporaryCase {
 
 class TemporaryPathTest : public testing::TestWithParam<TemporaryCase> {};
 
-TEST_P(TemporaryPathTest, StaysInTheFolderAndWithin255Characters) {
-    EXPECT_EQ(report::TemporaryPath(GetParam().path, platform::RunStamp{0x1f4, 0xabcdef12}), GetParam().temporary)
-        << GetParam().what;
+TEST_P(TemporaryPathTest, IsAShortNameOfItsOwnInTheSameFolder) {
+    const std::optional<std::string> temporary =
+        report::TemporaryPath(GetParam().path, platform::RunStamp{0x1f4, 0xabcdef12});
+    EXPECT_EQ(temporary.value_or("none"), GetParam().temporary) << GetParam().what;
 }
 
-const std::string kLongFolder = "C:\\" + std::string(240, 'f') + "\\";
-INSTANTIATE_TEST_SUITE_P(Cases, TemporaryPathTest,
-                         testing::Values(TemporaryCase{"share", "\\\\server\\share\\PC7_inv.txt",
-                                                       "\\\\server\\share\\PC7_inv.txt.1f4-abcdef12.tmp"},
-                                         TemporaryCase{"no folder", "PC7_inv.txt", "PC7_inv.txt.1f4-abcdef12.tmp"},
-                                         TemporaryCase{"drive only", "D:PC7_inv.txt", "D:PC7_inv.txt.1f4-abcdef12.tmp"},
-                                         TemporaryCase{
-                                             "name cut to leave room", "C:\\r\\" + std::string(250, 'n'),
-                                             "C:\\r\\" + std::string(255 - 5 - 17, 'n') + ".1f4-abcdef12.tmp"},
-                                         TemporaryCase{"whole name cut away", kLongFolder + "PC7_inv.txt",
-                                                       kLongFolder + ".1f4-abcdef12.tmp"},
-                                         TemporaryCase{"folder alone longer than the room", kLongFolder + "g\\PC7",
-                                                       kLongFolder + "g\\.1f4-abcdef12.tmp"}));
+// A folder of LENGTH characters with its final backslash.
+std::string FolderOf(std::size_t length) { return "C:\\" + std::string(length - 4, 'f') + "\\"; }
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TemporaryPathTest,
+    testing::Values(TemporaryCase{"share", "\\\\server\\share\\PC7_inv.txt", "\\\\server\\share\\~01f4ef12"},
+                    TemporaryCase{"no folder", "PC7_inv.txt", "~01f4ef12"},
+                    TemporaryCase{"drive only", "D:PC7_inv.txt", "D:~01f4ef12"},
+                    TemporaryCase{"a long name", "C:\\r\\" + std::string(250, 'n'), "C:\\r\\~01f4ef12"},
+                    TemporaryCase{"a name shorter than its own", "C:\\r\\P_a", "C:\\r\\~01f4ef12"},
+                    TemporaryCase{"folder of 250: just fits", FolderOf(250) + "PC7_i", FolderOf(250) + "~01f4ef12"},
+                    TemporaryCase{"folder of 251: no room", FolderOf(251) + "PC7_", "none"},
+                    TemporaryCase{"folder of 254: no room", FolderOf(254) + "P", "none"}));
+
+TEST(TemporaryPath, IsNoLongerThanTheReportWhereTheReportsNameHasNineCharacters) {
+    for (std::size_t folder = 4; folder <= 246; ++folder) {
+        const std::string path = (FolderOf(folder) + "PC7_inv.txt").substr(0, 255);
+        const std::optional<std::string> temporary = report::TemporaryPath(path, platform::RunStamp{0x1f4, 0x2a});
+        ASSERT_TRUE(temporary.has_value()) << folder;
+        EXPECT_LE(temporary->size(), path.size()) << folder;
+        EXPECT_EQ(temporary->substr(0, folder), FolderOf(folder)) << folder;
+    }
+}
 
 TEST(TemporaryPath, DiffersBetweenRunsAndIsNeverAReportName) {
     const std::string path = "C:\\r\\PC7_inv.txt";
-    const std::string first = report::TemporaryPath(path, platform::RunStamp{8, 1000});
+    const std::string first = report::TemporaryPath(path, platform::RunStamp{8, 1000}).value();
     EXPECT_NE(first, report::TemporaryPath(path, platform::RunStamp{12, 1000}));
     EXPECT_NE(first, report::TemporaryPath(path, platform::RunStamp{8, 1001}));
     EXPECT_NE(first.substr(first.size() - 4), ".txt");
@@ -264,7 +345,7 @@ TEST_F(FilesFixture, TheReportGetsItsNameOnlyWhenWhole) {
         EXPECT_EQ(m.files.Find(to), nullptr);
     };
     ASSERT_TRUE(report::WriteIfAbsent(m.files, "C:\\r\\PC7_inv.txt", "ten lines").ok());
-    EXPECT_EQ(seenAtTheMove, std::vector<std::string>{"c:\\r\\pc7_inv.txt.1f4-2a.tmp=ten lines"});
+    EXPECT_EQ(seenAtTheMove, std::vector<std::string>{"c:\\r\\~01f4002a=ten lines"});
 }
 
 TEST_F(FilesFixture, WritingIfAbsentNeverOverwrites) {
@@ -283,20 +364,84 @@ TEST_F(FilesFixture, ARunThatLosesTheRaceAtTheMoveLeavesTheWinnersReportAlone) {
     EXPECT_EQ(m.files.Paths(), std::vector<std::string>{"c:\\r\\pc7_inv.txt"}) << "no temporary file left";
 }
 
+struct DeepFolderCase {
+    std::size_t folderLength;  // with its final backslash
+    bool throughATemporary;
+};
+
+class DeepFolderTest : public FilesFixture, public testing::WithParamInterface<DeepFolderCase> {};
+
+TEST_P(DeepFolderTest, GetsItsWholeReportAndNothingElse) {
+    const std::string folder = FolderOf(GetParam().folderLength);
+    const std::string path = report::MakeReportPath(folder + "inv.txt", "PC7");
+    bool moved = false;
+    m.files.beforeMove = [&](const std::string&) { moved = true; };
+    const platform::Expected<bool> written = report::WriteIfAbsent(m.files, path, "ten lines");
+    ASSERT_TRUE(written.ok()) << GetParam().folderLength << ": " << written.error().message;
+    EXPECT_TRUE(written.value());
+    EXPECT_EQ(m.files.Paths(), std::vector<std::string>{platform::fake::LowerCase(path)}) << GetParam().folderLength;
+    EXPECT_EQ(m.files.Find(path)->bytes, "ten lines");
+    EXPECT_EQ(moved, GetParam().throughATemporary) << GetParam().folderLength;
+    EXPECT_EQ(m.files.OpenCount(), 0);
+}
+
+// The temporary's nine characters fit up to a folder of 259 - 9.
+INSTANTIATE_TEST_SUITE_P(Cases, DeepFolderTest,
+                         testing::Values(DeepFolderCase{240, true}, DeepFolderCase{246, true},
+                                         DeepFolderCase{250, true}, DeepFolderCase{251, false},
+                                         DeepFolderCase{253, false}, DeepFolderCase{254, false}));
+
+TEST_F(FilesFixture, WrittenDirectlyAReportNeverOverwritesNorLosesARace) {
+    const std::string path = FolderOf(254) + "P";
+    m.files.AddFile(path, "first");
+    EXPECT_FALSE(report::WriteIfAbsent(m.files, path, "second").value());
+    EXPECT_EQ(m.files.Find(path)->bytes, "first");
+
+    m.files.Remove(path);
+    m.files.beforeCreate = [&](const std::string& created) {
+        if (!m.files.Find(created)) m.files.AddFile(created, "the other run's report");
+    };
+    EXPECT_FALSE(report::WriteIfAbsent(m.files, path, "mine").value());
+    EXPECT_EQ(m.files.Find(path)->bytes, "the other run's report");
+    EXPECT_EQ(m.files.Count(), 1u);
+}
+
 struct FailureCase {
     const char* what;
     std::function<void(platform::fake::FakeFiles&, const std::string&)> setUp;
     const char* error;  // "%s" for the path
 };
 
-class FailureTest : public FilesFixture, public testing::WithParamInterface<std::tuple<FailureCase, bool>> {
-protected:
-    std::string Expected(const std::string& path) {
-        const std::string error = std::get<0>(GetParam()).error;
-        const auto at = error.find("%s");
-        return at == std::string::npos ? error : error.substr(0, at) + path;
+// What can fail wherever a file is written; a move can fail too where it is a temporary.
+const std::vector<FailureCase> kWriteFailures = {
+    FailureCase{"creates refused", [](auto& f, auto& p) { f.RefuseCreatesIn(p.substr(0, p.rfind('\\') + 1)); },
+                "Cannot create file %s"},
+    FailureCase{"a directory at the path", [](auto& f, auto& p) { f.AddDirectory(p); }, "Cannot create file %s"},
+    FailureCase{"full disk", [](auto& f, auto&) { f.LimitSpace(0); }, "Stream write error"},
+    FailureCase{"room for part", [](auto& f, auto&) { f.LimitSpace(4); }, "Stream write error"},
+    FailureCase{"flush fails", [](auto& f, auto&) { f.flushFails = true; }, "Stream write error"},
+    FailureCase{"close fails", [](auto& f, auto&) { f.closeFails = true; }, "Stream write error"}};
+std::vector<FailureCase> WriteAndMoveFailures() {
+    std::vector<FailureCase> failures = kWriteFailures;
+    failures.push_back(FailureCase{"move fails", [](auto& f, auto&) { f.moveFails = true; }, "Cannot create file %s"});
+    return failures;
+}
+
+std::string ErrorNaming(const char* error, const std::string& path) {
+    const std::string text = error;
+    const auto at = text.find("%s");
+    return at == std::string::npos ? text : text.substr(0, at) + path;
+}
+
+std::string CaseName(const char* what) {
+    std::string name = what;
+    for (char& c : name) {
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
     }
-};
+    return name;
+}
+
+class FailureTest : public FilesFixture, public testing::WithParamInterface<std::tuple<FailureCase, bool>> {};
 
 TEST_P(FailureTest, ChangesNothingAndNamesTheReport) {
     const auto& [failure, unattended] = GetParam();
@@ -309,31 +454,33 @@ TEST_P(FailureTest, ChangesNothingAndNamesTheReport) {
         if (unattended) return StatusOf(report::WriteIfAbsent(m.files, path, "0123456789"));
         return report::WriteReplacing(m.files, path, "0123456789");
     });
-    EXPECT_EQ(error, Expected(path)) << failure.what;
+    EXPECT_EQ(error, ErrorNaming(failure.error, path)) << failure.what;
     EXPECT_EQ(Snapshot(), before) << failure.what << ": no temporary file left, an earlier file kept";
     EXPECT_EQ(m.files.OpenCount(), 0) << failure.what;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, FailureTest,
-    testing::Combine(
-        testing::Values(FailureCase{"creates refused",
-                                    [](auto& f, auto& p) { f.RefuseCreatesIn(p.substr(0, p.rfind('\\') + 1)); },
-                                    "Cannot create file %s"},
-                        FailureCase{"a directory at the path", [](auto& f, auto& p) { f.AddDirectory(p); },
-                                    "Cannot create file %s"},
-                        FailureCase{"full disk", [](auto& f, auto&) { f.LimitSpace(0); }, "Stream write error"},
-                        FailureCase{"room for part", [](auto& f, auto&) { f.LimitSpace(4); }, "Stream write error"},
-                        FailureCase{"flush fails", [](auto& f, auto&) { f.flushFails = true; }, "Stream write error"},
-                        FailureCase{"close fails", [](auto& f, auto&) { f.closeFails = true; }, "Stream write error"},
-                        FailureCase{"move fails", [](auto& f, auto&) { f.moveFails = true; }, "Cannot create file %s"}),
-        testing::Bool()),
-    [](const testing::TestParamInfo<FailureTest::ParamType>& info) {
-        std::string name = std::get<0>(info.param).what;
-        for (char& c : name) {
-            if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-        }
-        return name + (std::get<1>(info.param) ? "_unattended" : "_interactive");
-    });
+INSTANTIATE_TEST_SUITE_P(Cases, FailureTest,
+                         testing::Combine(testing::ValuesIn(WriteAndMoveFailures()), testing::Bool()),
+                         [](const testing::TestParamInfo<FailureTest::ParamType>& info) {
+                             return CaseName(std::get<0>(info.param).what) +
+                                    (std::get<1>(info.param) ? "_unattended" : "_interactive");
+                         });
+
+// The report written directly under its name, in a folder too deep for a temporary.
+class DeepFolderFailureTest : public FilesFixture, public testing::WithParamInterface<FailureCase> {};
+
+TEST_P(DeepFolderFailureTest, ChangesNothingAndNamesTheReport) {
+    const std::string path = FolderOf(254) + "P";
+    m.files.AddFile(FolderOf(254) + "Q", "another computer's report");
+    GetParam().setUp(m.files, path);
+    const auto before = Snapshot();
+    const std::string error = Error([&] { return StatusOf(report::WriteIfAbsent(m.files, path, "0123456789")); });
+    EXPECT_EQ(error, ErrorNaming(GetParam().error, path)) << GetParam().what;
+    EXPECT_EQ(Snapshot(), before) << GetParam().what << ": no part of a report left";
+    EXPECT_EQ(m.files.OpenCount(), 0) << GetParam().what;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DeepFolderFailureTest, testing::ValuesIn(kWriteFailures),
+                         [](const testing::TestParamInfo<FailureCase>& info) { return CaseName(info.param.what); });
 
 }  // namespace

@@ -71,6 +71,9 @@ inline constexpr char kFailedToGetData[] = "Failed to get data for '%s'";
 inline constexpr char kCannotCreateFile[] = "Cannot create file %s";
 inline constexpr char kStreamWriteError[] = "Stream write error";
 inline constexpr char kSocketsStartFailed[] = "Initializaton of windows sockets failed";
+// The program's own end where it can't go on.
+inline constexpr char kOutOfMemory[] = "Out of memory";
+inline constexpr char kProgramFault[] = "Abnormal program termination";
 
 // Files
 inline constexpr char kInteractiveReportPath[] = "C:\\SystemData.txt";

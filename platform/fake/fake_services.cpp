@@ -47,10 +47,11 @@ std::int64_t FakeDrives::Capacity(std::uint8_t driveNumber) {
     return found == capacities.end() ? -1 : found->second;
 }
 
-bool FakeSockets::Startup() {
-    if (!startupWorks) return false;
+SocketsStart FakeSockets::Startup() {
+    if (!libraryInstalled) return SocketsStart::NoLibrary;
+    if (!startupWorks) return SocketsStart::Failed;
     ++users;
-    return true;
+    return SocketsStart::Started;
 }
 
 void FakeSockets::Cleanup() { --users; }
@@ -154,6 +155,8 @@ EntryKind FakeFiles::FindEntry(const std::string& path) {
 }
 
 std::unique_ptr<OpenFile> FakeFiles::CreateNew(const std::string& path) {
+    if (beforeCreate) beforeCreate(path);
+    if (path.size() > kLongestPath) return nullptr;
     const std::string key = LowerCase(path);
     if (refusingFolders_.count(key.substr(0, key.find_last_of('\\') + 1))) return nullptr;
     if (entries_.count(key)) return nullptr;
@@ -170,7 +173,7 @@ bool FakeFiles::Remove(const std::string& path) {
 
 bool FakeFiles::Move(const std::string& from, const std::string& to, bool replacing) {
     if (beforeMove) beforeMove(to);
-    if (moveFails) return false;
+    if (moveFails || to.size() > kLongestPath) return false;
     const auto source = entries_.find(LowerCase(from));
     if (source == entries_.end() || source->second.kind != EntryKind::File) return false;
     const auto target = entries_.find(LowerCase(to));

@@ -35,6 +35,8 @@ public:
 
 class FakeSockets : public Sockets {
 public:
+    // false: a system without any sockets library, as Windows 95 is without networking.
+    bool libraryInstalled = true;
     bool startupWorks = true;
     bool hostNameWorks = true;
     std::string name = "pc7";
@@ -42,7 +44,7 @@ public:
     int users = 0;
     std::vector<std::string> lookedUp;
 
-    bool Startup() override;
+    SocketsStart Startup() override;
     void Cleanup() override;
     bool HostName(char* buffer, int length) override;
     bool HostAddresses(const std::string& hostName, std::vector<Ipv4Address>& addresses) override;
@@ -73,7 +75,8 @@ public:
 };
 
 // Files by case-insensitive path, each remembering whether its bytes were
-// flushed since they last changed. Directories and faults are set by the test.
+// flushed since they last changed. Directories and faults are set by the test;
+// no path longer than kLongestPath can be created or moved to.
 class FakeFiles : public Files {
 public:
     struct Entry {
@@ -90,9 +93,10 @@ public:
     bool flushFails = false;
     bool closeFails = false;
     bool moveFails = false;  // both moveNew and replace
-    // Called with the target at the start of every move: another run that
-    // gets there first.
+    // Called with the target at the start of every move, and with the path at
+    // the start of every create: another run that gets there first.
     std::function<void(const std::string&)> beforeMove;
+    std::function<void(const std::string&)> beforeCreate;
     RunStamp stamp{0x1f4, 0x2a};
     // The bytes of every file that was not flushed since it changed are lost,
     // its name stays: what a power cut does to data that was still cached.

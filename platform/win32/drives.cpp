@@ -1,4 +1,5 @@
 #include "platform/win32/common/dynamic_calls.h"
+#include "platform/win32/common/no_error_boxes.h"
 #include "platform/win32/win32_services.h"
 
 namespace platform::win32 {
@@ -6,19 +7,6 @@ namespace platform::win32 {
 namespace {
 
 constexpr std::int64_t kNotQueried = -1;
-
-// An empty floppy or CD drive would otherwise put up the system's "insert a
-// disk" box and block an unattended run until someone answers it.
-class NoCriticalErrorBoxes {
-public:
-    NoCriticalErrorBoxes() : previous_(SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX)) {}
-    ~NoCriticalErrorBoxes() { SetErrorMode(previous_); }
-    NoCriticalErrorBoxes(const NoCriticalErrorBoxes&) = delete;
-    NoCriticalErrorBoxes& operator=(const NoCriticalErrorBoxes&) = delete;
-
-private:
-    UINT previous_;
-};
 
 }  // namespace
 

@@ -35,10 +35,11 @@ public:
     std::int64_t Capacity(std::uint8_t driveNumber) override;
 };
 
-// Every instance shares one per-process use count of the sockets library.
+// Every instance shares one per-process use count of the sockets library,
+// which is loaded for the first and freed after the last.
 class Win32Sockets : public Sockets {
 public:
-    bool Startup() override;
+    SocketsStart Startup() override;
     void Cleanup() override;
     bool HostName(char* buffer, int length) override;
     bool HostAddresses(const std::string& name, std::vector<Ipv4Address>& addresses) override;

@@ -31,6 +31,18 @@ void FakeMachine::Make9x() {
     sockets.hosts["OLDPC"] = {{10, 0, 0, 98}};
 }
 
+void FakeMachine::Make95WithoutNetworking() {
+    registry.SetString(kRootEnumKey, "CPU", "Pentium(r)");
+    registry.SetString(kComputerNameKey, "ComputerName", "PC95");
+    registry.SetString(kWindowsKey, "ProductName", "Microsoft Windows 95");
+    registry.SetString(kWindowsKey, "VersionNumber", "4.00.950");
+    registry.SetString(kProcessorKey, "VendorIdentifier", "GenuineIntel");
+    registry.SetString(kProcessorKey, "Identifier", "x86 Family 5 Model 2 Stepping 12");
+    memory.totalBytes = 16777216;
+    drives.capacities = {{3, 1082130432LL}};
+    sockets.libraryInstalled = false;
+}
+
 void FakeMachine::SetArgument(const std::string& quotedArgument) { commandLine.line += " " + quotedArgument; }
 
 }  // namespace testing_support

@@ -35,6 +35,9 @@ struct FakeMachine {
     void MakeNt();
     // A Windows 98 computer "OLDPC" at 10.0.0.98 with no "~MHz", 64 MiB and drive C:.
     void Make9x();
+    // A Windows 95 computer "PC95" as its setup leaves it without networking:
+    // no sockets library at all; no "~MHz", 16 MiB and drive C:.
+    void Make95WithoutNetworking();
     // Puts one argument after the program path.
     void SetArgument(const std::string& quotedArgument);
 };

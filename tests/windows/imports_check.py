@@ -16,11 +16,13 @@ import re
 import subprocess
 import sys
 
-ALLOWED_DLLS = {"kernel32.dll", "user32.dll", "gdi32.dll", "advapi32.dll", "wsock32.dll", "msvcrt.dll"}
+# The DLLs of every Windows 95 as it is installed. Not msvcrt.dll, which came
+# with later updates and other programs, nor wsock32.dll, which only a setup
+# with networking installs: the program loads that one at run time.
+ALLOWED_DLLS = {"kernel32.dll", "user32.dll", "gdi32.dll", "advapi32.dll"}
 
-# Functions that the DLLs of the first Windows 95 (or the msvcrt.dll of its
-# time, that of Visual C++ 6) do not export, with the first system that has
-# them, or export only as failing stubs. Any of them in the import table
+# Functions that the DLLs of the first Windows 95 do not export, with the
+# first system that has them, or export only as failing stubs. Any of them in the import table
 # stops the program from loading, or from working, there.
 MISSING_ON_WINDOWS_95 = {
     "kernel32.dll": {
@@ -184,42 +186,7 @@ MISSING_ON_WINDOWS_95 = {
         "GetLayout": "98 / 2000",
         "SetLayout": "98 / 2000",
     },
-    "msvcrt.dll": {
-        "__iob_func": "XP's msvcrt",
-        "___lc_codepage_func": "XP's msvcrt",
-        "___mb_cur_max_func": "XP's msvcrt",
-        "__pctype_func": "XP's msvcrt",
-        "_aligned_malloc": "XP's msvcrt",
-        "_aligned_free": "XP's msvcrt",
-        "_aligned_realloc": "XP's msvcrt",
-        "_vscprintf": "XP's msvcrt",
-        "_scprintf": "XP's msvcrt",
-        "_vscwprintf": "XP's msvcrt",
-        "_strtoi64": "XP's msvcrt",
-        "_strtoui64": "XP's msvcrt",
-        "_time64": "XP's msvcrt",
-        "_ftime64": "XP's msvcrt",
-        "_localtime64": "XP's msvcrt",
-        "_gmtime64": "XP's msvcrt",
-        "_mktime64": "XP's msvcrt",
-        "_ctime64": "XP's msvcrt",
-        "_fseeki64": "Vista's msvcrt",
-        "_ftelli64": "Vista's msvcrt",
-        "_set_invalid_parameter_handler": "Vista's msvcrt",
-        "_get_invalid_parameter_handler": "Vista's msvcrt",
-        "_configthreadlocale": "Vista's msvcrt",
-        "_create_locale": "Vista's msvcrt",
-        "_free_locale": "Vista's msvcrt",
-        "_get_output_format": "Vista's msvcrt",
-        "_set_output_format": "Vista's msvcrt",
-        "rand_s": "Vista's msvcrt",
-    },
 }
-
-# The bounds-checked functions (strcpy_s, sprintf_s, localtime_s, ...) all
-# came with Vista's msvcrt; the one of Windows 95's time has no name ending so.
-SECURE_CRT_SUFFIX = "_s"
-
 
 def objdump_private_headers(objdump, exe):
     try:
@@ -252,12 +219,7 @@ def imported_functions(dump):
 
 
 def missing_on_windows_95(dll, function):
-    missing = MISSING_ON_WINDOWS_95.get(dll, {})
-    if function in missing:
-        return missing[function]
-    if dll == "msvcrt.dll" and function.endswith(SECURE_CRT_SUFFIX):
-        return "Vista's msvcrt"
-    return None
+    return MISSING_ON_WINDOWS_95.get(dll, {}).get(function)
 
 
 def check_imports(dump):

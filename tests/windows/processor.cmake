@@ -9,8 +9,8 @@ if(NOT VELMORA_MINGW_OBJDUMP OR NOT VELMORA_MINGW_AS OR NOT VELMORA_MINGW_LD)
   message(FATAL_ERROR "i686-w64-mingw32-objdump, -as or -ld not found: install binutils-mingw-w64-i686")
 endif()
 
-# Stripped, in bytes.
-set(VELMORA_EXE_SIZE_BUDGET 163840)
+# Stripped, in bytes: 72 KB.
+set(VELMORA_EXE_SIZE_BUDGET 73728)
 
 set(VELMORA_MAP ${VELMORA_WINDOWS_BUILD_DIR}/velmora.map)
 set(VELMORA_PROCESSOR_CHECK ${CMAKE_CURRENT_LIST_DIR}/processor_check.py)

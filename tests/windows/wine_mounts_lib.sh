@@ -88,6 +88,6 @@ check_leftovers() {  # WHAT FOLDER NAME
   local file
   while read -r file; do
     [ -n "$file" ] || continue
-    if [[ "$file" == "$3".*.tmp ]]; then pass "$1: left only a temporary file ($file)"; else fail "$1: left $file"; fi
+    if [[ "$file" =~ ^~[0-9a-f]{8}$ ]]; then pass "$1: left only a temporary file ($file)"; else fail "$1: left $file"; fi
   done < <(leftovers "$2" "$3")
 }

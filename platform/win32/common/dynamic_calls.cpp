@@ -2,17 +2,30 @@
 
 #include <optional>
 
+#include "platform/win32/common/no_error_boxes.h"
+
 namespace platform::win32::dynamic_calls {
 
 namespace {
 
 template <typename Function>
+Function LibraryFunction(HMODULE library, const char* name) {
+    const FARPROC found = GetProcAddress(library, name);
+    // Through a plain function pointer type, which any function pointer converts to.
+    return reinterpret_cast<Function>(reinterpret_cast<void (*)()>(found));
+}
+
+template <typename Function>
 Function ModuleFunction(const char* module, const char* name) {
     const HMODULE loaded = GetModuleHandleA(module);
     if (!loaded) return nullptr;
-    const FARPROC found = GetProcAddress(loaded, name);
-    // Through a plain function pointer type, which any function pointer converts to.
-    return reinterpret_cast<Function>(reinterpret_cast<void (*)()>(found));
+    return LibraryFunction<Function>(loaded, name);
+}
+
+template <typename Function>
+void SocketsFunction(Function& function, HMODULE library, const char* name, bool& allFound) {
+    function = LibraryFunction<Function>(library, name);
+    if (!function) allFound = false;
 }
 
 template <typename Function>
@@ -65,6 +78,29 @@ MoveFileExAFunction MoveFileExA() {
 const WideWindowCalls* WideWindows() {
     static const std::optional<WideWindowCalls> wideWindowCalls = LookUpWideWindowCalls();
     return wideWindowCalls ? &*wideWindowCalls : nullptr;
+}
+
+bool LoadSocketsCalls(SocketsCalls& calls) {
+    calls = SocketsCalls{};
+    {
+        // A sockets library that its setup left half installed fails quietly.
+        const NoCriticalErrorBoxes noBoxes;
+        calls.library = LoadLibraryA("wsock32.dll");
+    }
+    if (!calls.library) return false;
+    bool allFound = true;
+    SocketsFunction(calls.WSAStartup, calls.library, "WSAStartup", allFound);
+    SocketsFunction(calls.WSACleanup, calls.library, "WSACleanup", allFound);
+    SocketsFunction(calls.gethostname, calls.library, "gethostname", allFound);
+    SocketsFunction(calls.gethostbyname, calls.library, "gethostbyname", allFound);
+    if (allFound) return true;
+    FreeSocketsCalls(calls);
+    return false;
+}
+
+void FreeSocketsCalls(SocketsCalls& calls) {
+    FreeLibrary(calls.library);
+    calls = SocketsCalls{};
 }
 
 }  // namespace platform::win32::dynamic_calls

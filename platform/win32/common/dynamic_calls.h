@@ -1,7 +1,7 @@
 #pragma once
 // Functions that older systems lack, looked up in KERNEL32 and USER32 at run
 // time so that the program still loads there. Each gives nullptr where it is
-// missing.
+// missing. The sockets library is loaded here too.
 #include <windows.h>
 
 namespace platform::win32::dynamic_calls {
@@ -38,5 +38,21 @@ struct WideWindowCalls {
 };
 // All of them on the NT family; nullptr on 95, 98 and ME, or when one is missing.
 const WideWindowCalls* WideWindows();
+
+// Windows Sockets 1.1 in WSOCK32.DLL, which Windows 95 has only where its
+// setup installed networking (Dial-Up Networking, TCP/IP or IPX): loaded
+// at run time, so that the program starts without it.
+struct SocketsCalls {
+    HMODULE library;
+    int(WINAPI* WSAStartup)(WORD version, LPWSADATA data);
+    int(WINAPI* WSACleanup)();
+    int(WINAPI* gethostname)(char* name, int length);
+    hostent*(WINAPI* gethostbyname)(const char* name);
+};
+// Loads the library with all four functions into calls; false, with
+// nothing left loaded, where the library or one of them is missing.
+bool LoadSocketsCalls(SocketsCalls& calls);
+// Frees the library that LoadSocketsCalls loaded.
+void FreeSocketsCalls(SocketsCalls& calls);
 
 }  // namespace platform::win32::dynamic_calls
