@@ -1,6 +1,7 @@
 #include "inventory/page_model.h"
 
-#include <algorithm>
+#include <functional>
+#include <utility>
 
 #include "inventory/table_columns.h"
 
@@ -17,17 +18,164 @@ CellKind KindOf(ColumnKind kind) {
     return CellKind::Text;
 }
 
+// Numbers the distinct keys in the order they come: open addressing over a
+// power-of-two table, so that a million distinct names cost a few bytes each.
+template <typename Key, typename Hash>
+class Numbering {
+public:
+    // The key's number; a new key is numbered next and kept as keep(key)
+    // gives it back.
+    template <typename Keep>
+    std::uint32_t Number(const Key& key, Keep&& keep) {
+        if ((keys_.size() + 1) * 2 > slots_.size()) Grow();
+        std::size_t slot = Hash()(key) & (slots_.size() - 1);
+        for (; slots_[slot] != 0; slot = (slot + 1) & (slots_.size() - 1)) {
+            if (keys_[slots_[slot] - 1] == key) return slots_[slot] - 1;
+        }
+        keys_.push_back(keep(key));
+        slots_[slot] = static_cast<std::uint32_t>(keys_.size());
+        return slots_[slot] - 1;
+    }
+
+private:
+    void Grow() {
+        std::vector<std::uint32_t> slots(slots_.empty() ? 64 : slots_.size() * 2);
+        for (std::size_t k = 0; k < keys_.size(); ++k) {
+            std::size_t slot = Hash()(keys_[k]) & (slots.size() - 1);
+            while (slots[slot] != 0) slot = (slot + 1) & (slots.size() - 1);
+            slots[slot] = static_cast<std::uint32_t>(k + 1);
+        }
+        slots_ = std::move(slots);
+    }
+
+    std::vector<Key> keys_;
+    std::vector<std::uint32_t> slots_;  // 0 free, else the key's number plus one
+};
+
+// What tells a cell's text apart without making it: a figure or a date packed.
+struct CellKey {
+    std::uint64_t high = 0;
+    std::uint64_t low = 0;
+    bool operator==(const CellKey& other) const { return high == other.high && low == other.low; }
+};
+
+struct CellKeyHash {
+    std::size_t operator()(const CellKey& key) const {
+        std::uint64_t h = key.high * 0x9E3779B97F4A7C15ull ^ (key.low + 0x632BE59BD9B4E019ull);
+        h ^= h >> 31;
+        h *= 0xD6E8FEB86659FD93ull;
+        return static_cast<std::size_t>(h ^ (h >> 32));
+    }
+};
+
+template <typename Number>
+CellKey FigureKey(const std::optional<Number>& figure) {
+    return figure ? CellKey{1, static_cast<std::uint64_t>(*figure)} : CellKey{};
+}
+
+CellKey DateKey(const std::optional<ReportDate>& date) {
+    if (!date) return {};
+    const auto packed = static_cast<std::uint64_t>(static_cast<std::uint16_t>(date->year)) << 40 |
+                        static_cast<std::uint64_t>(date->month) << 32 | static_cast<std::uint64_t>(date->day) << 24 |
+                        static_cast<std::uint64_t>(date->hour) << 16 | static_cast<std::uint64_t>(date->minute) << 8 |
+                        static_cast<std::uint64_t>(date->second);
+    return {date->hasTime ? 2u : 1u, packed};
+}
+
+CellKey FlagKey(const std::optional<bool>& flag) { return {flag ? (*flag ? 2u : 1u) : 0u, 0}; }
+
+// Where a column's cells come from: a text the row holds, a key that stands
+// for the text (made once per distinct key), or else the column's own cell.
+struct CellSource {
+    const char* id;
+    std::string_view (*stored)(const TableRow& row);
+    CellKey (*key)(const TableRow& row);
+};
+
+constexpr CellSource kSources[] = {
+    {"computer", [](const TableRow& r) -> std::string_view { return r.record.computer; }, nullptr},
+    {"os", [](const TableRow& r) -> std::string_view { return r.record.system.str(); }, nullptr},
+    {"ip", [](const TableRow& r) -> std::string_view { return r.record.ipAddress; }, nullptr},
+    {"processor", [](const TableRow& r) -> std::string_view { return r.record.processor.str(); }, nullptr},
+    {"file", [](const TableRow& r) -> std::string_view { return r.record.fileName; }, nullptr},
+    {"date", nullptr, [](const TableRow& r) { return DateKey(r.record.date); }},
+    {"first-seen", nullptr, [](const TableRow& r) { return DateKey(r.firstSeen); }},
+    {"clock", nullptr, [](const TableRow& r) { return FigureKey(r.record.clockMHz); }},
+    {"rating", nullptr,
+     [](const TableRow& r) {
+         return FlagKey(r.record.clockMHz ? std::optional(r.record.clockIsRating) : std::nullopt);
+     }},
+    {"memory", nullptr, [](const TableRow& r) { return FigureKey(r.record.memoryMB); }},
+    {"disk", nullptr,
+     [](const TableRow& r) {
+         return r.record.diskGB
+                    ? CellKey{static_cast<std::uint64_t>(r.record.diskGB->exponent) + 1, r.record.diskGB->digits}
+                    : CellKey{};
+     }},
+    {"reports", nullptr,
+     [](const TableRow& r) {
+         return CellKey{1, r.reports};
+     }},
+    {"age", nullptr, [](const TableRow& r) { return FigureKey(r.ageDays); }},
+    {"stale", nullptr, [](const TableRow& r) { return FlagKey(r.stale); }},
+};
+
+const CellSource* SourceOf(const char* id) {
+    for (const CellSource& source : kSources) {
+        if (std::string_view(source.id) == id) return &source;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
-PageModel PageModelOf(const std::vector<TableRow>& rows) {
-    PageModel model;
-    for (const Column& column : kColumns) model.columns.push_back({column.id, column.header, KindOf(column.kind)});
-    model.rowCount = rows.size();
-    model.cell = [&rows](std::size_t row, std::size_t column) { return kColumns[column].cell(rows[row], '.'); };
-    model.stale = [&rows](std::size_t row) { return rows[row].stale.value_or(false); };
-    model.marksStale = std::any_of(rows.begin(), rows.end(), [](const TableRow& row) { return row.stale.has_value(); });
-    model.totals = TotalsOf(rows);
-    return model;
+std::size_t PageColumnCount() { return kColumns.size(); }
+
+PageColumnHead PageColumnHeadOf(std::size_t c) {
+    return PageColumnHead{kColumns[c].id, kColumns[c].header, KindOf(kColumns[c].kind)};
+}
+
+PageColumn PageColumnOf(const std::vector<TableRow>& rows, std::size_t c) {
+    const Column& column = kColumns[c];
+    PageColumn page{PageColumnHeadOf(c), {}, {}, {}};
+    page.cells.reserve(rows.size());
+    const CellSource* source = SourceOf(column.id);
+    const auto kept = [&page](std::string_view text) {
+        page.texts.push_back(text);
+        return text;
+    };
+    if (source && source->stored) {
+        Numbering<std::string_view, std::hash<std::string_view>> numbering;
+        for (const TableRow& row : rows) page.cells.push_back(numbering.Number(source->stored(row), kept));
+    } else if (source) {
+        Numbering<CellKey, CellKeyHash> numbering;
+        for (const TableRow& row : rows) {
+            page.cells.push_back(numbering.Number(source->key(row), [&](const CellKey& key) {
+                kept(page.made.emplace_back(column.cell(row, '.')));
+                return key;
+            }));
+        }
+    } else {
+        Numbering<std::string_view, std::hash<std::string_view>> numbering;
+        for (const TableRow& row : rows) {
+            const std::string text = column.cell(row, '.');
+            page.cells.push_back(
+                numbering.Number(text, [&](std::string_view made) { return kept(page.made.emplace_back(made)); }));
+        }
+    }
+    return page;
+}
+
+PageColumn PageColumnOfTexts(std::string id, std::string name, CellKind kind, const std::vector<std::string>& cells) {
+    PageColumn page{PageColumnHead{std::move(id), std::move(name), kind}, {}, {}, {}};
+    Numbering<std::string_view, std::hash<std::string_view>> numbering;
+    for (const std::string& text : cells) {
+        page.cells.push_back(numbering.Number(text, [&page](std::string_view kept) {
+            page.texts.push_back(kept);
+            return kept;
+        }));
+    }
+    return page;
 }
 
 }  // namespace inventory

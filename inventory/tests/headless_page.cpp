@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "inventory/page/page_names.h"
 #include "inventory/sha256.h"
 
 namespace inventory::testing {
@@ -26,6 +27,14 @@ std::string PercentEncoded(const std::string& text) {
 }
 
 }  // namespace
+
+std::string WithPageNames(std::string text) {
+    for (const page::Name& name : page::kNames) {
+        const std::string key = std::string("@") + name.key + "@";
+        for (std::size_t at; (at = text.find(key)) != std::string::npos;) text.replace(at, key.size(), name.value);
+    }
+    return text;
+}
 
 std::string WithDriver(std::string page, const std::string& driverScript) {
     const auto digest = Sha256(driverScript);

@@ -6,6 +6,10 @@
 
 namespace inventory::testing {
 
+// The text with each @Name@ of the page's names replaced by its value, for
+// scripts that act on the page.
+std::string WithPageNames(std::string text);
+
 // The page with one more script after its own, which the page's policy lets
 // in by its hash; it may act on the page and write what it finds into it.
 std::string WithDriver(std::string page, const std::string& driverScript);
