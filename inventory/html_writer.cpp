@@ -74,9 +74,7 @@ private:
     std::string text_;
 };
 
-// A column's texts and cells; a column of nearly all distinct texts (names,
-// files) gives its texts one a row instead, which the page reads the same.
-void WriteColumn(Piece& piece, const PageColumn& column, bool textPerRow) {
+void WriteColumn(Piece& piece, const PageColumn& column) {
     std::string& page = piece.text();
     page += '{';
     piece.Key(page::kIdKey);
@@ -90,25 +88,20 @@ void WriteColumn(Piece& piece, const PageColumn& column, bool textPerRow) {
     page += ',';
     piece.Key(page::kTextsKey);
     page += '[';
-    const std::size_t texts = textPerRow ? column.cells.size() : column.texts.size();
-    for (std::size_t t = 0; t < texts; ++t) {
+    for (std::size_t t = 0; t < column.texts.size(); ++t) {
         if (t > 0) page += ',';
-        AppendJsonString(page, column.texts[textPerRow ? column.cells[t] : t]);
+        AppendJsonString(page, column.texts[t]);
         piece.Put();
     }
-    page += ']';
-    if (!textPerRow) {
-        page += ',';
-        piece.Key(page::kCellsKey);
-        page += '[';
-        for (std::size_t r = 0; r < column.cells.size(); ++r) {
-            if (r > 0) page += ',';
-            piece.Number(column.cells[r]);
-            piece.Put();
-        }
-        page += ']';
+    page += "],";
+    piece.Key(page::kCellsKey);
+    page += '[';
+    for (std::size_t r = 0; r < column.cells.size(); ++r) {
+        if (r > 0) page += ',';
+        piece.Number(column.cells[r]);
+        piece.Put();
     }
-    page += '}';
+    page += "]}";
 }
 
 void WriteNumbers(Piece& piece, const std::vector<std::uint8_t>& numbers) {
@@ -140,14 +133,11 @@ void WriteData(Piece& piece, const std::vector<TableRow>& rows, bool marksStale)
     std::optional<std::size_t> memory, disk;
     for (std::size_t c = 0; c < PageColumnCount(); ++c) {
         const PageColumn column = PageColumnOf(rows, c);
-        bool charted = false;
         for (std::size_t k = 0; k < charts.size(); ++k) {
             if (column.id != kChartedColumns[k]) continue;
-            charted = true;
             if (auto chart = ChartOf(column)) charts[k] = ChartOfColumn{std::move(*chart), c};
         }
         if (marksStale && column.id == "stale") {
-            charted = true;
             std::vector<std::uint8_t> staleOfText(column.texts.size());
             for (std::size_t r = 0; r < rows.size(); ++r) staleOfText[column.cells[r]] = rows[r].stale.value_or(false);
             stale = ChartOfColumn{StaleChart(std::move(staleOfText)), c};
@@ -155,7 +145,7 @@ void WriteData(Piece& piece, const std::vector<TableRow>& rows, bool marksStale)
         if (column.id == "memory") memory = c;
         if (column.id == "disk") disk = c;
         if (c > 0) page += ",\n";
-        WriteColumn(piece, column, !charted && column.texts.size() * 2 > rows.size());
+        WriteColumn(piece, column);
         piece.Put();
     }
     page += "],\n";

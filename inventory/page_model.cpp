@@ -1,8 +1,10 @@
 #include "inventory/page_model.h"
 
+#include <algorithm>
 #include <functional>
 #include <utility>
 
+#include "inventory/collation_hint.h"
 #include "inventory/table_columns.h"
 
 namespace inventory {
@@ -127,6 +129,29 @@ const CellSource* SourceOf(const char* id) {
     return nullptr;
 }
 
+// Texts near the collation's order, so that the page's first sort of the
+// column takes about one pass; ties of the key in byte order, so that the
+// page comes out the same every time.
+void PutInCollationOrder(PageColumn& page) {
+    std::vector<std::pair<CollationHint, std::uint32_t>> keyed;
+    keyed.reserve(page.texts.size());
+    for (std::size_t t = 0; t < page.texts.size(); ++t) {
+        keyed.emplace_back(CollationHintOf(page.texts[t]), static_cast<std::uint32_t>(t));
+    }
+    std::sort(keyed.begin(), keyed.end(), [&page](const auto& a, const auto& b) {
+        return a.first != b.first ? a.first < b.first : page.texts[a.second] < page.texts[b.second];
+    });
+    std::vector<std::uint32_t> placeOf(keyed.size());
+    std::vector<std::string_view> ordered;
+    ordered.reserve(keyed.size());
+    for (const auto& [hint, text] : keyed) {
+        placeOf[text] = static_cast<std::uint32_t>(ordered.size());
+        ordered.push_back(page.texts[text]);
+    }
+    for (std::uint32_t& cell : page.cells) cell = placeOf[cell];
+    page.texts = std::move(ordered);
+}
+
 }  // namespace
 
 std::size_t PageColumnCount() { return kColumns.size(); }
@@ -163,6 +188,7 @@ PageColumn PageColumnOf(const std::vector<TableRow>& rows, std::size_t c) {
                 numbering.Number(text, [&](std::string_view made) { return kept(page.made.emplace_back(made)); }));
         }
     }
+    if (page.kind != CellKind::Number) PutInCollationOrder(page);
     return page;
 }
 

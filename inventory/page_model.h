@@ -26,7 +26,8 @@ struct PageColumnHead {
 
 struct PageColumn : PageColumnHead {
     // The cells as the CSV writes them ("." for decimals, empty where there
-    // is no figure), UTF-8, each distinct one once.
+    // is no figure), UTF-8, each distinct one once: figures in the order
+    // first met, other texts near the order the page's collation gives.
     std::vector<std::string_view> texts;
     std::vector<std::uint32_t> cells;  // for each row, its text's number
     std::deque<std::string> made;      // texts made for the page, which texts point into

@@ -15,20 +15,13 @@
   var data = JSON.parse(document.getElementById('@DataId@').textContent);
   var count = data['@RowsKey@'];
   var chartsData = data['@ChartsKey@'], staleData = data['@StaleKey@'] || null, totalsColumns = data['@TotalsKey@'];
-  var identity = null;
   var columns = data['@ColumnsKey@'].map(function (column) {
-    var cells = column['@CellsKey@'];
-    if (!cells && !identity) {
-      identity = new Int32Array(count);
-      for (var r = 0; r < count; ++r) identity[r] = r;
-    }
     return {
       id: column['@IdKey@'],
       name: column['@NameKey@'],
       kind: column['@KindKey@'],
       texts: column['@TextsKey@'],
-      /* Without cells, the texts are the rows' own, one a row. */
-      cells: cells ? Int32Array.from(cells) : identity
+      cells: Int32Array.from(column['@CellsKey@'])
     };
   });
   data = null;
@@ -84,8 +77,8 @@
 
   /* Each text's place in the column's order, ties sharing one; -1 where
      empty, so that rows without a figure stay at the bottom. Texts are
-     collated once each, in the order given, which the sort takes advantage
-     of where that order is near the collation's. */
+     collated once each, starting from the order given, which the writer
+     makes near the collation's, so that the sort takes about one pass. */
   var ranks = [];
   function ranksOf(c) {
     if (ranks[c]) return ranks[c];

@@ -119,7 +119,7 @@ PageTable PageTableOf(const std::string& page) {
         const JsonValue& cells = column[page::kCellsKey];
         std::vector<std::size_t> numbers;
         for (std::size_t r = 0; r < rows; ++r) {
-            numbers.push_back(cells.type == JsonValue::Type::Null ? r : static_cast<std::size_t>(cells[r].number));
+            numbers.push_back(static_cast<std::size_t>(cells[r].number));
             table.rows[r].push_back(texts[numbers.back()].text);
         }
         cellsOf.push_back(std::move(numbers));
