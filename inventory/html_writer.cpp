@@ -109,6 +109,7 @@ void WriteNumbers(Piece& piece, const std::vector<std::uint8_t>& numbers) {
     for (std::size_t i = 0; i < numbers.size(); ++i) {
         if (i > 0) piece.text() += ',';
         piece.Number(numbers[i]);
+        piece.Put();
     }
     piece.text() += ']';
 }

@@ -8,6 +8,7 @@
 #include <stdlib.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -246,6 +247,15 @@ int main(int argc, char** argv) {
     }
     const WorkFolder work{pattern};
 
+    // The writer alone, best of kLoads, into memory.
+    double writerMs = 0;
+    for (int run = 0; run < kLoads; ++run) {
+        const auto start = std::chrono::steady_clock::now();
+        const std::string page = PageOf(rows);
+        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        if (run == 0 || ms < writerMs) writerMs = ms;
+    }
+
     Figures empty, plain, full, baseline;
     try {
         empty = Measure(PageOf({}), work.path, "empty.html");
@@ -263,8 +273,9 @@ int main(int argc, char** argv) {
         "first layout after the scripts; each step up to its layout (painting not included), every\n"
         "column clicked twice; filter changes: free text, column filters, a bar of each chart\n\n",
         count, kLoads);
-    std::printf("  empty page: first layout %.0f ms; plain table of %zu rows, no script: %.0f ms\n\n", empty.usable,
+    std::printf("  empty page: first layout %.0f ms; plain table of %zu rows, no script: %.0f ms\n", empty.usable,
                 std::min(count, kPlainRows), plain.usable);
+    std::printf("  the page writer: %.0f ms for the page of %zu rows, into memory\n\n", writerMs, count);
     std::vector<const Figures*> shown;
     std::printf("  %-24s", "");
     if (!baselinePage.empty()) {

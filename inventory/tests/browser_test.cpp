@@ -184,6 +184,20 @@ TEST_F(InventoryBrowser, SortsByTheClickedColumn) {
     }
 }
 
+// The writer hands the texts over in a rough order of its own; the browser's
+// Russian collation decides: signs first, case and accents ignored, numbers
+// by value, Cyrillic before Latin.
+TEST_F(InventoryBrowser, SortsTextByTheCollationWhateverOrderTheTextsCameIn) {
+    std::vector<ReportRecord> records;
+    for (const char* name : {"Zed", "pc10", "Émile", "ежевика", "PC9", "_x", "Ёж"}) {
+        records.push_back(Computer(name, "XP", "", "", 64, std::nullopt));
+    }
+    Open(PageOf(RowsOf(records)));
+    EXPECT_EQ(After("click=computer").rows, (Rows{"_x", "Ёж", "ежевика", "Émile", "PC9", "pc10", "Zed"}));
+    EXPECT_EQ(After("click=computer&click=computer").rows,
+              (Rows{"Zed", "pc10", "PC9", "Émile", "ежевика", "Ёж", "_x"}));
+}
+
 TEST_F(InventoryBrowser, FilterShowsOnlyMatchingRowsAndRecountsTheTotals) {
     const PageState xp = After("click=memory&filter=XP");
     EXPECT_EQ(xp.rows, (Rows{"PC9", "PC2", "PC10"})) << "the processor of PC9 says Athlon XP";
