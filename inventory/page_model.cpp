@@ -30,28 +30,41 @@ public:
     template <typename Keep>
     std::uint32_t Number(const Key& key, Keep&& keep) {
         if ((keys_.size() + 1) * 2 > slots_.size()) Grow();
-        std::size_t slot = Hash()(key) & (slots_.size() - 1);
+        const auto hash = static_cast<std::uint32_t>(Hash()(key));
+        std::size_t slot = hash & (slots_.size() - 1);
         for (; slots_[slot] != 0; slot = (slot + 1) & (slots_.size() - 1)) {
-            if (keys_[slots_[slot] - 1] == key) return slots_[slot] - 1;
+            const std::uint32_t number = static_cast<std::uint32_t>(slots_[slot]) - 1;
+            if (slots_[slot] >> 32 == hash && Same(keys_[number], key)) return number;
         }
         keys_.push_back(keep(key));
-        slots_[slot] = static_cast<std::uint32_t>(keys_.size());
-        return slots_[slot] - 1;
+        slots_[slot] = std::uint64_t{hash} << 32 | keys_.size();
+        return static_cast<std::uint32_t>(keys_.size() - 1);
     }
 
 private:
+    // A text the rows share is met at the same address again and again.
+    static bool Same(std::string_view a, std::string_view b) {
+        return a.size() == b.size() && (a.data() == b.data() || a == b);
+    }
+    template <typename Other>
+    static bool Same(const Other& a, const Other& b) {
+        return a == b;
+    }
+
     void Grow() {
-        std::vector<std::uint32_t> slots(slots_.empty() ? 64 : slots_.size() * 2);
-        for (std::size_t k = 0; k < keys_.size(); ++k) {
-            std::size_t slot = Hash()(keys_[k]) & (slots.size() - 1);
+        std::vector<std::uint64_t> slots(slots_.empty() ? 64 : slots_.size() * 2);
+        for (std::uint64_t entry : slots_) {
+            if (entry == 0) continue;
+            std::size_t slot = (entry >> 32) & (slots.size() - 1);
             while (slots[slot] != 0) slot = (slot + 1) & (slots.size() - 1);
-            slots[slot] = static_cast<std::uint32_t>(k + 1);
+            slots[slot] = entry;
         }
         slots_ = std::move(slots);
     }
 
     std::vector<Key> keys_;
-    std::vector<std::uint32_t> slots_;  // 0 free, else the key's number plus one
+    // 0 free, else the key's hash (its low 32 bits) above its number plus one
+    std::vector<std::uint64_t> slots_;
 };
 
 // What tells a cell's text apart without making it: a figure or a date packed.
@@ -59,6 +72,13 @@ struct CellKey {
     std::uint64_t high = 0;
     std::uint64_t low = 0;
     bool operator==(const CellKey& other) const { return high == other.high && low == other.low; }
+};
+
+struct AddressHash {
+    std::size_t operator()(const char* address) const {
+        return std::hash<std::uintptr_t>()(reinterpret_cast<std::uintptr_t>(address) >> 4) * 0x9E3779B97F4A7C15ull >>
+               20;
+    }
 };
 
 struct CellKeyHash {
@@ -92,13 +112,14 @@ struct CellSource {
     const char* id;
     std::string_view (*stored)(const TableRow& row);
     CellKey (*key)(const TableRow& row);
+    bool shared = false;  // a text shared between rows, known by its address first
 };
 
 constexpr CellSource kSources[] = {
     {"computer", [](const TableRow& r) -> std::string_view { return r.record.computer; }, nullptr},
-    {"os", [](const TableRow& r) -> std::string_view { return r.record.system.str(); }, nullptr},
+    {"os", [](const TableRow& r) -> std::string_view { return r.record.system.str(); }, nullptr, true},
     {"ip", [](const TableRow& r) -> std::string_view { return r.record.ipAddress; }, nullptr},
-    {"processor", [](const TableRow& r) -> std::string_view { return r.record.processor.str(); }, nullptr},
+    {"processor", [](const TableRow& r) -> std::string_view { return r.record.processor.str(); }, nullptr, true},
     {"file", [](const TableRow& r) -> std::string_view { return r.record.fileName; }, nullptr},
     {"date", nullptr, [](const TableRow& r) { return DateKey(r.record.date); }},
     {"first-seen", nullptr, [](const TableRow& r) { return DateKey(r.firstSeen); }},
@@ -138,9 +159,12 @@ void PutInCollationOrder(PageColumn& page) {
     for (std::size_t t = 0; t < page.texts.size(); ++t) {
         keyed.emplace_back(CollationHintOf(page.texts[t]), static_cast<std::uint32_t>(t));
     }
-    std::sort(keyed.begin(), keyed.end(), [&page](const auto& a, const auto& b) {
+    const auto before = [&page](const auto& a, const auto& b) {
         return a.first != b.first ? a.first < b.first : page.texts[a.second] < page.texts[b.second];
-    });
+    };
+    // Names come in the table's order, which is often this one already.
+    if (std::is_sorted(keyed.begin(), keyed.end(), before)) return;
+    std::sort(keyed.begin(), keyed.end(), before);
     std::vector<std::uint32_t> placeOf(keyed.size());
     std::vector<std::string_view> ordered;
     ordered.reserve(keyed.size());
@@ -169,7 +193,21 @@ PageColumn PageColumnOf(const std::vector<TableRow>& rows, std::size_t c) {
         page.texts.push_back(text);
         return text;
     };
-    if (source && source->stored) {
+    if (source && source->shared) {
+        // By address, then each address's text once: a fleet's many rows
+        // share a few copies.
+        Numbering<std::string_view, std::hash<std::string_view>> numbering;
+        Numbering<const char*, AddressHash> addresses;
+        std::vector<std::uint32_t> numberOfAddress;
+        for (const TableRow& row : rows) {
+            const std::string_view text = source->stored(row);
+            const std::uint32_t address = addresses.Number(text.data(), [&](const char* data) {
+                numberOfAddress.push_back(numbering.Number(text, kept));
+                return data;
+            });
+            page.cells.push_back(numberOfAddress[address]);
+        }
+    } else if (source && source->stored) {
         Numbering<std::string_view, std::hash<std::string_view>> numbering;
         for (const TableRow& row : rows) page.cells.push_back(numbering.Number(source->stored(row), kept));
     } else if (source) {
