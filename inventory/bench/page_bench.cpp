@@ -34,55 +34,72 @@ constexpr int kLoads = 3;
 // minutes, so the plain table stops here.
 constexpr std::size_t kPlainRows = 10000;
 
-// Each step is timed up to a forced layout, since layout is what a large
-// table pays for; lines "NAME MILLISECONDS" go into a <pre> for the dump.
-// Written with the page's names as @Name@.
-constexpr char kTimer[] = R"(
+// Put after the page's own script: the first frame drawn after it ran,
+// with the page's first rows, is noted for the timer.
+constexpr char kFirstFrame[] = R"(
 (function () {
+  requestAnimationFrame(function () {
+    setTimeout(function () { window.velmoraFirstFrame = performance.now(); }, 0);
+  });
+})();
+)";
+
+// Run once the page has loaded: each step waits until the page is idle (as
+// a reader's click finds it), acts, and is timed until the frame after it
+// has been drawn. Gives lines "NAME MILLISECONDS". Written with the page's
+// names as @Name@.
+constexpr char kTimer[] = R"((async function () {
+  function frame() {
+    return new Promise(function (done) {
+      requestAnimationFrame(function () { setTimeout(done, 0); });
+    });
+  }
+  function idle() {
+    return new Promise(function (done) { requestIdleCallback(function () { done(); }, {timeout: 5000}); });
+  }
   var lines = [];
-  document.body.getBoundingClientRect();
-  lines.push('usable ' + performance.now());
-  var table = document.getElementById('@TableId@');
-  lines.push('drawn ' + (table ? table.tBodies[0].rows.length : 0));
-  if (performance.memory) lines.push('heap ' + performance.memory.usedJSHeapSize / 1e6);
-  function timed(group, act) {
+  async function timed(group, act) {
+    await idle();
     var start = performance.now();
     act();
-    document.body.getBoundingClientRect();
+    await frame();
     lines.push(group + ' ' + (performance.now() - start));
   }
   function type(box, text) {
     box.value = text;
     box.dispatchEvent(new Event('input'));
   }
+  while (window.velmoraFirstFrame === undefined) await frame();
+  lines.push('usable ' + window.velmoraFirstFrame);
+  var table = document.getElementById('@TableId@');
+  lines.push('drawn ' + (table ? table.tBodies[0].rows.length : 0));
+  if (performance.memory) lines.push('heap ' + performance.memory.usedJSHeapSize / 1e6);
   var free = document.getElementById('@FilterId@');
   if (free && document.getElementById('@DataId@')) {
-    document.querySelectorAll('th[@ColumnAttribute@]').forEach(function (th) {
-      var column = th.getAttribute('@ColumnAttribute@');
-      timed('first-click:' + column, function () { th.click(); });
-      timed('second-click:' + column, function () { th.click(); });
-    });
-    ['x', 'xp', '', 'athlon', '', '192.168.1', '', 'pc0001', ''].forEach(function (text) {
-      timed('filter', function () { type(free, text); });
-    });
-    [['os', 'xp'], ['os', ''], ['memory', '>=512'], ['memory', ''], ['processor', 'celeron'], ['processor', '']]
-      .forEach(function (step) {
-        var box = document.querySelector('input[@FilterColumnAttribute@="' + step[0] + '"]');
-        if (box) timed('filter', function () { type(box, step[1]); });
-      });
-    document.querySelectorAll('#@ChartsId@ ol').forEach(function (bars) {
-      var bar = bars.querySelector('button');
-      if (!bar) return;
-      timed('filter', function () { bar.click(); });
-      timed('filter', function () { bar.click(); });
-    });
+    var headers = document.querySelectorAll('th[@ColumnAttribute@]');
+    for (var h = 0; h < headers.length; ++h) {
+      var th = headers[h], column = th.getAttribute('@ColumnAttribute@');
+      await timed('first-click:' + column, function () { th.click(); });
+      await timed('second-click:' + column, function () { th.click(); });
+    }
+    var texts = ['x', 'xp', '', 'athlon', '', '192.168.1', '', 'pc0001', ''];
+    for (var t = 0; t < texts.length; ++t) await timed('filter', function () { type(free, texts[t]); });
+    var steps = [['os', 'xp'], ['os', ''], ['memory', '>=512'], ['memory', ''], ['processor', 'celeron'],
+                 ['processor', '']];
+    for (var s = 0; s < steps.length; ++s) {
+      var box = document.querySelector('input[@FilterColumnAttribute@="' + steps[s][0] + '"]');
+      if (box) await timed('filter', function () { type(box, steps[s][1]); });
+    }
+    var charts = document.querySelectorAll('#@ChartsId@ ol');
+    for (var c = 0; c < charts.length; ++c) {
+      var bar = charts[c].querySelector('button');
+      if (!bar) continue;
+      await timed('filter', function () { bar.click(); });
+      await timed('filter', function () { bar.click(); });
+    }
   }
-  var out = document.createElement('pre');
-  out.id = 'timings';
-  out.textContent = lines.join('\n');
-  document.body.appendChild(out);
-})();
-)";
+  return lines.join('\n');
+})())";
 
 std::string Escaped(const std::string& text) {
     std::string out;
@@ -146,18 +163,15 @@ struct NoTimings : std::runtime_error {
 
 Figures Measure(const std::string& page, const fs::path& work, const char* name) {
     const fs::path path = work / name;
-    std::ofstream(path, std::ios::binary)
-        << inventory::testing::WithDriver(page, inventory::testing::WithPageNames(kTimer));
+    std::ofstream(path, std::ios::binary) << inventory::testing::WithDriver(page, kFirstFrame);
     Figures best;
     best.megabytes = page.size() / 1e6;
     for (int load = 0; load < kLoads; ++load) {
         std::string log;
-        const std::string dom = inventory::testing::DocumentAfterScripts(path, "", work, log);
-        const std::size_t at = dom.find("<pre id=\"timings\">");
-        if (at == std::string::npos) {
-            throw NoTimings(std::string(name) + ": no timings from Chromium:\n" + log);
-        }
-        std::istringstream lines(dom.substr(at + 18, dom.find("</pre>", at) - at - 18));
+        const std::string timings =
+            inventory::testing::EvaluatedInPage(path, inventory::testing::WithPageNames(kTimer), work, log);
+        if (timings.empty()) throw NoTimings(std::string(name) + ": no timings from Chromium:\n" + log);
+        std::istringstream lines(timings);
         std::string group;
         double ms;
         while (lines >> group >> ms) {
@@ -270,10 +284,11 @@ int main(int argc, char** argv) {
 
     std::printf(
         "headless Chromium, %zu sample computers; first rows: best of %d loads, from navigation to the\n"
-        "first layout after the scripts; each step up to its layout (painting not included), every\n"
-        "column clicked twice; filter changes: free text, column filters, a bar of each chart\n\n",
+        "first frame drawn after the page's script; each step from an idle page until the frame after\n"
+        "it is drawn, every column clicked twice; filter changes: free text, column filters, a bar of\n"
+        "each chart\n\n",
         count, kLoads);
-    std::printf("  empty page: first layout %.0f ms; plain table of %zu rows, no script: %.0f ms\n", empty.usable,
+    std::printf("  empty page: first frame %.0f ms; plain table of %zu rows, no script: %.0f ms\n", empty.usable,
                 std::min(count, kPlainRows), plain.usable);
     std::printf("  the page writer: %.0f ms for the page of %zu rows, into memory\n\n", writerMs, count);
     std::vector<const Figures*> shown;

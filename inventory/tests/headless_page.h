@@ -22,4 +22,13 @@ std::string WithDriver(std::string page, const std::string& driverScript);
 std::string DocumentAfterScripts(const std::filesystem::path& pagePath, const std::string& fragment,
                                  const std::filesystem::path& workFolder, std::string& log, bool framesToo = false);
 
+// Opens the page at pagePath in headless Chromium, driven through its
+// DevTools pipe, waits until it has loaded, then gives back the text that
+// expression (a promise of a string, run beside the page's scripts) comes
+// to; empty when Chromium gave nothing, with its messages in log. Unlike a
+// dump of the document, this lets frames be drawn, so that a timing can
+// take in the painting. Chromium's profile goes into workFolder.
+std::string EvaluatedInPage(const std::filesystem::path& pagePath, const std::string& expression,
+                            const std::filesystem::path& workFolder, std::string& log);
+
 }  // namespace inventory::testing

@@ -1,8 +1,10 @@
 #include "page_data.h"
 
 #include <cstdlib>
+#include <cstring>
 
 #include "inventory/page/page_names.h"
+#include "inventory/utf8.h"
 
 namespace inventory::testing {
 namespace {
@@ -40,6 +42,13 @@ public:
             } while (Next(','));
             return Next('}');
         }
+        for (const char* word : {"true", "false", "null"}) {
+            if (text_.compare(at_, std::strlen(word), word) == 0) {
+                // Neither the writer nor the tests need their values.
+                at_ += std::strlen(word);
+                return true;
+            }
+        }
         value.type = JsonValue::Type::Number;
         char* end = nullptr;
         value.number = std::strtod(text_.c_str() + at_, &end);
@@ -71,14 +80,15 @@ private:
                 continue;
             }
             const char escape = text_[++at_];
+            ++at_;
             if (escape == 'u') {
-                // The writer escapes only bytes below 0x80 this way.
-                out += static_cast<char>(std::strtol(text_.substr(at_ + 1, 4).c_str(), nullptr, 16));
-                at_ += 5;
-            } else {
-                out += escape;
-                ++at_;
+                AppendUtf8(static_cast<char32_t>(std::strtol(text_.substr(at_, 4).c_str(), nullptr, 16)), out);
+                at_ += 4;
+                continue;
             }
+            const std::string_view named = "b\bf\fn\nr\rt\t";
+            const std::size_t found = named.find(escape);
+            out += found != std::string_view::npos && found % 2 == 0 ? named[found + 1] : escape;
         }
         return Next('"');
     }
@@ -95,16 +105,19 @@ const JsonValue& JsonValue::operator[](const std::string& key) const {
     return found == fields.end() ? none : found->second;
 }
 
+JsonValue JsonOf(const std::string& text) {
+    Reader reader(text);
+    JsonValue value;
+    if (!reader.Value(value) || !reader.AtEnd()) return {};
+    return value;
+}
+
 JsonValue PageDataOf(const std::string& page) {
     const std::string open = std::string("id=\"") + page::kDataId + "\">";
     const std::size_t from = page.find(open);
     if (from == std::string::npos) return {};
     const std::size_t start = from + open.size();
-    const std::string json = page.substr(start, page.find("</script>", start) - start);
-    Reader reader(json);
-    JsonValue data;
-    if (!reader.Value(data) || !reader.AtEnd()) return {};
-    return data;
+    return JsonOf(page.substr(start, page.find("</script>", start) - start));
 }
 
 PageTable PageTableOf(const std::string& page) {

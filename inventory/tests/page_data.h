@@ -1,7 +1,7 @@
 #pragma once
 // Reads the page's data back into rows of cells, as the page's script shows
 // them, so that tests check what the page holds rather than how it is laid
-// out. Knows just the JSON the writer writes.
+// out; and the little JSON that Chromium's DevTools answer in.
 #include <map>
 #include <memory>
 #include <string>
@@ -19,6 +19,9 @@ struct JsonValue {
     const JsonValue& operator[](const std::string& key) const;
     const JsonValue& operator[](std::size_t index) const { return items.at(index); }
 };
+
+// The JSON text's value; Null when it does not parse.
+JsonValue JsonOf(const std::string& text);
 
 // The JSON inside the page's data element; Null when there is none or it
 // does not parse.
