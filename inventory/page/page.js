@@ -133,18 +133,22 @@
     return passing;
   }
 
+  var placesOfTexts = new Int32Array(Math.max.apply(null, columns.map(function (column) {
+    return column.texts.length;
+  }).concat([0])));
   var order = new Int32Array(count);
   for (var r0 = 0; r0 < count; ++r0) order[r0] = r0;
   var sorted = {column: -1, descending: false};
   var passes = new Uint8Array(count).fill(1);
   var shown = order;
 
+  /* The rows that pass, in the given order, into one buffer made once:
+     a large table sorted and filtered often leaves no garbage behind. */
+  var shownRows = new Int32Array(count);
   function shownOf(rows) {
     var kept = 0;
-    for (var i = 0; i < rows.length; ++i) kept += passes[rows[i]];
-    var out = new Int32Array(kept), at = 0;
-    for (var j = 0; j < rows.length; ++j) if (passes[rows[j]]) out[at++] = rows[j];
-    return out;
+    for (var i = 0; i < rows.length; ++i) if (passes[rows[i]]) shownRows[kept++] = rows[i];
+    return shownRows.subarray(0, kept);
   }
 
   /* By the rank of each row's text, counted into place: rows of one rank in
@@ -153,7 +157,7 @@
     var descending = sorted.column === c && !sorted.descending;
     var rank = ranksOf(c), cells = columns[c].cells, places = rank.count;
     var starts = new Int32Array(places + 2);
-    var placeOf = new Int32Array(rank.of.length);
+    var placeOf = placesOfTexts.subarray(0, rank.of.length);
     for (var t = 0; t < placeOf.length; ++t) {
       var k = rank.of[t];
       placeOf[t] = k < 0 ? places : descending ? places - 1 - k : k;
