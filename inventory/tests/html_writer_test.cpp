@@ -156,8 +156,9 @@ TEST(InventoryHtml, MarksTheStaleComputersOnlyWhenAStaleAgeWasGiven) {
 TEST(InventoryHtml, TellsThePageHowEachColumnSorts) {
     const std::string page = PageOf({});
     const std::pair<const char*, const char*> kinds[] = {
-        {"computer", "text"},   {"date", "date"},    {"clock", "number"}, {"rating", "flag"}, {"reports", "number"},
-        {"first-seen", "date"}, {"changed", "text"}, {"age", "number"},   {"stale", "flag"},
+        {"computer", names::kTextKind}, {"date", names::kDateKind},      {"clock", names::kNumberKind},
+        {"rating", names::kFlagKind},   {"reports", names::kNumberKind}, {"first-seen", names::kDateKind},
+        {"changed", names::kTextKind},  {"age", names::kNumberKind},     {"stale", names::kFlagKind},
     };
     for (const auto& [id, kind] : kinds) {
         EXPECT_TRUE(Holds(page, std::string(names::kColumnAttribute) + "=\"" + id + "\" " + names::kKindAttribute +
