@@ -55,7 +55,7 @@ constexpr char kTimer[] = R"((async function () {
     });
   }
   function idle() {
-    return new Promise(function (done) { requestIdleCallback(function () { done(); }, {timeout: 5000}); });
+    return new Promise(function (done) { requestIdleCallback(function () { done(); }, {timeout: 60000}); });
   }
   var lines = [];
   async function timed(group, act) {
@@ -74,6 +74,8 @@ constexpr char kTimer[] = R"((async function () {
   var table = document.getElementById('@TableId@');
   lines.push('drawn ' + (table ? table.tBodies[0].rows.length : 0));
   if (performance.memory) lines.push('heap ' + performance.memory.usedJSHeapSize / 1e6);
+  await idle();
+  lines.push('idle ' + performance.now());
   var free = document.getElementById('@FilterId@');
   if (free && document.getElementById('@DataId@')) {
     var headers = document.querySelectorAll('th[@ColumnAttribute@]');
@@ -142,6 +144,7 @@ std::string PageOf(const std::vector<inventory::TableRow>& rows) {
 struct Figures {
     double megabytes = 0;
     double usable = 0;
+    double idle = 0;        // when the page first fell idle, its work after the first rows done
     double heap = 0;        // MB of script heap after the first rows, where Chromium tells
     std::size_t drawn = 0;  // rows in the document then
     std::map<std::string, std::vector<double>> firstClick, secondClick;  // by column
@@ -179,6 +182,7 @@ Figures Measure(const std::string& page, const fs::path& work, const char* name)
             const std::string column = colon == std::string::npos ? "" : group.substr(colon + 1);
             if (group == "usable" && (load == 0 || ms < best.usable)) best.usable = ms;
             if (group == "drawn") best.drawn = static_cast<std::size_t>(ms);
+            if (group == "idle" && (load == 0 || ms < best.idle)) best.idle = ms;
             if (group == "heap") best.heap = std::max(best.heap, ms);
             if (group.rfind("first-click:", 0) == 0) best.firstClick[column].push_back(ms);
             if (group.rfind("second-click:", 0) == 0) best.secondClick[column].push_back(ms);
@@ -303,6 +307,7 @@ int main(int argc, char** argv) {
     PrintRow("first rows drawn", shown, [](const Figures& f) {
         return Number("%.0f ms", f.usable) + " (" + std::to_string(f.drawn) + " rows in the document)";
     });
+    PrintRow("idle from", shown, [](const Figures& f) { return Number("%.0f ms", f.idle); });
     PrintRow("script heap then", shown, [](const Figures& f) { return Number("%.0f MB", f.heap); });
     PrintRow("sort, first click", shown, [](const Figures& f) { return Slowest(f.firstClick); });
     PrintRow("sort, second click", shown, [](const Figures& f) { return Slowest(f.secondClick); });
