@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "inventory/html_writer.h"
+#include "inventory/page/page_names.h"
 
 namespace {
 
@@ -33,8 +34,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string lower = page;
     for (char& c : lower) c = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
     if (Count(lower, "</script") != 2) std::abort();
-    const std::size_t from = page.find("id=\"inventory-data\">");
-    const std::string json = page.substr(from + 20, page.find("</script>", from) - from - 20);
+    const std::string open = std::string("id=\"") + inventory::page::kDataId + "\">";
+    const std::size_t from = page.find(open) + open.size();
+    const std::string json = page.substr(from, page.find("</script>", from) - from);
     bool inString = false;
     for (std::size_t i = 0; i < json.size(); ++i) {
         const unsigned char c = static_cast<unsigned char>(json[i]);

@@ -1,15 +1,19 @@
 #include "inventory/html_writer.h"
 
-#include "inventory/html_page_script.h"
-#include "inventory/html_page_style.h"
+#include <charconv>
+#include <optional>
+
 #include "inventory/json_text.h"
+#include "inventory/page/page_files.h"
+#include "inventory/page/page_names.h"
 #include "inventory/page_charts.h"
 #include "inventory/sha256.h"
+#include "inventory/totals.h"
 
 namespace inventory {
 namespace {
 
-std::string Escaped(const std::string& text) {
+std::string Escaped(std::string_view text) {
     std::string out;
     out.reserve(text.size());
     for (char c : text) {
@@ -27,132 +31,245 @@ std::string Escaped(const std::string& text) {
 
 const char* KindName(CellKind kind) {
     switch (kind) {
-        case CellKind::Number: return "number";
-        case CellKind::Date: return "date";
-        case CellKind::Flag: return "flag";
+        case CellKind::Number: return page::kNumberKind;
+        case CellKind::Date: return page::kDateKind;
+        case CellKind::Flag: return page::kFlagKind;
         case CellKind::Text: break;
     }
-    return "text";
+    return page::kTextKind;
 }
 
-std::string HashSource(const char* text) {
+std::string HashSource(std::string_view text) {
     const auto digest = Sha256(text);
     return "'sha256-" + Base64(digest.data(), digest.size()) + "'";
-}
-
-void AppendChart(std::string& page, const PageChart& chart) {
-    page += "{\"title\":";
-    AppendJsonString(page, chart.title);
-    page += ",\"bars\":[";
-    for (const std::string& bar : chart.bars) {
-        if (&bar != &chart.bars.front()) page += ',';
-        AppendJsonString(page, bar);
-    }
-    page += "],\"rows\":[";
-    for (std::size_t i = 0; i < chart.rowBars.size(); ++i) {
-        if (i > 0) page += ',';
-        page += std::to_string(chart.rowBars[i]);
-    }
-    page += "]}";
 }
 
 // The page goes out in pieces of about this many bytes, so that only one
 // piece of its text is held at a time.
 constexpr std::size_t kPieceBytes = 64 * 1024;
 
-void PutPiece(std::ostream& out, std::string& page) {
-    if (page.size() < kPieceBytes) return;
-    out << page;
-    page.clear();
-}
+class Piece {
+public:
+    explicit Piece(std::ostream& out) : out_(out) { text_.reserve(kPieceBytes + 4096); }
+    ~Piece() { out_ << text_; }
 
-void WriteData(std::ostream& out, std::string& page, const PageModel& model) {
-    const std::vector<PageChart> charts = ChartsOf(model);
-    page += "{\"columns\":[";
-    for (const PageColumn& column : model.columns) {
-        if (&column != &model.columns.front()) page += ',';
-        page += "{\"id\":";
-        AppendJsonString(page, column.id);
-        page += ",\"name\":";
-        AppendJsonString(page, column.name);
-        page += ",\"kind\":\"";
-        page += KindName(column.kind);
-        page += "\"}";
+    std::string& text() { return text_; }
+    void Put() {
+        if (text_.size() < kPieceBytes) return;
+        out_ << text_;
+        text_.clear();
     }
-    page += "],\n\"rows\":[";
-    for (std::size_t r = 0; r < model.rowCount; ++r) {
-        if (r > 0) page += ",\n";
-        page += '[';
-        for (std::size_t c = 0; c < model.columns.size(); ++c) {
-            if (c > 0) page += ',';
-            AppendJsonString(page, model.cell(r, c));
-        }
-        page += ']';
-        PutPiece(out, page);
+    void Key(const char* key) {
+        text_ += '"';
+        text_ += key;
+        text_ += "\":";
     }
-    page += "],\n";
-    if (model.marksStale) {
-        page += "\"stale\":[";
-        for (std::size_t r = 0; r < model.rowCount; ++r) {
-            if (r > 0) page += ',';
-            page += model.stale(r) ? '1' : '0';
-            PutPiece(out, page);
-        }
-        page += "],\n";
+    void Number(std::size_t number) {
+        char digits[24];
+        text_.append(digits, std::to_chars(digits, digits + sizeof digits, number).ptr);
     }
-    page += "\"charts\":[";
-    for (const PageChart& chart : charts) {
-        if (&chart != &charts.front()) page += ",\n";
-        AppendChart(page, chart);
-        PutPiece(out, page);
+
+private:
+    std::ostream& out_;
+    std::string text_;
+};
+
+void WriteColumn(Piece& piece, const PageColumn& column) {
+    std::string& page = piece.text();
+    page += '{';
+    piece.Key(page::kIdKey);
+    AppendJsonString(page, column.id);
+    page += ',';
+    piece.Key(page::kNameKey);
+    AppendJsonString(page, column.name);
+    page += ',';
+    piece.Key(page::kKindKey);
+    AppendJsonString(page, KindName(column.kind));
+    page += ',';
+    piece.Key(page::kTextsKey);
+    page += '[';
+    for (std::size_t t = 0; t < column.texts.size(); ++t) {
+        if (t > 0) page += ',';
+        AppendJsonString(page, column.texts[t]);
+        piece.Put();
+    }
+    page += "],";
+    piece.Key(page::kCellsKey);
+    page += '[';
+    for (std::size_t r = 0; r < column.cells.size(); ++r) {
+        if (r > 0) page += ',';
+        piece.Number(column.cells[r]);
+        piece.Put();
     }
     page += "]}";
 }
 
-}  // namespace
-
-void WriteHtmlPage(std::ostream& out, const PageModel& model) {
-    std::string page =
-        "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
-        // Nothing on the page may reach out, and only its own style and script run.
-        "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'none'; style-src " +
-        HashSource(kPageStyle) + "; script-src " + HashSource(kPageScript) +
-        "; base-uri 'none'; form-action 'none'\">\n"
-        "<title>Velmora inventory</title>\n<style>";
-    page += kPageStyle;
-    page += "</style>\n</head>\n<body>\n<h1>Velmora inventory</h1>\n<p class=\"totals\">";
-    page += "Computers: <b id=\"total-computers\">" + std::to_string(model.totals.computers) + "</b> ";
-    page += "Memory, MB: <b id=\"total-memory\">" + model.totals.memoryMB.Text() + "</b> ";
-    page += "Disks, GB: <b id=\"total-disk\">" + GigabytesText(model.totals.diskGB) + "</b>";
-    if (model.marksStale) {
-        std::size_t stale = 0;
-        for (std::size_t r = 0; r < model.rowCount; ++r) stale += model.stale(r);
-        page += " Stale: <b id=\"total-stale\">" + std::to_string(stale) + "</b>";
+void WriteNumbers(Piece& piece, const std::vector<std::uint8_t>& numbers) {
+    piece.text() += '[';
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        if (i > 0) piece.text() += ',';
+        piece.Number(numbers[i]);
+        piece.Put();
     }
-    page += "</p>\n<div id=\"charts\"></div>\n<p class=\"controls\">";
-    page += "<input id=\"filter\" type=\"search\" placeholder=\"Filter rows\" aria-label=\"Filter rows\">";
-    page += "<button id=\"clear-filters\" type=\"button\" hidden>Clear all filters</button></p>\n";
-    page += "<noscript><p>The table is drawn by the page's script, which this browser does not run.</p></noscript>\n";
-    page += "<table id=\"inventory\">\n<thead><tr>";
-    for (const PageColumn& column : model.columns) {
-        page += "<th tabindex=\"0\" data-column=\"" + Escaped(column.id) + "\" data-kind=\"" + KindName(column.kind) +
-                "\">" + Escaped(column.name) + "</th>";
-    }
-    page += "</tr>\n<tr class=\"column-filters\">";
-    for (const PageColumn& column : model.columns) {
-        page += "<td><input type=\"search\" data-filter-column=\"" + Escaped(column.id) + "\" aria-label=\"Filter " +
-                Escaped(column.name) + "\"" + (column.kind == CellKind::Number ? " placeholder=\"&gt; &lt; =\"" : "") +
-                "></td>";
-    }
-    page += "</tr></thead>\n<tbody>\n</tbody>\n</table>\n";
-    page += "<script type=\"application/json\" id=\"inventory-data\">";
-    WriteData(out, page, model);
-    page += "</script>\n<script>";
-    page += kPageScript;
-    page += "</script>\n</body>\n</html>\n";
-    out << page;
+    piece.text() += ']';
 }
 
-void WriteHtml(std::ostream& out, const std::vector<TableRow>& rows) { WriteHtmlPage(out, PageModelOf(rows)); }
+struct ChartOfColumn {
+    PageChart chart;
+    std::size_t column;
+};
+
+// The data the script draws the table from; each column is made, written
+// and let go in turn, keeping only what the charts and stale marks need.
+void WriteData(Piece& piece, const std::vector<TableRow>& rows, bool marksStale) {
+    std::string& page = piece.text();
+    page += '{';
+    piece.Key(page::kRowsKey);
+    piece.Number(rows.size());
+    page += ",\n";
+    piece.Key(page::kColumnsKey);
+    page += '[';
+    std::vector<std::optional<ChartOfColumn>> charts(std::size(kChartedColumns));
+    std::optional<ChartOfColumn> stale;
+    std::optional<std::size_t> memory, disk;
+    for (std::size_t c = 0; c < PageColumnCount(); ++c) {
+        const PageColumn column = PageColumnOf(rows, c);
+        for (std::size_t k = 0; k < charts.size(); ++k) {
+            if (column.id != kChartedColumns[k]) continue;
+            if (auto chart = ChartOf(column)) charts[k] = ChartOfColumn{std::move(*chart), c};
+        }
+        if (marksStale && column.id == "stale") {
+            std::vector<std::uint8_t> staleOfText(column.texts.size());
+            for (std::size_t r = 0; r < rows.size(); ++r) staleOfText[column.cells[r]] = rows[r].stale.value_or(false);
+            stale = ChartOfColumn{StaleChart(std::move(staleOfText)), c};
+        }
+        if (column.id == "memory") memory = c;
+        if (column.id == "disk") disk = c;
+        if (c > 0) page += ",\n";
+        WriteColumn(piece, column);
+        piece.Put();
+    }
+    page += "],\n";
+    piece.Key(page::kTotalsKey);
+    page += '{';
+    piece.Key(page::kMemoryKey);
+    page += memory ? std::to_string(*memory) : "-1";
+    page += ',';
+    piece.Key(page::kDiskKey);
+    page += disk ? std::to_string(*disk) : "-1";
+    page += "},\n";
+    if (stale) {
+        piece.Key(page::kStaleKey);
+        page += '{';
+        piece.Key(page::kColumnKey);
+        piece.Number(stale->column);
+        page += ',';
+        piece.Key(page::kMarksKey);
+        WriteNumbers(piece, stale->chart.barOfText);
+        page += "},\n";
+        charts.push_back(std::move(stale));
+    }
+    piece.Key(page::kChartsKey);
+    page += '[';
+    bool first = true;
+    for (const auto& chart : charts) {
+        if (!chart) continue;
+        if (!first) page += ",\n";
+        first = false;
+        page += '{';
+        piece.Key(page::kTitleKey);
+        AppendJsonString(page, chart->chart.title);
+        page += ',';
+        piece.Key(page::kColumnKey);
+        piece.Number(chart->column);
+        page += ',';
+        piece.Key(page::kBarsKey);
+        page += '[';
+        for (const std::string& bar : chart->chart.bars) {
+            if (&bar != &chart->chart.bars.front()) page += ',';
+            AppendJsonString(page, bar);
+        }
+        page += "],";
+        piece.Key(page::kBarOfTextKey);
+        WriteNumbers(piece, chart->chart.barOfText);
+        page += '}';
+        piece.Put();
+    }
+    page += "]}";
+}
+
+// Fills the skeleton: "{{name}}" is the slot of that name, "{{#name}}...{{/name}}"
+// a part given once per item of name, or not at all.
+class Skeleton {
+public:
+    Skeleton(Piece& piece, const std::vector<TableRow>& rows) : piece_(piece), rows_(rows), totals_(TotalsOf(rows)) {
+        for (const TableRow& row : rows) {
+            marksStale_ = marksStale_ || row.stale.has_value();
+            stale_ += row.stale.value_or(false);
+        }
+    }
+
+    void Fill(std::string_view text) {
+        while (!text.empty()) {
+            const std::size_t open = text.find("{{");
+            piece_.text() += text.substr(0, open);
+            if (open == std::string_view::npos) return;
+            const std::size_t close = text.find("}}", open);
+            const std::string_view name = text.substr(open + 2, close - open - 2);
+            text.remove_prefix(close + 2);
+            if (name.empty() || name.front() != '#') {
+                Slot(name);
+                continue;
+            }
+            const std::string end = "{{/" + std::string(name.substr(1)) + "}}";
+            const std::size_t partEnd = text.find(end);
+            Part(name.substr(1), text.substr(0, partEnd));
+            text.remove_prefix(partEnd + end.size());
+        }
+    }
+
+private:
+    void Slot(std::string_view name) {
+        std::string& page = piece_.text();
+        if (name == "style-hash") page += HashSource(page::kStyle);
+        if (name == "script-hash") page += HashSource(page::kScript);
+        if (name == "style") page += page::kStyle;
+        if (name == "script") page += page::kScript;
+        if (name == "computers") page += std::to_string(totals_.computers);
+        if (name == "memory") page += totals_.memoryMB.Text();
+        if (name == "disk") page += GigabytesText(totals_.diskGB);
+        if (name == "stale-count") page += std::to_string(stale_);
+        if (name == "column-id") page += Escaped(column_->id);
+        if (name == "column-kind") page += KindName(column_->kind);
+        if (name == "column-name") page += Escaped(column_->name);
+        if (name == "data") WriteData(piece_, rows_, marksStale_);
+        piece_.Put();
+    }
+
+    void Part(std::string_view name, std::string_view part) {
+        if (name == "stale" && marksStale_) Fill(part);
+        if (name == "figures" && column_->kind == CellKind::Number) Fill(part);
+        if (name == "columns") {
+            for (std::size_t c = 0; c < PageColumnCount(); ++c) {
+                column_ = PageColumnHeadOf(c);
+                Fill(part);
+            }
+        }
+    }
+
+    Piece& piece_;
+    const std::vector<TableRow>& rows_;
+    Totals totals_;
+    bool marksStale_ = false;
+    std::size_t stale_ = 0;
+    std::optional<PageColumnHead> column_;
+};
+
+}  // namespace
+
+void WriteHtml(std::ostream& out, const std::vector<TableRow>& rows) {
+    Piece piece(out);
+    Skeleton(piece, rows).Fill(page::kSkeleton);
+}
 
 }  // namespace inventory

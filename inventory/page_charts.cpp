@@ -90,11 +90,11 @@ bool NamesWords(const std::string& text, const std::string& words) {
     return false;
 }
 
-int ColumnIndex(const PageModel& model, const char* id) {
-    for (std::size_t i = 0; i < model.columns.size(); ++i) {
-        if (model.columns[i].id == id) return static_cast<int>(i);
-    }
-    return -1;
+// How many rows hold each text of the column.
+std::vector<std::size_t> RowsOfTexts(const PageColumn& column) {
+    std::vector<std::size_t> rows(column.texts.size());
+    for (std::uint32_t text : column.cells) ++rows[text];
+    return rows;
 }
 
 constexpr std::size_t kMostBars = 8;
@@ -102,23 +102,21 @@ constexpr char kUnknown[] = "unknown";
 constexpr char kNoFigure[] = "no figure";
 
 // Bars by count, most first; past kMostBars the rarest share one bar, and
-// "unknown" is always last. Each row's label is kept as the number of its
-// distinct text, then turned into its bar.
-PageChart ChartOfTexts(const char* title, const PageModel& model, std::size_t column,
-                       std::string (*labelOf)(const std::string&)) {
+// "unknown" is always last. Each distinct text is labelled once.
+PageChart ChartOfTexts(const char* title, const PageColumn& column, std::string (*labelOf)(std::string_view)) {
+    const std::vector<std::size_t> rowsOfText = RowsOfTexts(column);
     std::unordered_map<std::string, int> distinctOf;
-    std::vector<std::pair<std::string, int>> distinct;  // label, rows
-    PageChart chart{title, {}, {}};
-    chart.rowBars.reserve(model.rowCount);
-    std::vector<int> rowDistinct;
-    rowDistinct.reserve(model.rowCount);
-    for (std::size_t r = 0; r < model.rowCount; ++r) {
-        std::string label = labelOf(model.cell(r, column));
+    std::vector<std::pair<std::string, std::size_t>> distinct;  // label, rows
+    std::vector<int> labelOfText;
+    labelOfText.reserve(column.texts.size());
+    for (std::size_t t = 0; t < column.texts.size(); ++t) {
+        std::string label = labelOf(column.texts[t]);
         const auto found = distinctOf.try_emplace(label, static_cast<int>(distinct.size()));
         if (found.second) distinct.emplace_back(std::move(label), 0);
-        ++distinct[found.first->second].second;
-        rowDistinct.push_back(found.first->second);
+        distinct[found.first->second].second += rowsOfText[t];
+        labelOfText.push_back(found.first->second);
     }
+    PageChart chart{title, {}, {}};
     std::vector<int> byCount;
     int unknown = -1;
     for (std::size_t d = 0; d < distinct.size(); ++d) {
@@ -147,7 +145,8 @@ PageChart ChartOfTexts(const char* title, const PageModel& model, std::size_t co
         barOf[unknown] = static_cast<std::uint8_t>(chart.bars.size());
         chart.bars.push_back(kUnknown);
     }
-    for (int d : rowDistinct) chart.rowBars.push_back(barOf[d]);
+    chart.barOfText.reserve(labelOfText.size());
+    for (int d : labelOfText) chart.barOfText.push_back(barOf[d]);
     return chart;
 }
 
@@ -188,22 +187,22 @@ Bucket DiskBucketOf(double gigabytes) {
     return {range->from, range->label};
 }
 
-// Bars in the order of their figures, "no figure" last.
-PageChart ChartOfFigures(const char* title, const PageModel& model, std::size_t column, Bucket (*bucketOf)(double)) {
+// Bars in the order of their figures, "no figure" last; each distinct text
+// is read as a figure once.
+PageChart ChartOfFigures(const char* title, const PageColumn& column, Bucket (*bucketOf)(double)) {
     std::map<double, std::string> labels;
-    std::vector<double> rowFrom;
-    rowFrom.reserve(model.rowCount);
+    std::vector<double> fromOfText;
+    fromOfText.reserve(column.texts.size());
     bool blank = false;
-    for (std::size_t r = 0; r < model.rowCount; ++r) {
-        const std::string cell = model.cell(r, column);
-        if (cell.empty()) {
+    for (std::string_view text : column.texts) {
+        if (text.empty()) {
             blank = true;
-            rowFrom.push_back(NAN);
+            fromOfText.push_back(NAN);
             continue;
         }
-        const Bucket bucket = bucketOf(std::strtod(cell.c_str(), nullptr));
+        const Bucket bucket = bucketOf(std::strtod(std::string(text).c_str(), nullptr));
         labels.emplace(bucket.from, bucket.label);
-        rowFrom.push_back(bucket.from);
+        fromOfText.push_back(bucket.from);
     }
     PageChart chart{title, {}, {}};
     std::map<double, std::uint8_t> barOf;
@@ -213,16 +212,17 @@ PageChart ChartOfFigures(const char* title, const PageModel& model, std::size_t 
     }
     if (blank) chart.bars.push_back(kNoFigure);
     const auto noFigure = static_cast<std::uint8_t>(chart.bars.size() - 1);
-    chart.rowBars.reserve(rowFrom.size());
-    for (double from : rowFrom) chart.rowBars.push_back(std::isnan(from) ? noFigure : barOf[from]);
+    chart.barOfText.reserve(fromOfText.size());
+    for (double from : fromOfText) chart.barOfText.push_back(std::isnan(from) ? noFigure : barOf[from]);
     return chart;
 }
 
-std::string SystemLabel(const std::string& system) {
+std::string SystemLabel(std::string_view system) {
     constexpr std::string_view kMaker = "Microsoft ";
     if (system.empty()) return kUnknown;
-    return system.compare(0, kMaker.size(), kMaker) == 0 && system.size() > kMaker.size() ? system.substr(kMaker.size())
-                                                                                          : system;
+    return std::string(system.compare(0, kMaker.size(), kMaker) == 0 && system.size() > kMaker.size()
+                           ? system.substr(kMaker.size())
+                           : system);
 }
 
 }  // namespace
@@ -243,30 +243,20 @@ std::string MemoryBucket(double megabytes) { return MemoryBucketOf(megabytes).la
 
 std::string DiskBucket(double gigabytes) { return DiskBucketOf(gigabytes).label; }
 
-std::vector<PageChart> ChartsOf(const PageModel& model) {
-    std::vector<PageChart> charts;
-    if (const int os = ColumnIndex(model, "os"); os >= 0) {
-        charts.push_back(ChartOfTexts("OS", model, os, SystemLabel));
+std::optional<PageChart> ChartOf(const PageColumn& column) {
+    std::optional<PageChart> chart;
+    if (column.id == "os") chart = ChartOfTexts("OS", column, SystemLabel);
+    if (column.id == "memory") chart = ChartOfFigures("Memory", column, MemoryBucketOf);
+    if (column.id == "disk") chart = ChartOfFigures("Disk", column, DiskBucketOf);
+    if (column.id == "processor") {
+        chart = ChartOfTexts("Processor", column, [](std::string_view text) { return ProcessorFamily(text); });
     }
-    if (const int memory = ColumnIndex(model, "memory"); memory >= 0) {
-        charts.push_back(ChartOfFigures("Memory", model, memory, MemoryBucketOf));
-    }
-    if (const int disk = ColumnIndex(model, "disk"); disk >= 0) {
-        charts.push_back(ChartOfFigures("Disk", model, disk, DiskBucketOf));
-    }
-    if (const int processor = ColumnIndex(model, "processor"); processor >= 0) {
-        charts.push_back(
-            ChartOfTexts("Processor", model, processor, [](const std::string& text) { return ProcessorFamily(text); }));
-    }
-    if (model.marksStale) {
-        PageChart age{"Fresh / stale", {"fresh", "stale"}, {}};
-        age.rowBars.reserve(model.rowCount);
-        for (std::size_t r = 0; r < model.rowCount; ++r) age.rowBars.push_back(model.stale(r) ? 1 : 0);
-        charts.push_back(std::move(age));
-    }
-    const auto barless = [](const PageChart& chart) { return chart.bars.empty(); };
-    charts.erase(std::remove_if(charts.begin(), charts.end(), barless), charts.end());
-    return charts;
+    if (chart && chart->bars.empty()) chart.reset();
+    return chart;
+}
+
+PageChart StaleChart(std::vector<std::uint8_t> staleOfText) {
+    return PageChart{"Fresh / stale", {"fresh", "stale"}, std::move(staleOfText)};
 }
 
 }  // namespace inventory

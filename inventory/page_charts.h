@@ -1,6 +1,7 @@
 #pragma once
 // The small bar charts above the table: which bar each computer falls in.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,14 +12,20 @@ namespace inventory {
 
 struct PageChart {
     std::string title;
-    std::vector<std::string> bars;      // labels, in the order drawn
-    std::vector<std::uint8_t> rowBars;  // for each row, the index of its bar (never past 255)
+    std::vector<std::string> bars;        // labels, in the order drawn
+    std::vector<std::uint8_t> barOfText;  // for each text of the column, its bar (never past 255)
 };
 
-// OS, memory, disk, processor family and, where the page marks them, fresh
-// against stale; a chart whose column the table lacks, or with no bar, is
-// left out.
-std::vector<PageChart> ChartsOf(const PageModel& model);
+// The columns that have a chart, in the order the charts are drawn; the
+// fresh / stale chart, where the page marks staleness, comes last.
+inline constexpr const char* kChartedColumns[] = {"os", "memory", "disk", "processor"};
+
+// The chart of a column named in kChartedColumns, counted over its distinct
+// texts; one without a bar (no rows) is none.
+std::optional<PageChart> ChartOf(const PageColumn& column);
+
+// Fresh against stale, from whether each text of a column marks staleness.
+PageChart StaleChart(std::vector<std::uint8_t> staleOfText);
 
 // The first family of a fixed list that the text names as whole words, case
 // and (R) / (TM) marks ignored ("Intel Pentium 4", "AMD Athlon XP"); else the

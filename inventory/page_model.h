@@ -1,16 +1,16 @@
 #pragma once
-// What the page shows, independent of where the rows come from: the columns
-// in order, each row's cells as the CSV writes them ("." for decimals, empty
-// where there is no figure) and whether the computer is stale. Cells are
-// made when asked, so that a page of a million computers never holds its
-// table a second time as text.
+// The table as the page holds it: each column as its distinct texts, in the
+// order first met, and for each row the number of its text. A fleet has few
+// systems, processors, figures and dates, so the page carries each once;
+// the rows' own texts are pointed at, not copied.
 #include <cstddef>
-#include <functional>
+#include <cstdint>
+#include <deque>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "inventory/table_row.h"
-#include "inventory/totals.h"
 
 namespace inventory {
 
@@ -18,23 +18,30 @@ namespace inventory {
 // value, dates as their YYYY-MM-DD HH:MM:SS text, flags as yes / no.
 enum class CellKind { Text, Number, Date, Flag };
 
-struct PageColumn {
+struct PageColumnHead {
     std::string id;    // for the page's script and the charts: "os", "memory", ...
     std::string name;  // the header the user sees
-    CellKind kind;
+    CellKind kind = CellKind::Text;
 };
 
-struct PageModel {
-    std::vector<PageColumn> columns;
-    std::size_t rowCount = 0;
-    std::function<std::string(std::size_t row, std::size_t column)> cell;  // UTF-8
-    std::function<bool(std::size_t row)> stale;                            // asked only where marksStale
-    bool marksStale = false;  // a stale age was given: the fresh / stale chart is drawn
-    Totals totals;            // of all rows, shown before the script recounts them
+struct PageColumn : PageColumnHead {
+    // The cells as the CSV writes them ("." for decimals, empty where there
+    // is no figure), UTF-8, each distinct one once: figures in the order
+    // first met, other texts near the order the page's collation gives.
+    std::vector<std::string_view> texts;
+    std::vector<std::uint32_t> cells;  // for each row, its text's number
+    std::deque<std::string> made;      // texts made for the page, which texts point into
 };
 
-// The table's columns over rows, which must outlive the model. The page
-// marks staleness where any row was judged fresh or stale.
-PageModel PageModelOf(const std::vector<TableRow>& rows);
+// The page's columns, in the table's order.
+std::size_t PageColumnCount();
+
+PageColumnHead PageColumnHeadOf(std::size_t column);
+
+// Column number column of rows, which must outlive it.
+PageColumn PageColumnOf(const std::vector<TableRow>& rows, std::size_t column);
+
+// A column of the given texts, one a row, for rows from elsewhere than a table.
+PageColumn PageColumnOfTexts(std::string id, std::string name, CellKind kind, const std::vector<std::string>& cells);
 
 }  // namespace inventory

@@ -1,10 +1,14 @@
 // Opens the inventory page of many sample computers in headless Chromium and
-// prints how soon it is usable and how long each sort and filter change
-// takes, beside a plain table of the same rows and an empty page. Prints
-// figures; passes or fails nothing.
+// prints how soon its first rows are drawn and how long each sort and filter
+// change takes, beside an empty page, a plain table without script and,
+// when given, a baseline page (one an earlier velmora-inventory wrote over
+// velmora-inventory-samples reports). Prints figures; passes or fails nothing.
+//
+//   velmora-inventory-page-bench [ROWS [BASELINE_PAGE]]
 #include <stdlib.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -17,6 +21,7 @@
 
 #include "headless_page.h"
 #include "inventory/html_writer.h"
+#include "inventory/page_model.h"
 #include "inventory/report_parser.h"
 #include "inventory/samples/sample_reports.h"
 
@@ -25,51 +30,78 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kLoads = 3;
+// A browser lays out every row of a plain table: more than this many take
+// minutes, so the plain table stops here.
+constexpr std::size_t kPlainRows = 10000;
 
-// Each step is timed up to a forced layout, since layout is what a large
-// table pays for; lines "NAME MILLISECONDS" go into a <pre> for the dump.
-constexpr char kTimer[] = R"(
+// Put after the page's own script: the first frame drawn after it ran,
+// with the page's first rows, is noted for the timer.
+constexpr char kFirstFrame[] = R"(
 (function () {
+  requestAnimationFrame(function () {
+    setTimeout(function () { window.velmoraFirstFrame = performance.now(); }, 0);
+  });
+})();
+)";
+
+// Run once the page has loaded: each step waits until the page is idle (as
+// a reader's click finds it), acts, and is timed until the frame after it
+// has been drawn. Gives lines "NAME MILLISECONDS". Written with the page's
+// names as @Name@.
+constexpr char kTimer[] = R"((async function () {
+  function frame() {
+    return new Promise(function (done) {
+      requestAnimationFrame(function () { setTimeout(done, 0); });
+    });
+  }
+  function idle() {
+    return new Promise(function (done) { requestIdleCallback(function () { done(); }, {timeout: 60000}); });
+  }
   var lines = [];
-  document.body.getBoundingClientRect();
-  lines.push('usable ' + performance.now());
-  function timed(group, act) {
+  async function timed(group, act) {
+    await idle();
     var start = performance.now();
     act();
-    document.body.getBoundingClientRect();
+    await frame();
     lines.push(group + ' ' + (performance.now() - start));
   }
   function type(box, text) {
     box.value = text;
     box.dispatchEvent(new Event('input'));
   }
-  var free = document.getElementById('filter');
-  if (free && document.getElementById('inventory-data')) {
-    document.querySelectorAll('th[data-column]').forEach(function (th) {
-      timed('sort', function () { th.click(); });
-      timed('sort', function () { th.click(); });
-    });
-    ['x', 'xp', '', 'athlon', '', '192.168.1', '', 'pc0001', ''].forEach(function (text) {
-      timed('filter', function () { type(free, text); });
-    });
-    [['os', 'xp'], ['os', ''], ['memory', '>=512'], ['memory', ''], ['processor', 'celeron'], ['processor', '']]
-      .forEach(function (step) {
-        var box = document.querySelector('input[data-filter-column="' + step[0] + '"]');
-        if (box) timed('filter', function () { type(box, step[1]); });
-      });
-    document.querySelectorAll('#charts ol').forEach(function (bars) {
-      var bar = bars.querySelector('button');
-      if (!bar) return;
-      timed('filter', function () { bar.click(); });
-      timed('filter', function () { bar.click(); });
-    });
+  while (window.velmoraFirstFrame === undefined) await frame();
+  lines.push('usable ' + window.velmoraFirstFrame);
+  var table = document.getElementById('@TableId@');
+  lines.push('drawn ' + (table ? table.tBodies[0].rows.length : 0));
+  if (performance.memory) lines.push('heap ' + performance.memory.usedJSHeapSize / 1e6);
+  await idle();
+  lines.push('idle ' + performance.now());
+  var free = document.getElementById('@FilterId@');
+  if (free && document.getElementById('@DataId@')) {
+    var headers = document.querySelectorAll('th[@ColumnAttribute@]');
+    for (var h = 0; h < headers.length; ++h) {
+      var th = headers[h], column = th.getAttribute('@ColumnAttribute@');
+      await timed('first-click:' + column, function () { th.click(); });
+      await timed('second-click:' + column, function () { th.click(); });
+    }
+    var texts = ['x', 'xp', '', 'athlon', '', '192.168.1', '', 'pc0001', ''];
+    for (var t = 0; t < texts.length; ++t) await timed('filter', function () { type(free, texts[t]); });
+    var steps = [['os', 'xp'], ['os', ''], ['memory', '>=512'], ['memory', ''], ['processor', 'celeron'],
+                 ['processor', '']];
+    for (var s = 0; s < steps.length; ++s) {
+      var box = document.querySelector('input[@FilterColumnAttribute@="' + steps[s][0] + '"]');
+      if (box) await timed('filter', function () { type(box, steps[s][1]); });
+    }
+    var charts = document.querySelectorAll('#@ChartsId@ ol');
+    for (var c = 0; c < charts.length; ++c) {
+      var bar = charts[c].querySelector('button');
+      if (!bar) continue;
+      await timed('filter', function () { bar.click(); });
+      await timed('filter', function () { bar.click(); });
+    }
   }
-  var out = document.createElement('pre');
-  out.id = 'timings';
-  out.textContent = lines.join('\n');
-  document.body.appendChild(out);
-})();
-)";
+  return lines.join('\n');
+})())";
 
 std::string Escaped(const std::string& text) {
     std::string out;
@@ -85,16 +117,19 @@ std::string Escaped(const std::string& text) {
 }
 
 // What a browser spends on a table that is all in the document, with no script.
-std::string PlainTable(const inventory::PageModel& model) {
+std::string PlainTable(const std::vector<inventory::TableRow>& rows) {
+    std::vector<inventory::PageColumn> columns;
+    for (std::size_t c = 0; c < inventory::PageColumnCount(); ++c) columns.push_back(inventory::PageColumnOf(rows, c));
     std::string page =
         "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\">"
         "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'none'; script-src \">"
         "<title>plain</title></head><body><table><thead><tr>";
-    for (const auto& column : model.columns) page += "<th>" + Escaped(column.name) + "</th>";
+    for (const auto& column : columns) page += "<th>" + Escaped(column.name) + "</th>";
     page += "</tr></thead><tbody>\n";
-    for (std::size_t r = 0; r < model.rowCount; ++r) {
+    for (std::size_t r = 0; r < rows.size(); ++r) {
         page += "<tr>";
-        for (std::size_t c = 0; c < model.columns.size(); ++c) page += "<td>" + Escaped(model.cell(r, c)) + "</td>";
+        for (const auto& column : columns)
+            page += "<td>" + Escaped(std::string(column.texts[column.cells[r]])) + "</td>";
         page += "</tr>\n";
     }
     return page + "</tbody></table></body></html>\n";
@@ -107,8 +142,13 @@ std::string PageOf(const std::vector<inventory::TableRow>& rows) {
 }
 
 struct Figures {
+    double megabytes = 0;
     double usable = 0;
-    std::vector<double> sort, filter;
+    double idle = 0;        // when the page first fell idle, its work after the first rows done
+    double heap = 0;        // MB of script heap after the first rows, where Chromium tells
+    std::size_t drawn = 0;  // rows in the document then
+    std::map<std::string, std::vector<double>> firstClick, secondClick;  // by column
+    std::vector<double> filter;
 };
 
 // Removes the work folder however the run ends.
@@ -126,27 +166,28 @@ struct NoTimings : std::runtime_error {
 
 Figures Measure(const std::string& page, const fs::path& work, const char* name) {
     const fs::path path = work / name;
-    std::ofstream(path, std::ios::binary) << inventory::testing::WithDriver(page, kTimer);
+    std::ofstream(path, std::ios::binary) << inventory::testing::WithDriver(page, kFirstFrame);
     Figures best;
+    best.megabytes = page.size() / 1e6;
     for (int load = 0; load < kLoads; ++load) {
         std::string log;
-        const std::string dom = inventory::testing::DocumentAfterScripts(path, "", work, log);
-        const std::size_t at = dom.find("<pre id=\"timings\">");
-        if (at == std::string::npos) {
-            throw NoTimings(std::string(name) + ": no timings from Chromium:\n" + log);
-        }
-        std::istringstream lines(dom.substr(at + 18, dom.find("</pre>", at) - at - 18));
-        Figures run;
+        const std::string timings =
+            inventory::testing::EvaluatedInPage(path, inventory::testing::WithPageNames(kTimer), work, log);
+        if (timings.empty()) throw NoTimings(std::string(name) + ": no timings from Chromium:\n" + log);
+        std::istringstream lines(timings);
         std::string group;
         double ms;
         while (lines >> group >> ms) {
-            if (group == "usable") run.usable = ms;
-            if (group == "sort") run.sort.push_back(ms);
-            if (group == "filter") run.filter.push_back(ms);
+            const std::size_t colon = group.find(':');
+            const std::string column = colon == std::string::npos ? "" : group.substr(colon + 1);
+            if (group == "usable" && (load == 0 || ms < best.usable)) best.usable = ms;
+            if (group == "drawn") best.drawn = static_cast<std::size_t>(ms);
+            if (group == "idle" && (load == 0 || ms < best.idle)) best.idle = ms;
+            if (group == "heap") best.heap = std::max(best.heap, ms);
+            if (group.rfind("first-click:", 0) == 0) best.firstClick[column].push_back(ms);
+            if (group.rfind("second-click:", 0) == 0) best.secondClick[column].push_back(ms);
+            if (group == "filter") best.filter.push_back(ms);
         }
-        if (load == 0 || run.usable < best.usable) best.usable = run.usable;
-        best.sort.insert(best.sort.end(), run.sort.begin(), run.sort.end());
-        best.filter.insert(best.filter.end(), run.filter.begin(), run.filter.end());
     }
     return best;
 }
@@ -155,16 +196,59 @@ std::string Spread(std::vector<double> times) {
     if (times.empty()) return "-";
     std::sort(times.begin(), times.end());
     char text[64];
-    std::snprintf(text, sizeof text, "%6.1f ms median, %6.1f max (%zu)", times[times.size() / 2], times.back(),
-                  times.size());
+    std::snprintf(text, sizeof text, "%.0f ms median, %.0f max", times[times.size() / 2], times.back());
+    return text;
+}
+
+// The slowest column's median, and which.
+std::string Slowest(const std::map<std::string, std::vector<double>>& byColumn) {
+    std::string slowest;
+    double most = -1;
+    std::vector<double> all;
+    for (const auto& [column, times] : byColumn) {
+        std::vector<double> sorted = times;
+        std::sort(sorted.begin(), sorted.end());
+        all.insert(all.end(), times.begin(), times.end());
+        if (sorted[sorted.size() / 2] > most) {
+            most = sorted[sorted.size() / 2];
+            slowest = column;
+        }
+    }
+    if (all.empty()) return "-";
+    char text[96];
+    std::snprintf(text, sizeof text, "%s; slowest %s %.0f ms", Spread(all).c_str(), slowest.c_str(), most);
+    return text;
+}
+
+void PrintRow(const char* what, const std::vector<const Figures*>& figures, std::string (*cell)(const Figures&)) {
+    std::printf("  %-24s", what);
+    for (const Figures* f : figures) std::printf(" | %-44s", cell(*f).c_str());
+    std::printf("\n");
+}
+
+std::string Number(const char* format, double value) {
+    char text[64];
+    std::snprintf(text, sizeof text, format, value);
     return text;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::size_t count = argc > 1 ? std::stoul(argv[1]) : 10000;
+    const std::size_t count = argc > 1 ? std::stoul(argv[1]) : 100000;
+    std::string baselinePage;
+    if (argc > 2) {
+        std::ifstream in(argv[2], std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        baselinePage = text.str();
+        if (!in || baselinePage.empty()) {
+            std::fprintf(stderr, "velmora-inventory-page-bench: cannot read %s\n", argv[2]);
+            return 1;
+        }
+    }
     std::vector<inventory::TableRow> rows;
+    rows.reserve(count);
     for (std::size_t i = 1; i <= count; ++i) {
         auto parsed = inventory::ParseReport(inventory::samples::SampleReport(i));
         inventory::TableRow row;
@@ -181,25 +265,52 @@ int main(int argc, char** argv) {
     }
     const WorkFolder work{pattern};
 
-    const std::string page = PageOf(rows);
-    Figures empty, plain, full;
+    // The writer alone, best of kLoads, into memory.
+    double writerMs = 0;
+    for (int run = 0; run < kLoads; ++run) {
+        const auto start = std::chrono::steady_clock::now();
+        const std::string page = PageOf(rows);
+        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        if (run == 0 || ms < writerMs) writerMs = ms;
+    }
+
+    Figures empty, plain, full, baseline;
     try {
         empty = Measure(PageOf({}), work.path, "empty.html");
-        plain = Measure(PlainTable(inventory::PageModelOf(rows)), work.path, "plain.html");
-        full = Measure(page, work.path, "page.html");
+        const std::vector<inventory::TableRow> plainRows(rows.begin(), rows.begin() + std::min(count, kPlainRows));
+        plain = Measure(PlainTable(plainRows), work.path, "plain.html");
+        if (!baselinePage.empty()) baseline = Measure(baselinePage, work.path, "baseline.html");
+        full = Measure(PageOf(rows), work.path, "page.html");
     } catch (const NoTimings& error) {
         std::fprintf(stderr, "%s\n", error.what());
         return 1;
     }
 
     std::printf(
-        "headless Chromium, %zu rows, page %.1f MB; usable: best of %d loads, from navigation to the\n"
-        "first layout after the scripts; each step up to its layout (painting not included):\n",
-        count, page.size() / 1e6, kLoads);
-    std::printf("  empty page, usable                 %7.0f ms\n", empty.usable);
-    std::printf("  plain table, no script, usable     %7.0f ms\n", plain.usable);
-    std::printf("  the page, usable                   %7.0f ms\n", full.usable);
-    std::printf("  the page, sort                     %s\n", Spread(full.sort).c_str());
-    std::printf("  the page, filter change            %s\n", Spread(full.filter).c_str());
+        "headless Chromium, %zu sample computers; first rows: best of %d loads, from navigation to the\n"
+        "first frame drawn after the page's script; each step from an idle page until the frame after\n"
+        "it is drawn, every column clicked twice; filter changes: free text, column filters, a bar of\n"
+        "each chart\n\n",
+        count, kLoads);
+    std::printf("  empty page: first frame %.0f ms; plain table of %zu rows, no script: %.0f ms\n", empty.usable,
+                std::min(count, kPlainRows), plain.usable);
+    std::printf("  the page writer: %.0f ms for the page of %zu rows, into memory\n\n", writerMs, count);
+    std::vector<const Figures*> shown;
+    std::printf("  %-24s", "");
+    if (!baselinePage.empty()) {
+        shown.push_back(&baseline);
+        std::printf(" | %-44s", "baseline page");
+    }
+    shown.push_back(&full);
+    std::printf(" | %-44s\n", "this page");
+    PrintRow("size", shown, [](const Figures& f) { return Number("%.1f MB", f.megabytes); });
+    PrintRow("first rows drawn", shown, [](const Figures& f) {
+        return Number("%.0f ms", f.usable) + " (" + std::to_string(f.drawn) + " rows in the document)";
+    });
+    PrintRow("idle from", shown, [](const Figures& f) { return Number("%.0f ms", f.idle); });
+    PrintRow("script heap then", shown, [](const Figures& f) { return Number("%.0f MB", f.heap); });
+    PrintRow("sort, first click", shown, [](const Figures& f) { return Slowest(f.firstClick); });
+    PrintRow("sort, second click", shown, [](const Figures& f) { return Slowest(f.secondClick); });
+    PrintRow("filter change", shown, [](const Figures& f) { return Spread(f.filter); });
     return 0;
 }

@@ -5,6 +5,7 @@
 
 #include "headless_page.h"
 #include "inventory/html_writer.h"
+#include "inventory/page/page_names.h"
 #include "table_rows.h"
 #include "temp_folder.h"
 
@@ -15,6 +16,7 @@ using inventory::ReportRecord;
 using inventory::testing::PageOf;
 using inventory::testing::RowsOf;
 using inventory::testing::TempFolder;
+namespace names = inventory::page;
 
 // Acts out the fragment's entries in order: click=COLUMN clicks a header,
 // filter=TEXT types into the free-text box, col-COLUMN=TEXT into a column's
@@ -27,12 +29,12 @@ constexpr char kDriver[] = R"(
     box.dispatchEvent(new Event('input'));
   }
   new URLSearchParams(location.hash.slice(1)).forEach(function (value, key) {
-    if (key === 'click') document.querySelector('th[data-column="' + value + '"]').click();
-    if (key === 'filter') type(document.getElementById('filter'), value);
+    if (key === 'click') document.querySelector('th[@ColumnAttribute@="' + value + '"]').click();
+    if (key === 'filter') type(document.getElementById('@FilterId@'), value);
     if (key.indexOf('col-') === 0) {
-      type(document.querySelector('input[data-filter-column="' + key.slice(4) + '"]'), value);
+      type(document.querySelector('input[@FilterColumnAttribute@="' + key.slice(4) + '"]'), value);
     }
-    if (key === 'clear') document.getElementById('clear-filters').click();
+    if (key === 'clear') document.getElementById('@ClearId@').click();
     if (key === 'scroll') {
       window.scrollTo(0, document.documentElement.scrollHeight);
       // Handled at once, not at the next frame, which the dump may come before.
@@ -40,8 +42,8 @@ constexpr char kDriver[] = R"(
     }
     if (key === 'bar') {
       var chart = value.slice(0, value.indexOf('|')), label = value.slice(value.indexOf('|') + 1);
-      document.querySelectorAll('button.bar').forEach(function (bar) {
-        if (bar.dataset.chart === chart && bar.dataset.label === label) bar.click();
+      document.querySelectorAll('button.@BarClass@').forEach(function (bar) {
+        if (bar.getAttribute('@ChartAttribute@') === chart && bar.getAttribute('@LabelAttribute@') === label) bar.click();
       });
     }
   });
@@ -93,21 +95,25 @@ PageState StateOf(const std::string& dom) {
     state.body = Between(dom, "<tbody>", "</tbody>");
     for (std::size_t at = state.body.find("<tr"); at != std::string::npos; at = state.body.find("<tr", at + 1)) {
         const std::string tag = state.body.substr(at, state.body.find('>', at) - at);
-        if (tag.find("spacer") != std::string::npos || tag.find("nothing") != std::string::npos) continue;
+        if (tag.find(names::kSpacerClass) != std::string::npos || tag.find(names::kNothingClass) != std::string::npos)
+            continue;
         const std::string first = Between(state.body, ">", "</td>", state.body.find("<td", at));
-        state.rows.push_back(first + (tag.find("stale") != std::string::npos ? " (stale)" : ""));
+        state.rows.push_back(first + (tag.find(names::kStaleClass) != std::string::npos ? " (stale)" : ""));
     }
-    for (std::size_t at = dom.find("class=\"bar"); at != std::string::npos; at = dom.find("class=\"bar", at + 1)) {
+    const std::string barClass = std::string("class=\"") + names::kBarClass;
+    for (std::size_t at = dom.find(barClass); at != std::string::npos; at = dom.find(barClass, at + 1)) {
         const std::string tag = dom.substr(at, dom.find('>', at) - at);
-        state.bars.push_back({Between(tag, "data-chart=\"", "\""), Between(tag, "data-label=\"", "\""),
-                              Between(dom, "<span class=\"count\">", "<", at),
+        state.bars.push_back({Between(tag, std::string(names::kChartAttribute) + "=\"", "\""),
+                              Between(tag, std::string(names::kLabelAttribute) + "=\"", "\""),
+                              Between(dom, std::string("<span class=\"") + names::kCountClass + "\">", "<", at),
                               tag.find("aria-pressed=\"true\"") != std::string::npos});
     }
-    state.computers = Between(dom, "id=\"total-computers\">", "<");
-    state.memory = Between(dom, "id=\"total-memory\">", "<");
-    state.disk = Between(dom, "id=\"total-disk\">", "<");
-    state.stale = Between(dom, "id=\"total-stale\">", "<");
-    const std::string clear = Between(dom, "<button id=\"clear-filters\"", ">");
+    const auto total = [&dom](const char* id) { return Between(dom, std::string("id=\"") + id + "\">", "<"); };
+    state.computers = total(names::kTotalComputersId);
+    state.memory = total(names::kTotalMemoryId);
+    state.disk = total(names::kTotalDiskId);
+    state.stale = total(names::kTotalStaleId);
+    const std::string clear = Between(dom, std::string("<button id=\"") + names::kClearId + "\"", ">");
     state.clearShown = !dom.empty() && clear.find("hidden") == std::string::npos;
     state.title = Between(dom, "<title>", "</title>");
     return state;
@@ -137,7 +143,8 @@ protected:
     }
 
     void Open(const std::string& page) {
-        std::ofstream(temp_.path() / "page.html", std::ios::binary) << inventory::testing::WithDriver(page, kDriver);
+        std::ofstream(temp_.path() / "page.html", std::ios::binary)
+            << inventory::testing::WithDriver(page, inventory::testing::WithPageNames(kDriver));
     }
 
     // The page after the actions in fragment, as Chromium leaves it.
@@ -175,6 +182,20 @@ TEST_F(InventoryBrowser, SortsByTheClickedColumn) {
     for (const auto& c : cases) {
         EXPECT_EQ(After(c.fragment).rows, c.rows) << c.fragment;
     }
+}
+
+// The writer hands the texts over in a rough order of its own; the browser's
+// Russian collation decides: signs first, case and accents ignored, numbers
+// by value, Cyrillic before Latin.
+TEST_F(InventoryBrowser, SortsTextByTheCollationWhateverOrderTheTextsCameIn) {
+    std::vector<ReportRecord> records;
+    for (const char* name : {"Zed", "pc10", "Émile", "ежевика", "PC9", "_x", "Ёж"}) {
+        records.push_back(Computer(name, "XP", "", "", 64, std::nullopt));
+    }
+    Open(PageOf(RowsOf(records)));
+    EXPECT_EQ(After("click=computer").rows, (Rows{"_x", "Ёж", "ежевика", "Émile", "PC9", "pc10", "Zed"}));
+    EXPECT_EQ(After("click=computer&click=computer").rows,
+              (Rows{"Zed", "pc10", "PC9", "Émile", "ежевика", "Ёж", "_x"}));
 }
 
 TEST_F(InventoryBrowser, FilterShowsOnlyMatchingRowsAndRecountsTheTotals) {
@@ -298,13 +319,13 @@ TEST_F(InventoryBrowser, ShowsHostileValuesAsText) {
     EXPECT_EQ(page.rows[0], "&lt;/script&gt;&lt;img src=x onerror=\"document.title='owned'\"&gt;");
     EXPECT_EQ(page.title, "Velmora inventory");
     EXPECT_EQ(page.body.find("<img"), std::string::npos);
-    EXPECT_NE(page.body.find("<td>Windows<span class=\"control\">\\x1B</span>[2J"
-                             "<span class=\"control\">\\x00</span>XP<span class=\"control\">\\x7F</span></td>"),
+    const auto marked = [](const char* code) {
+        return std::string("<span class=\"") + names::kControlClass + "\">\\x" + code + "</span>";
+    };
+    EXPECT_NE(page.body.find("<td>Windows" + marked("1B") + "[2J" + marked("00") + "XP" + marked("7F") + "</td>"),
               std::string::npos)
         << page.body;
-    EXPECT_NE(page.body.find("<td>two<span class=\"control\">\\x0A</span>lines<span class=\"control\">\\x0D</span>"
-                             ".txt</td>"),
-              std::string::npos)
+    EXPECT_NE(page.body.find("<td>two" + marked("0A") + "lines" + marked("0D") + ".txt</td>"), std::string::npos)
         << page.body;
     for (const char raw : {'\x1b', '\0', '\x7f', '\r'}) {
         EXPECT_EQ(page.body.find(raw), std::string::npos) << int(raw);

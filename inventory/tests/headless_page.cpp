@@ -1,12 +1,20 @@
 #include "headless_page.h"
 
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
+#include "inventory/page/page_names.h"
 #include "inventory/sha256.h"
+#include "page_data.h"
 
 namespace inventory::testing {
 namespace {
@@ -25,7 +33,181 @@ std::string PercentEncoded(const std::string& text) {
     return out;
 }
 
+std::string Quoted(const std::string& text) {
+    std::string out = "\"";
+    for (char c : text) {
+        if (c == '"' || c == '\\') out += '\\';
+        if (c == '\n') {
+            out += "\\n";
+            continue;
+        }
+        out += c;
+    }
+    return out + "\"";
+}
+
+// Chromium with its DevTools on descriptors 3 (commands in) and 4 (answers
+// out), each message ended by a NUL; killed if it outlives its time.
+class DevTools {
+public:
+    DevTools(const std::filesystem::path& workFolder, const std::filesystem::path& logPath) {
+        int commands[2], answers[2];
+        if (pipe(commands) != 0) return;
+        if (pipe(answers) != 0) {
+            close(commands[0]);
+            close(commands[1]);
+            return;
+        }
+        const std::string profile = "--user-data-dir=" + (workFolder / "profile").string();
+        child_ = fork();
+        if (child_ == 0) {
+            dup2(commands[0], 3);
+            dup2(answers[1], 4);
+            const int log = open(logPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            if (log >= 0) dup2(log, 2);
+            const int nothing = open("/dev/null", O_RDWR);
+            dup2(nothing, 0);
+            dup2(nothing, 1);
+            for (int fd = 5; fd < 1024; ++fd) close(fd);
+            std::vector<const char*> arguments = {"timeout",
+                                                  "-k",
+                                                  "5",
+                                                  "300",
+                                                  VELMORA_CHROMIUM,
+                                                  "--headless",
+                                                  "--disable-gpu",
+                                                  "--disable-background-networking",
+                                                  "--disable-component-update",
+                                                  "--disable-sync",
+                                                  "--no-first-run",
+                                                  "--window-size=1280,800",
+                                                  "--remote-debugging-pipe",
+                                                  profile.c_str()};
+            // The sandbox refuses to start as root.
+            if (geteuid() == 0) arguments.push_back("--no-sandbox");
+            arguments.push_back("about:blank");
+            arguments.push_back(nullptr);
+            execvp("timeout", const_cast<char* const*>(arguments.data()));
+            _exit(127);
+        }
+        close(commands[0]);
+        close(answers[1]);
+        commands_ = commands[1];
+        answers_ = answers[0];
+    }
+    ~DevTools() {
+        if (commands_ >= 0) {
+            Send(R"({"id":999999,"method":"Browser.close"})");
+            close(commands_);
+        }
+        if (answers_ >= 0) close(answers_);
+        if (child_ > 0) {
+            // A browser that won't close is killed, with its wrapper.
+            for (int waited = 0; waited < 100 && waitpid(child_, nullptr, WNOHANG) == 0; ++waited) usleep(50000);
+            if (waitpid(child_, nullptr, WNOHANG) == 0) {
+                kill(child_, SIGKILL);
+                waitpid(child_, nullptr, 0);
+            }
+        }
+    }
+
+    // The answer to command id, or Null when none came in time.
+    JsonValue Ask(int id, const std::string& method, const std::string& params, const std::string& session = "") {
+        const std::string message = "{\"id\":" + std::to_string(id) + ",\"method\":\"" + method +
+                                    "\",\"params\":" + params +
+                                    (session.empty() ? "" : ",\"sessionId\":" + Quoted(session)) + "}";
+        if (!Send(message)) return {};
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(240);
+        while (std::chrono::steady_clock::now() < deadline) {
+            for (std::size_t end; (end = received_.find('\0')) != std::string::npos;) {
+                JsonValue answer = JsonOf(received_.substr(0, end));
+                received_.erase(0, end + 1);
+                if (answer["id"].type == JsonValue::Type::Number && answer["id"].number == id) return answer;
+            }
+            pollfd ready{answers_, POLLIN, 0};
+            if (poll(&ready, 1, 1000) < 0) return {};
+            if (ready.revents == 0) continue;
+            char buffer[65536];
+            const ssize_t got = read(answers_, buffer, sizeof buffer);
+            if (got <= 0) return {};
+            received_.append(buffer, static_cast<std::size_t>(got));
+        }
+        return {};
+    }
+
+private:
+    bool Send(const std::string& message) {
+        if (commands_ < 0) return false;
+        const std::string framed = message + '\0';
+        for (std::size_t at = 0; at < framed.size();) {
+            const ssize_t put = write(commands_, framed.data() + at, framed.size() - at);
+            if (put <= 0) return false;
+            at += static_cast<std::size_t>(put);
+        }
+        return true;
+    }
+
+    pid_t child_ = -1;
+    int commands_ = -1;
+    int answers_ = -1;
+    std::string received_;
+};
+
+std::string LogOf(const std::filesystem::path& logPath) {
+    std::ifstream logFile(logPath);
+    std::stringstream text;
+    text << logFile.rdbuf();
+    return text.str();
+}
+
 }  // namespace
+
+std::string EvaluatedInPage(const std::filesystem::path& pagePath, const std::string& expression,
+                            const std::filesystem::path& workFolder, std::string& log) {
+    const std::filesystem::path logPath = workFolder / "chromium.log";
+    std::string value, exception;
+    {
+        // A write to a browser that is gone must fail, not end the caller.
+        signal(SIGPIPE, SIG_IGN);
+        DevTools browser(workFolder, logPath);
+        const JsonValue target =
+            browser.Ask(1, "Target.createTarget", "{\"url\":" + Quoted("file://" + pagePath.string()) + "}");
+        const std::string targetId = target["result"]["targetId"].text;
+        const JsonValue session =
+            browser.Ask(2, "Target.attachToTarget", "{\"targetId\":" + Quoted(targetId) + ",\"flatten\":true}");
+        const std::string sessionId = session["result"]["sessionId"].text;
+        // The new target starts on an empty document: asked until the page
+        // itself has loaded, since an answer from the empty one would be lost
+        // with it.
+        const auto evaluated = [&](int id, const std::string& text, bool await) {
+            const JsonValue answer = browser.Ask(id, "Runtime.evaluate",
+                                                 "{\"expression\":" + Quoted(text) + ",\"returnByValue\":true" +
+                                                     (await ? ",\"awaitPromise\":true" : "") + "}",
+                                                 sessionId);
+            exception = answer["result"]["exceptionDetails"]["exception"]["description"].text;
+            return answer["result"]["result"]["value"].text;
+        };
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+        int id = 3;
+        bool loaded = false;
+        while (!sessionId.empty() && !loaded && std::chrono::steady_clock::now() < deadline) {
+            loaded = evaluated(id++, "location.protocol === 'file:' && document.readyState === 'complete' ? 'yes' : ''",
+                               false) == "yes";
+            if (!loaded) usleep(20000);
+        }
+        if (loaded) value = evaluated(id, expression, true);
+    }
+    log = LogOf(logPath) + exception;
+    return value;
+}
+
+std::string WithPageNames(std::string text) {
+    for (const page::Name& name : page::kNames) {
+        const std::string key = std::string("@") + name.key + "@";
+        for (std::size_t at; (at = text.find(key)) != std::string::npos;) text.replace(at, key.size(), name.value);
+    }
+    return text;
+}
 
 std::string WithDriver(std::string page, const std::string& driverScript) {
     const auto digest = Sha256(driverScript);

@@ -6,6 +6,10 @@
 
 namespace inventory::testing {
 
+// The text with each @Name@ of the page's names replaced by its value, for
+// scripts that act on the page.
+std::string WithPageNames(std::string text);
+
 // The page with one more script after its own, which the page's policy lets
 // in by its hash; it may act on the page and write what it finds into it.
 std::string WithDriver(std::string page, const std::string& driverScript);
@@ -17,5 +21,14 @@ std::string WithDriver(std::string page, const std::string& driverScript);
 // stops the clock that a timing would read).
 std::string DocumentAfterScripts(const std::filesystem::path& pagePath, const std::string& fragment,
                                  const std::filesystem::path& workFolder, std::string& log, bool framesToo = false);
+
+// Opens the page at pagePath in headless Chromium, driven through its
+// DevTools pipe, waits until it has loaded, then gives back the text that
+// expression (a promise of a string, run beside the page's scripts) comes
+// to; empty when Chromium gave nothing, with its messages in log. Unlike a
+// dump of the document, this lets frames be drawn, so that a timing can
+// take in the painting. Chromium's profile goes into workFolder.
+std::string EvaluatedInPage(const std::filesystem::path& pagePath, const std::string& expression,
+                            const std::filesystem::path& workFolder, std::string& log);
 
 }  // namespace inventory::testing

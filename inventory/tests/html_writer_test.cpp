@@ -3,6 +3,9 @@
 #include <regex>
 
 #include "inventory/html_writer.h"
+#include "inventory/page/page_names.h"
+#include "inventory/table_columns.h"
+#include "page_data.h"
 #include "table_rows.h"
 
 namespace {
@@ -10,9 +13,15 @@ namespace {
 using inventory::DecimalNumber;
 using inventory::ReportRecord;
 using inventory::testing::PageOf;
+using inventory::testing::PageTableOf;
 using inventory::testing::RowsOf;
+namespace names = inventory::page;
 
 bool Holds(const std::string& page, const std::string& text) { return page.find(text) != std::string::npos; }
+
+std::string Total(const char* id, const std::string& figure) {
+    return std::string("<b id=\"") + id + "\">" + figure + "</b>";
+}
 
 ReportRecord Computer(const std::string& name, std::uint64_t memoryMB, DecimalNumber diskGB) {
     ReportRecord record;
@@ -49,6 +58,56 @@ TEST(InventoryHtml, EscapesEveryValueFromAReport) {
     EXPECT_TRUE(Holds(page, R"("a\u003c/SCRIPT \u003e.txt")"));
 }
 
+// Each distinct text is in the page once and rows point at it: what the page
+// shows must still be the CSV's cell in every column, texts repeated or not.
+TEST(InventoryHtml, HoldsEveryCellAsTheTableWritesIt) {
+    std::vector<ReportRecord> records(5);
+    const char* names[] = {"PC1", "pc1", "ПК-2", "PC1", ""};
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        ReportRecord& record = records[i];
+        record.computer = names[i];
+        record.system = i % 2 ? "Microsoft Windows XP" : "Windows 98";
+        record.ipAddress = i == 4 ? "" : "192.168.0." + std::to_string(i % 3);
+        record.processor = i < 3 ? "Intel Celeron" : "";
+        if (i != 1) record.clockMHz = 400 + 100 * static_cast<int>(i % 2);
+        record.clockIsRating = i == 2;
+        if (i != 3) record.memoryMB = i == 4 ? 64 : 2052;
+        const DecimalNumber disks[] = {{54, -2}, {123, 1}, {54, -2}, {8, 1}, {5, 0}};
+        if (i != 0) record.diskGB = disks[i];
+        if (i != 2)
+            record.date = inventory::ReportDate{2026, 12, static_cast<std::int8_t>(1 + i % 2), 7, 5, 41, i != 3};
+        record.fileName = "share/" + std::to_string(i % 2) + ".txt";
+    }
+    std::vector<inventory::TableRow> rows = RowsOf(records);
+    rows[1].reports = 0;
+    rows[3].reports = 3;
+    rows[3].firstSeen = inventory::ReportDate{2025, 1, 2, 0, 0, 0, false};
+    ReportRecord before = records[3];
+    before.memoryMB = 256;
+    rows[3].previous = std::make_shared<const ReportRecord>(before);
+    rows[0].ageDays = 10;
+    rows[0].stale = false;
+    rows[4].ageDays = 400;
+    rows[4].stale = true;
+
+    const inventory::testing::PageTable table = PageTableOf(PageOf(rows));
+    ASSERT_EQ(table.rows.size(), rows.size());
+    for (std::size_t c = 0; c < inventory::kColumns.size(); ++c) {
+        const inventory::Column& column = inventory::kColumns[c];
+        ASSERT_EQ(table.columns.at(c), column.id);
+        for (std::size_t r = 0; r < rows.size(); ++r) {
+            EXPECT_EQ(table.rows[r][c], column.cell(rows[r], '.')) << column.id << " of row " << r;
+        }
+    }
+    EXPECT_EQ(table.Column("memory"), (std::vector<std::string>{"2052", "2052", "2052", "", "64"}));
+    EXPECT_EQ(table.Column("disk"), (std::vector<std::string>{"", "1230", "0.54", "80", "5"}));
+    EXPECT_EQ(table.Column("changed"), (std::vector<std::string>{"", "", "", "memory 256 → (none)", ""}));
+    EXPECT_EQ(table.stale, (std::vector<bool>{false, false, false, false, true}));
+    EXPECT_EQ(table.bars.at("Memory"), (std::vector<std::string>{"2 GB", "2 GB", "2 GB", "no figure", "64 MB"}));
+    EXPECT_EQ(table.bars.at("Processor"),
+              (std::vector<std::string>{"Intel Celeron", "Intel Celeron", "Intel Celeron", "unknown", "unknown"}));
+}
+
 TEST(InventoryHtml, LetsInOnlyItsOwnStyleAndScript) {
     const std::string page = PageOf(RowsOf({Computer("PC1", 512, DecimalNumber{12, 1})}));
     const std::size_t policyAt = page.find("Content-Security-Policy");
@@ -68,10 +127,10 @@ TEST(InventoryHtml, LetsInOnlyItsOwnStyleAndScript) {
 TEST(InventoryHtml, ShowsTheTotalsAtTheTop) {
     const std::string page = PageOf(RowsOf(
         {Computer("PC1", 512, DecimalNumber{12, 1}), Computer("PC2", 64, DecimalNumber{54, -2}), ReportRecord{}}));
-    EXPECT_TRUE(Holds(page, "<b id=\"total-computers\">3</b>"));
-    EXPECT_TRUE(Holds(page, "<b id=\"total-memory\">576</b>"));
-    EXPECT_TRUE(Holds(page, "<b id=\"total-disk\">120.54</b>"));
-    EXPECT_LT(page.find("total-computers"), page.find("<table"));
+    EXPECT_TRUE(Holds(page, Total(names::kTotalComputersId, "3")));
+    EXPECT_TRUE(Holds(page, Total(names::kTotalMemoryId, "576")));
+    EXPECT_TRUE(Holds(page, Total(names::kTotalDiskId, "120.54")));
+    EXPECT_LT(page.find(names::kTotalComputersId), page.find("<table"));
 }
 
 TEST(InventoryHtml, MarksTheStaleComputersOnlyWhenAStaleAgeWasGiven) {
@@ -79,35 +138,40 @@ TEST(InventoryHtml, MarksTheStaleComputersOnlyWhenAStaleAgeWasGiven) {
         RowsOf({Computer("PC1", 64, DecimalNumber{1, 0}), Computer("PC2", 64, DecimalNumber{1, 0}),
                 Computer("PC3", 64, DecimalNumber{1, 0})});
     const std::string unjudged = PageOf(rows);
-    EXPECT_FALSE(Holds(unjudged, "\"stale\":"));
-    EXPECT_FALSE(Holds(unjudged, "id=\"total-stale\""));
+    EXPECT_TRUE(PageTableOf(unjudged).stale.empty());
+    EXPECT_FALSE(Holds(unjudged, std::string("id=\"") + names::kTotalStaleId + "\""));
     EXPECT_FALSE(Holds(unjudged, "Fresh / stale"));
 
     rows[0].stale = true;
     rows[1].stale = false;
     rows[2].stale = true;
-    const std::string page = PageOf(rows);
-    EXPECT_TRUE(Holds(page, "\"stale\":[1,0,1]"));
-    EXPECT_TRUE(Holds(page, "<b id=\"total-stale\">2</b>"));
-    EXPECT_TRUE(Holds(page, R"({"title":"Fresh / stale","bars":["fresh","stale"],"rows":[1,0,1]})"));
+    const std::string html = PageOf(rows);
+    const inventory::testing::PageTable table = PageTableOf(html);
+    EXPECT_EQ(table.stale, (std::vector<bool>{true, false, true}));
+    EXPECT_TRUE(Holds(html, Total(names::kTotalStaleId, "2")));
+    EXPECT_EQ(table.bars.at("Fresh / stale"), (std::vector<std::string>{"stale", "fresh", "stale"}));
 }
 
 // Dates sort as their text, flags are yes / no, counts by value.
 TEST(InventoryHtml, TellsThePageHowEachColumnSorts) {
     const std::string page = PageOf({});
     const std::pair<const char*, const char*> kinds[] = {
-        {"computer", "text"},   {"date", "date"},    {"clock", "number"}, {"rating", "flag"}, {"reports", "number"},
-        {"first-seen", "date"}, {"changed", "text"}, {"age", "number"},   {"stale", "flag"},
+        {"computer", names::kTextKind}, {"date", names::kDateKind},      {"clock", names::kNumberKind},
+        {"rating", names::kFlagKind},   {"reports", names::kNumberKind}, {"first-seen", names::kDateKind},
+        {"changed", names::kTextKind},  {"age", names::kNumberKind},     {"stale", names::kFlagKind},
     };
     for (const auto& [id, kind] : kinds) {
-        EXPECT_TRUE(Holds(page, "data-column=\"" + std::string(id) + "\" data-kind=\"" + kind + "\"")) << id;
+        EXPECT_TRUE(Holds(page, std::string(names::kColumnAttribute) + "=\"" + id + "\" " + names::kKindAttribute +
+                                    "=\"" + kind + "\""))
+            << id;
     }
 }
 
 TEST(InventoryHtml, AnEmptyTableStillMakesAPage) {
     const std::string page = PageOf({});
-    EXPECT_TRUE(Holds(page, "<b id=\"total-computers\">0</b>"));
-    EXPECT_TRUE(Holds(page, "<b id=\"total-disk\">0</b>"));
+    EXPECT_TRUE(Holds(page, Total(names::kTotalComputersId, "0")));
+    EXPECT_TRUE(Holds(page, Total(names::kTotalDiskId, "0")));
+    EXPECT_EQ(PageTableOf(page).columns.size(), inventory::kColumns.size());
     EXPECT_TRUE(Holds(page, "<tbody>\n</tbody>"));
 }
 

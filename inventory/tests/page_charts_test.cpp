@@ -6,7 +6,7 @@ namespace {
 
 using inventory::CellKind;
 using inventory::PageChart;
-using inventory::PageModel;
+using inventory::PageColumn;
 
 TEST(InventoryCharts, NamesTheProcessorFamily) {
     const struct {
@@ -63,76 +63,56 @@ TEST(InventoryCharts, PutsFiguresIntoBuckets) {
     for (const auto& c : disk) EXPECT_EQ(inventory::DiskBucket(c.gigabytes), c.bucket) << c.gigabytes;
 }
 
-PageModel ModelOf(const std::vector<std::vector<std::string>>& rows) {
-    PageModel model;
-    model.columns = {{"computer", "Computer", CellKind::Text},
-                     {"os", "OS", CellKind::Text},
-                     {"memory", "Memory MB", CellKind::Number}};
-    model.rowCount = rows.size();
-    model.cell = [rows](std::size_t row, std::size_t column) { return rows[row][column]; };
-    model.stale = [](std::size_t) { return false; };
-    return model;
-}
-
 using BarIndexes = std::vector<std::uint8_t>;
 
-const PageChart* ChartTitled(const std::vector<PageChart>& charts, const std::string& title) {
-    for (const PageChart& chart : charts) {
-        if (chart.title == title) return &chart;
-    }
-    return nullptr;
+// Each row's bar, through the bar of its text.
+BarIndexes RowBars(const PageChart& chart, const PageColumn& column) {
+    BarIndexes bars;
+    for (std::uint32_t text : column.cells) bars.push_back(chart.barOfText.at(text));
+    return bars;
 }
 
 TEST(InventoryCharts, OrdersTheBarsAndGivesEachRowItsBar) {
-    const PageModel model = ModelOf({
-        {"A", "Microsoft Windows XP версия 5.1", "255"},
-        {"B", "Microsoft Windows 98 версия 4.10.2222", ""},
-        {"C", "", "2048"},
-        {"D", "Microsoft Windows XP версия 5.1", "64"},
-        {"E", "Microsoft", "256"},
-    });
-    const auto charts = inventory::ChartsOf(model);
-    ASSERT_EQ(charts.size(), 2u) << "no disk, no processor, no staleness: no chart of them";
-
-    const PageChart* os = ChartTitled(charts, "OS");
-    ASSERT_NE(os, nullptr);
+    const std::vector<std::string> systems = {"Microsoft Windows XP версия 5.1",
+                                              "Microsoft Windows 98 версия 4.10.2222", "",
+                                              "Microsoft Windows XP версия 5.1", "Microsoft"};
+    const PageColumn os = inventory::PageColumnOfTexts("os", "OS", CellKind::Text, systems);
+    const auto osChart = inventory::ChartOf(os);
+    ASSERT_TRUE(osChart);
+    EXPECT_EQ(osChart->title, "OS");
     // Most computers first; ties in name order; "unknown" last.
-    EXPECT_EQ(os->bars, (std::vector<std::string>{"Windows XP версия 5.1", "Microsoft", "Windows 98 версия 4.10.2222",
-                                                  "unknown"}));
-    EXPECT_EQ(os->rowBars, (BarIndexes{0, 2, 3, 0, 1}));
+    EXPECT_EQ(osChart->bars, (std::vector<std::string>{"Windows XP версия 5.1", "Microsoft",
+                                                       "Windows 98 версия 4.10.2222", "unknown"}));
+    EXPECT_EQ(RowBars(*osChart, os), (BarIndexes{0, 2, 3, 0, 1}));
 
-    const PageChart* memory = ChartTitled(charts, "Memory");
-    ASSERT_NE(memory, nullptr);
-    EXPECT_EQ(memory->bars, (std::vector<std::string>{"64 MB", "256 MB", "2 GB", "no figure"}));
-    EXPECT_EQ(memory->rowBars, (BarIndexes{1, 3, 2, 0, 1}));
+    const std::vector<std::string> figures = {"255", "", "2048", "64", "256"};
+    const PageColumn memory = inventory::PageColumnOfTexts("memory", "Memory MB", CellKind::Number, figures);
+    const auto memoryChart = inventory::ChartOf(memory);
+    ASSERT_TRUE(memoryChart);
+    EXPECT_EQ(memoryChart->bars, (std::vector<std::string>{"64 MB", "256 MB", "2 GB", "no figure"}));
+    EXPECT_EQ(RowBars(*memoryChart, memory), (BarIndexes{1, 3, 2, 0, 1}));
 }
 
-TEST(InventoryCharts, NoRowsNoCharts) { EXPECT_TRUE(inventory::ChartsOf(ModelOf({})).empty()); }
+TEST(InventoryCharts, OnlyChartedColumnsWithRowsHaveAChart) {
+    const std::vector<std::string> none;
+    EXPECT_FALSE(inventory::ChartOf(inventory::PageColumnOfTexts("os", "OS", CellKind::Text, none)));
+    EXPECT_FALSE(inventory::ChartOf(inventory::PageColumnOfTexts("disk", "Disk GB", CellKind::Number, none)));
+    const std::vector<std::string> names = {"PC1", "PC2"};
+    EXPECT_FALSE(inventory::ChartOf(inventory::PageColumnOfTexts("computer", "Computer", CellKind::Text, names)));
+}
 
 TEST(InventoryCharts, TheRarestSystemsShareOneBar) {
-    std::vector<std::vector<std::string>> rows;
+    std::vector<std::string> systems;
     for (int system = 0; system < 10; ++system) {
-        for (int copy = 0; copy < 10 - system; ++copy) rows.push_back({"PC", "OS " + std::to_string(system), "64"});
+        for (int copy = 0; copy < 10 - system; ++copy) systems.push_back("OS " + std::to_string(system));
     }
-    const auto charts = inventory::ChartsOf(ModelOf(rows));
-    const PageChart* os = ChartTitled(charts, "OS");
-    ASSERT_NE(os, nullptr);
-    EXPECT_EQ(os->bars,
+    const PageColumn os = inventory::PageColumnOfTexts("os", "OS", CellKind::Text, systems);
+    const auto chart = inventory::ChartOf(os);
+    ASSERT_TRUE(chart);
+    EXPECT_EQ(chart->bars,
               (std::vector<std::string>{"OS 0", "OS 1", "OS 2", "OS 3", "OS 4", "OS 5", "OS 6", "other (3 kinds)"}));
-    EXPECT_EQ(os->rowBars.back(), 7) << "OS 9";
-    EXPECT_EQ(os->rowBars.front(), 0);
-}
-
-TEST(InventoryCharts, FreshAgainstStaleOnlyWhereThePageMarksStaleness) {
-    PageModel model = ModelOf({{"A", "XP", "64"}, {"B", "XP", "64"}});
-    EXPECT_EQ(ChartTitled(inventory::ChartsOf(model), "Fresh / stale"), nullptr);
-    model.marksStale = true;
-    model.stale = [](std::size_t row) { return row == 1; };
-    const auto charts = inventory::ChartsOf(model);
-    const PageChart* age = ChartTitled(charts, "Fresh / stale");
-    ASSERT_NE(age, nullptr);
-    EXPECT_EQ(age->bars, (std::vector<std::string>{"fresh", "stale"}));
-    EXPECT_EQ(age->rowBars, (BarIndexes{0, 1}));
+    EXPECT_EQ(RowBars(*chart, os).back(), 7) << "OS 9";
+    EXPECT_EQ(RowBars(*chart, os).front(), 0);
 }
 
 }  // namespace

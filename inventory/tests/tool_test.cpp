@@ -10,9 +10,11 @@
 #include <sstream>
 
 #include "fake_file_system.h"
+#include "inventory/page/page_names.h"
 #include "inventory/options.h"
 #include "inventory/std_file_system.h"
 #include "inventory/tool.h"
+#include "page_data.h"
 #include "report_lines.h"
 #include "temp_folder.h"
 #include "time_limit.h"
@@ -191,7 +193,8 @@ TEST(InventoryTool, ListsWhatItSkippedAndStillWritesTheTable) {
                            "velmora-inventory: " + share + "/readme.txt: skipped: not a report\n");
     EXPECT_EQ(run.out, "2 report(s) read, 2 skipped\n");
     EXPECT_EQ(CountOf(temp.Read("out.csv"), "\r\n"), 3u);
-    EXPECT_EQ(CountOf(temp.Read("out.html"), "[\"PC1\",") + CountOf(temp.Read("out.html"), "[\"PC2\","), 2u);
+    EXPECT_EQ(inventory::testing::PageTableOf(temp.Read("out.html")).Column("computer"),
+              (std::vector<std::string>{"PC1", "PC2"}));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(temp.path()), {}), 3);
 }
 
@@ -204,7 +207,8 @@ TEST(InventoryTool, AnOutputThatCantBeWrittenEndsInStatusTwo) {
     const Outcome run = RunWith(files, {"--csv", csv, "--html", html, (temp.path() / "share").string()});
     EXPECT_EQ(run.status, 2);
     EXPECT_NE(run.err.find("velmora-inventory: " + csv + ": not written: cannot create"), std::string::npos) << run.err;
-    EXPECT_EQ(CountOf(temp.Read("out.html"), "[\"PC1\","), 1u);
+    EXPECT_EQ(inventory::testing::PageTableOf(temp.Read("out.html")).Column("computer"),
+              std::vector<std::string>{"PC1"});
 }
 
 TEST(InventoryTool, ShowsProgressOnlyOnATerminal) {
@@ -258,9 +262,9 @@ TEST(InventoryTool, CountsEachComputerOnceInTheTotals) {
     files.AddFile("inv/b/PC2_inv.txt", DatedReport("PC2", "01.02.2026", "24", "2"));
     ASSERT_EQ(RunWith(files, {"--html", "p.html", "-r", "inv"}).status, 0);
     const std::string page = *files.Written("p.html");
-    EXPECT_NE(page.find("<b id=\"total-computers\">2</b>"), std::string::npos);
-    EXPECT_NE(page.find("<b id=\"total-memory\">2024</b>"), std::string::npos);
-    EXPECT_NE(page.find("<b id=\"total-disk\">22</b>"), std::string::npos);
+    EXPECT_NE(page.find(std::string("<b id=\"") + inventory::page::kTotalComputersId + "\">2</b>"), std::string::npos);
+    EXPECT_NE(page.find(std::string("<b id=\"") + inventory::page::kTotalMemoryId + "\">2024</b>"), std::string::npos);
+    EXPECT_NE(page.find(std::string("<b id=\"") + inventory::page::kTotalDiskId + "\">22</b>"), std::string::npos);
 }
 
 TEST(InventoryTool, TotalsDoNotWrapAround) {
@@ -271,7 +275,9 @@ TEST(InventoryTool, TotalsDoNotWrapAround) {
     }
     ASSERT_EQ(RunWith(files, {"--html", "p.html", "inv"}).status, 0);
     // 22 * (10^18 - 1), worked out by hand.
-    EXPECT_NE(files.Written("p.html")->find("<b id=\"total-memory\">21999999999999999978</b>"), std::string::npos);
+    EXPECT_NE(files.Written("p.html")->find(std::string("<b id=\"") + inventory::page::kTotalMemoryId +
+                                            "\">21999999999999999978</b>"),
+              std::string::npos);
 }
 
 TEST(InventoryTool, AllKeepsOneRowPerReportFile) {
@@ -307,10 +313,10 @@ TEST(InventoryTool, TellsTheAgeOfEachComputerAndWhichAreStale) {
     ASSERT_EQ(RunWith(files, {"--html", "p.html", "--as-of=2026-12-31", "--stale=91", "inv"}).status, 0);
     const std::string page = *files.Written("p.html");
     // The page's rows in the table's order, PC3 alone marked.
-    EXPECT_LT(page.find("[\"PC2\","), page.find("[\"PC3\","));
-    EXPECT_LT(page.find("[\"PC3\","), page.find("[\"PC4\","));
-    EXPECT_EQ(CountOf(page, "\"stale\":[0,0,1,0]"), 1u);
-    EXPECT_EQ(CountOf(page, "<b id=\"total-stale\">1</b>"), 1u);
+    const inventory::testing::PageTable table = inventory::testing::PageTableOf(page);
+    EXPECT_EQ(table.Column("computer"), (std::vector<std::string>{"PC1", "PC2", "PC3", "PC4"}));
+    EXPECT_EQ(table.stale, (std::vector<bool>{false, false, true, false}));
+    EXPECT_EQ(CountOf(page, std::string("<b id=\"") + inventory::page::kTotalStaleId + "\">1</b>"), 1u);
 }
 
 TEST(InventoryTool, ReadsAReportFileGivenByName) {
