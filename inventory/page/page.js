@@ -42,8 +42,10 @@
 
   /* Control characters would pass unseen or disturb the text: they are shown
      as \xHH (\uHHHH above U+00FF) in a marked span. */
+  /* eslint-disable no-control-regex */
   var CONTROL = /[\u0000-\u001f\u007f-\u009f\u202a-\u202e\u2066-\u2069]/;
   var CONTROLS = /[\u0000-\u001f\u007f-\u009f\u202a-\u202e\u2066-\u2069]/g;
+  /* eslint-enable no-control-regex */
   function escapeOf(ch) {
     var code = ch.charCodeAt(0);
     var hex = code.toString(16).toUpperCase();
