@@ -18,6 +18,8 @@ export TMPDIR=$WORK/tmp
 export LC_ALL=ru_RU.UTF-8
 DRIVE_C=$WINEPREFIX/drive_c
 XVFB_PID=
+DISPLAY_NUMBER=
+DISPLAY_LOCK=
 WM_PID=
 PROGRAM_PID=
 FAILURES=0
@@ -38,8 +40,7 @@ cleanup() {
   if [ -n "$PROGRAM_PID" ]; then kill "$PROGRAM_PID" 2>/dev/null; fi
   # The server first: Wine's X11 connections then end before the display.
   timeout 30 wineserver -k 2>/dev/null
-  stop_pid "$WM_PID"
-  stop_pid "$XVFB_PID"
+  stop_display
   if findmnt -rn -o TARGET | awk -v w="$WORK/" 'index($0, w) == 1 { found = 1 } END { exit !found }'; then
     echo "FAIL: still mounted below $WORK; left in place" >&2
     rc=1
@@ -62,24 +63,83 @@ check_equal() {  # WHAT ACTUAL EXPECTED
   if [ "$2" == "$3" ]; then pass "$1"; else fail "$1: got [$2], expected [$3]"; fi
 }
 
-# Xvfb on a free display number, with openbox on it: without a window
-# manager Wine waits 2 s for every window it hides or destroys.
+# Xvfb with openbox on it: without a window manager Wine waits 2 s for every
+# window it hides or destroys. A display that doesn't come up or that openbox
+# can't open is given up for a fresh one, a few times, saying what Xvfb and
+# openbox logged.
 start_display() {
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$WORK/display" >/dev/null 2>&1 &
-  XVFB_PID=$!
-  wait_until 10 test -s "$WORK/display" || { echo "Xvfb did not start" >&2; exit 1; }
-  export DISPLAY=:$(head -n1 "$WORK/display")
-  HOME=$WORK XDG_CONFIG_HOME=$WORK/config XDG_CACHE_HOME=$WORK/cache openbox >"$WORK/openbox.log" 2>&1 &
-  WM_PID=$!
-  if ! wait_until 60 window_manager_running; then
-    echo "openbox did not start:" >&2
-    cat "$WORK/openbox.log" >&2
-    exit 1
-  fi
+  local attempt first=0
+  for attempt in 1 2 3; do
+    if start_xvfb "$first"; then
+      HOME=$WORK XDG_CONFIG_HOME=$WORK/config XDG_CACHE_HOME=$WORK/cache openbox >"$WORK/openbox.log" 2>&1 &
+      WM_PID=$!
+      if wait_for 60 window_manager_running; then return 0; fi
+      echo "openbox did not start on $DISPLAY (attempt $attempt of 3):" >&2
+      sed 's/^/  /' "$WORK/openbox.log" >&2
+    else
+      echo "Xvfb did not start on :$DISPLAY_NUMBER (attempt $attempt of 3)" >&2
+    fi
+    echo "Xvfb logged:" >&2
+    sed 's/^/  /' "$WORK/xvfb.log" >&2
+    first=$((DISPLAY_NUMBER + 1))
+    stop_display
+  done
+  exit 1
 }
 window_manager_running() {
-  kill -0 "$WM_PID" 2>/dev/null || return 2
+  kill -0 "$WM_PID" 2>/dev/null && kill -0 "$XVFB_PID" 2>/dev/null || return 2
   [[ "$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null)" == *'window id'* ]]
+}
+
+# Xvfb on the first free display number from FIRST on, its output in
+# xvfb.log. -noreset: a server whose last client leaves resets, and drops a
+# client that was connecting meanwhile (openbox, while the probe comes and
+# goes).
+start_xvfb() {  # FIRST
+  local number=$1
+  while claim_display "$number"; do
+    Xvfb ":$DISPLAY_NUMBER" -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp \
+      3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
+    XVFB_PID=$!
+    if wait_for 30 xvfb_reported; then
+      export DISPLAY=:$DISPLAY_NUMBER
+      return 0
+    fi
+    grep -q -e 'server already running' -e 'already active for display' "$WORK/xvfb.log" || return 1
+    # Held by a server that takes no lock.
+    number=$((DISPLAY_NUMBER + 1))
+    stop_display
+  done
+  echo "no free display number" >&2
+  exit 1
+}
+xvfb_reported() {
+  [ -s "$WORK/display" ] && return 0
+  kill -0 "$XVFB_PID" 2>/dev/null || return 2
+  return 1
+}
+# A server that reports its number through -displayfd takes no lock, and one
+# in a network namespace of its own (the no-network test) sees none of the
+# others' sockets: two could share a number, and with it the socket file and
+# the compiled keymap. So each display is claimed here with the X servers'
+# own lock file, a live process id in /tmp/.X<n>-lock, atomically.
+claim_display() {  # FIRST
+  local n
+  for ((n = $1; n < 1000; n++)); do
+    [ ! -e "/tmp/.X11-unix/X$n" ] || continue
+    if (set -C; printf '%10d\n' $$ >"/tmp/.X$n-lock") 2>/dev/null; then
+      DISPLAY_NUMBER=$n DISPLAY_LOCK=/tmp/.X$n-lock
+      return 0
+    fi
+  done
+  return 1
+}
+stop_display() {
+  stop_pid "$WM_PID"
+  stop_pid "$XVFB_PID"
+  WM_PID= XVFB_PID=
+  if [ -n "$DISPLAY_LOCK" ]; then rm -f "$DISPLAY_LOCK"; fi
+  DISPLAY_LOCK=
 }
 
 # VERSION: winxp (NT layout) or win98. The server stays up to the end, so
@@ -117,6 +177,18 @@ wait_until() {  # SECONDS COMMAND...
   local until=$(($(date +%s%N) + $1 * 1000000000))
   until "${@:2}"; do
     [ "$(date +%s%N)" -lt "$until" ] || return 1
+    sleep 0.1
+  done
+}
+
+# The same, but giving up at once when COMMAND returns 2: it never will.
+wait_for() {  # SECONDS COMMAND...
+  local until=$(($(date +%s%N) + $1 * 1000000000)) rc
+  while :; do
+    rc=0
+    "${@:2}" || rc=$?
+    [ "$rc" -ne 0 ] || return 0
+    [ "$rc" -ne 2 ] && [ "$(date +%s%N)" -lt "$until" ] || return 1
     sleep 0.1
   done
 }
