@@ -18,7 +18,7 @@ echo "velmora.exe: $(stat -c %s "$exe") bytes (minimal program: $(stat -c %s "$m
 echo "imports: $(i686-w64-mingw32-objdump -p "$exe" | awk '/DLL Name:/ { print $3 }' | sort | paste -sd ' ')"
 
 export VELMORA_EXE=$exe VELMORA_DRIVER_EXE=$dir/velmora_test_driver.exe
-source tests/windows/wine_lib.sh
+source tests/windows/wine_prefix.sh
 start_prefix winxp
 cp "$minimal" "$DRIVE_C/velmora/minimal.exe"
 mkdir -p "$DRIVE_C/bench"

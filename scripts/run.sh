@@ -20,48 +20,24 @@ bash scripts/install-deps.sh
 cmake --preset windows >/dev/null
 cmake --build --preset windows -j "$(nproc)"
 
-export WINEPREFIX="${WINEPREFIX:-$PWD/build/wine-run}" WINEARCH=win32 WINEDEBUG=-all
-export WINEDLLOVERRIDES="mscoree,mshtml="
-# Wine takes its ANSI code page from the locale: ru_RU gives 1251. Given to
-# Wine alone, as this shell started before install-deps.sh could make it.
-in_russian() { env LC_ALL=ru_RU.UTF-8 "$@"; }
+# The prefix is kept between runs; the display, the window manager and the
+# server are the Wine tests' own, and go at the end.
+export VELMORA_WINE_PREFIX="${WINEPREFIX:-$PWD/build/wine-run}"
+source tests/windows/wine_prefix.sh
 exe="$PWD/build/windows/velmora.exe"
-
-xvfb= wm= display_file=
-stop() {
-  # The server first: Wine's X11 connections then end before the display.
-  timeout 30 wineserver -k 2>/dev/null || true
-  local pid
-  for pid in $wm $xvfb; do
-    kill "$pid" 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
-  done
-  [ -z "$display_file" ] || rm -f "$display_file"
-}
-trap stop EXIT
 
 own_display=
 if [ -z "${DISPLAY:-}" ]; then
-  # No display: the unattended run still needs one for its window. A free
-  # number, and openbox on it, as on a desktop.
+  # No display: the unattended run still needs one for its window.
   own_display=yes
-  display_file=$(mktemp)
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
-  xvfb=$!
-  for _ in $(seq 100); do [ -s "$display_file" ] && break; sleep 0.1; done
-  [ -s "$display_file" ] || { echo "run.sh: Xvfb did not start" >&2; exit 1; }
-  export DISPLAY=:$(head -n1 "$display_file")
-  openbox >/dev/null 2>&1 &
-  wm=$!
+  start_display
 fi
 
-drive_c="$WINEPREFIX/drive_c"
-if [ ! -d "$drive_c" ]; then
+if [ ! -d "$DRIVE_C" ]; then
   echo "Making the Wine prefix $WINEPREFIX"
-  in_russian wineboot -i >/dev/null 2>&1
-  in_russian wineserver -w
-  # Wine's own MS Sans Serif, the font the window asks for.
-  cp /usr/share/wine/fonts/sserif*.fon /usr/share/wine/fonts/marlett.ttf /usr/share/wine/fonts/tahoma*.ttf "$drive_c/windows/Fonts/"
+  timeout 180 wineboot -i >/dev/null 2>&1
+  timeout 60 wineserver -w
+  install_wine_fonts
 fi
 
 # The template's folder inside the prefix, where it is on drive C:.
@@ -69,7 +45,7 @@ folder=
 case "$template" in
   [Cc]:\\*)
     path=$(tr '\\' '/' <<<"${template:3}")
-    folder="$drive_c/$(dirname "$path")"
+    folder="$DRIVE_C/$(dirname "$path")"
     mkdir -p "$folder"
     ;;
 esac
@@ -79,7 +55,7 @@ before=$(reports)
 
 echo "Unattended run: velmora.exe \"$template\""
 rc=0
-in_russian timeout 120 wine "$exe" "$template" >/dev/null 2>&1 || rc=$?
+timeout 120 wine "$exe" "$template" >/dev/null 2>&1 || rc=$?
 echo "exit code $rc"
 if [ -z "$folder" ]; then
   echo "The template is not on drive C: of the prefix; look for *_$name there."
@@ -102,6 +78,6 @@ fi
 
 if [ -z "$own_display" ]; then
   echo "Interactive run in a window: press «Собрать сведения», then close the window (its × button or Alt+F4) to finish."
-  in_russian wine "$exe" >/dev/null 2>&1 || true
+  wine "$exe" >/dev/null 2>&1 || true
 fi
 exit "$rc"

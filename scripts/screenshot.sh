@@ -8,7 +8,8 @@ cmake -S "$root" --preset windows >/dev/null
 cmake --build "$root/build/windows" -j "$(nproc)" --target velmora velmora_test_driver >/dev/null
 build=$root/build/windows
 export VELMORA_EXE=$build/velmora.exe VELMORA_DRIVER_EXE=$build/velmora_test_driver.exe
-source "$root/tests/windows/wine_lib.sh"
+source "$root/tests/windows/wine_window.sh"
+source "$root/tests/windows/wine_report.sh"
 
 start_prefix winxp
 install_wine_fonts

@@ -23,7 +23,7 @@ set(VELMORA_WINE_TESTS
   "unattended.9x|wine_unattended.sh|9x"
   "unattended.win11|wine_unattended.sh|win11"
   "interactive|wine_interactive.sh"
-  "window|wine_window.sh"
+  "window|wine_window_layout.sh"
   "error_box|wine_error_box.sh"
   "faults.report_targets|wine_faults_report_targets.sh"
   "faults.report_names|wine_faults_report_names.sh"

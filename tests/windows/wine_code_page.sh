@@ -4,7 +4,8 @@
 # program's shows both right; the report keeps the bytes as they came; the
 # About box and the error box read right too.
 # With VELMORA_SCREENSHOT=FILE.png it also saves a picture of the window.
-source "$(dirname "$0")/wine_lib.sh"
+source "$(dirname "$0")/wine_window.sh"
+source "$(dirname "$0")/wine_report.sh"
 export LC_ALL=en_US.UTF-8
 
 # The driver's texts as the windows hold them, in UTF-8.

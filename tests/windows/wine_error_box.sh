@@ -2,7 +2,7 @@
 # A failure in a collection: a "ProductName" stored as raw bytes ends phase 1
 # with the error box, owned by the application window; the buttons stay
 # disabled and the window stays open.
-source "$(dirname "$0")/wine_lib.sh"
+source "$(dirname "$0")/wine_window.sh"
 
 start_prefix winxp
 set_registry <<'REG'

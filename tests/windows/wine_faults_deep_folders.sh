@@ -4,7 +4,8 @@
 # temporary's nine characters within the system's 259, the second is
 # written under the report's own name. Both runs write their whole report,
 # leave nothing else and exit 0.
-source "$(dirname "$0")/wine_lib.sh"
+source "$(dirname "$0")/wine_window.sh"
+source "$(dirname "$0")/wine_report.sh"
 
 start_prefix winxp
 set_registry <<<"$(xp_registry)"

@@ -4,7 +4,8 @@
 # template C:\h\sub\inv.txt, also where the 255-character cut makes one.
 # Each report lands in C:\h\sub with "_" before its file name; line 3 keeps
 # the name as the registry gave it.
-source "$(dirname "$0")/wine_lib.sh"
+source "$(dirname "$0")/wine_window.sh"
+source "$(dirname "$0")/wine_report.sh"
 
 start_prefix winxp
 set_registry <<<"$(xp_registry)"

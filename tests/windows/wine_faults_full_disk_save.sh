@@ -4,7 +4,9 @@
 # room for only part of a long report, each save fails with "Stream write
 # error." and leaves the file of the first save byte for byte, and nothing
 # else in C:\. usage: wine_faults_full_disk_save.sh winxp|win98
-source "$(dirname "$0")/wine_mounts_lib.sh"
+source "$(dirname "$0")/wine_window.sh"
+source "$(dirname "$0")/wine_report.sh"
+source "$(dirname "$0")/wine_mounts.sh"
 
 require_root
 # C: on a disk of its own, made small once the prefix is in it.

@@ -4,7 +4,9 @@
 # beside another computer's report, a name with CR LF, and a Cyrillic name
 # that Windows allows. Each report lands in C:\h\sub, named with "_" for
 # every forbidden character; line 3 keeps the name as the registry gave it.
-source "$(dirname "$0")/wine_faults_lib.sh"
+source "$(dirname "$0")/wine_window.sh"
+source "$(dirname "$0")/wine_report.sh"
+source "$(dirname "$0")/wine_mounts.sh"
 
 start_prefix winxp
 set_registry <<<"$(xp_registry)"

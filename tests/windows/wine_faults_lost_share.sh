@@ -4,7 +4,9 @@
 # write waits. Either way no report stands under its name afterwards, only a
 # temporary file at most, and the next run, with the share back, leaves a
 # whole report.
-source "$(dirname "$0")/wine_mounts_lib.sh"
+source "$(dirname "$0")/wine_window.sh"
+source "$(dirname "$0")/wine_report.sh"
+source "$(dirname "$0")/wine_mounts.sh"
 
 require_root
 need_held_share

@@ -9,7 +9,8 @@ if [ -z "${VELMORA_OWN_NAMESPACES:-}" ]; then
   fi
   exec unshare --net --uts --mount env VELMORA_OWN_NAMESPACES=1 bash "$0" "$@"
 fi
-source "$(dirname "$0")/wine_lib.sh"
+source "$(dirname "$0")/wine_window.sh"
+source "$(dirname "$0")/wine_report.sh"
 
 hostname nosuchhost-xyz
 printf '127.0.0.1\tlocalhost\n' >"$WORK/hosts"

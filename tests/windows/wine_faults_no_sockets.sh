@@ -4,7 +4,8 @@
 # LoadLibraryA("wsock32.dll") fail just so. The program still starts: the
 # unattended run writes its whole report with "нет TCP/IP" and exits 0, and
 # the interactive run shows "нет TCP/IP" in the address field.
-source "$(dirname "$0")/wine_lib.sh"
+source "$(dirname "$0")/wine_window.sh"
+source "$(dirname "$0")/wine_report.sh"
 
 start_prefix winxp
 set_registry <<<"$(xp_registry)"

@@ -17,7 +17,9 @@ if [ -z "${VELMORA_OWN_NAMESPACES:-}" ]; then
   fi
   exec unshare --mount env VELMORA_OWN_NAMESPACES=1 bash "$0" "$@"
 fi
-source "$(dirname "$0")/wine_mounts_lib.sh"
+source "$(dirname "$0")/wine_window.sh"
+source "$(dirname "$0")/wine_report.sh"
+source "$(dirname "$0")/wine_mounts.sh"
 
 require_root
 command -v mkfs.ext4 >/dev/null || skip "no mkfs.ext4 (package e2fsprogs)"

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Fifty unattended runs at once on one computer with one template: exactly
 # one report, whole and right; the others write nothing and all exit with 0.
-source "$(dirname "$0")/wine_lib.sh"
+source "$(dirname "$0")/wine_report.sh"
 
 RUNS=50
 start_prefix winxp

@@ -6,7 +6,8 @@
 # written and the window stays open.
 # Each value once, each type four times, over both key layouts.
 # usage: wine_faults_registry_types.sh 1|2 (half of the table)
-source "$(dirname "$0")/wine_lib.sh"
+source "$(dirname "$0")/wine_window.sh"
+source "$(dirname "$0")/wine_report.sh"
 
 ENUM='HKEY_LOCAL_MACHINE\Enum\Root\*PNP0C01\0000'
 NAME='HKEY_LOCAL_MACHINE\SYSTEM\CurrentControlSet\Control\ComputerName\ComputerName'

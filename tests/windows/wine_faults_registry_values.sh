@@ -5,7 +5,8 @@
 # characters (processor name and version cut to 255, computer and product
 # name whole); texts with an embedded NUL (cut there) and an expandable text
 # (kept as stored); and keys that refuse KEY_READ but let values be queried.
-source "$(dirname "$0")/wine_lib.sh"
+source "$(dirname "$0")/wine_window.sh"
+source "$(dirname "$0")/wine_report.sh"
 
 NAME='HKEY_LOCAL_MACHINE\SYSTEM\CurrentControlSet\Control\ComputerName\ComputerName'
 NT='HKEY_LOCAL_MACHINE\Software\Microsoft\Windows NT\CurrentVersion'

@@ -5,7 +5,8 @@
 # one without a folder (the working directory), quoted stretches with
 # blanks, two arguments (the first counts), an empty pair before the
 # argument; and an empty pair alone, which is the interactive run.
-source "$(dirname "$0")/wine_lib.sh"
+source "$(dirname "$0")/wine_window.sh"
+source "$(dirname "$0")/wine_report.sh"
 
 start_prefix winxp
 set_registry <<<"$(xp_registry)"

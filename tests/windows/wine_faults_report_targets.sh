@@ -3,7 +3,9 @@
 # folder, a read-only folder, a directory at the report path, a full disk and
 # a disk with less room than the report. Each shows its error, leaves the
 # window open with the buttons disabled, and leaves no report, whole or cut.
-source "$(dirname "$0")/wine_faults_lib.sh"
+source "$(dirname "$0")/wine_window.sh"
+source "$(dirname "$0")/wine_report.sh"
+source "$(dirname "$0")/wine_mounts.sh"
 
 require_root
 start_prefix winxp

@@ -2,7 +2,8 @@
 # The interactive run: nothing starts by itself; Button1 (or Enter) collects
 # in two phases with the buttons disabled in between; Button2 writes
 # C:\SystemData.txt, replacing it each time.
-source "$(dirname "$0")/wine_lib.sh"
+source "$(dirname "$0")/wine_window.sh"
+source "$(dirname "$0")/wine_report.sh"
 
 start_prefix winxp
 xp_registry | set_registry

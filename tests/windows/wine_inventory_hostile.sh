@@ -9,7 +9,7 @@
 # limit, so that a hang fails the test.
 # Needs VELMORA_INVENTORY_EXE (the Windows tool) and VELMORA_INVENTORY_SAMPLES
 # (the native sample writer).
-source "$(dirname "$0")/wine_lib.sh"
+source "$(dirname "$0")/wine_prefix.sh"
 : "${VELMORA_INVENTORY_EXE:?}" "${VELMORA_INVENTORY_SAMPLES:?}"
 
 start_prefix winxp

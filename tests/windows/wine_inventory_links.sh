@@ -5,7 +5,7 @@
 # in UTF-8 with Cyrillic names whole.
 # Needs VELMORA_INVENTORY_EXE (the Windows tool) and VELMORA_INVENTORY_SAMPLES
 # (the native sample writer).
-source "$(dirname "$0")/wine_lib.sh"
+source "$(dirname "$0")/wine_prefix.sh"
 : "${VELMORA_INVENTORY_EXE:?}" "${VELMORA_INVENTORY_SAMPLES:?}"
 
 start_prefix winxp

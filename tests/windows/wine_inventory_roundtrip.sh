@@ -5,7 +5,8 @@
 # later into another dated folder, now without the registry frequency: one
 # row for it, with two reports and the change of its clock.
 # Needs VELMORA_INVENTORY, the native velmora-inventory.
-source "$(dirname "$0")/wine_lib.sh"
+source "$(dirname "$0")/wine_window.sh"
+source "$(dirname "$0")/wine_report.sh"
 : "${VELMORA_INVENTORY:?}"
 
 start_prefix winxp

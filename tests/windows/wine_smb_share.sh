@@ -25,7 +25,8 @@ if [ -z "${VELMORA_OWN_NAMESPACES:-}" ]; then
   fi
   exec unshare --net --mount env VELMORA_OWN_NAMESPACES=1 bash "$0" "$@"
 fi
-source "$(dirname "$0")/wine_lib.sh"
+source "$(dirname "$0")/wine_window.sh"
+source "$(dirname "$0")/wine_report.sh"
 : "${VELMORA_INVENTORY:?}" "${VELMORA_INVENTORY_EXE:?}"
 
 for tool in smbd smbclient smbnetfs fusermount3 ip; do

@@ -2,7 +2,8 @@
 # The unattended run end to end: with a template argument the program
 # collects, writes the per-computer report once, closes its window and exits 0.
 # usage: wine_unattended.sh nt|9x|win11
-source "$(dirname "$0")/wine_lib.sh"
+source "$(dirname "$0")/wine_window.sh"
+source "$(dirname "$0")/wine_report.sh"
 
 case "$1" in
 nt)

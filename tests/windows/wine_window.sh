@@ -1,93 +1,106 @@
-#!/usr/bin/env bash
-# The main window as the system sees it: every control against the layout
-# table, the frame and its owner, minimising, the About box, and the version
-# block and icons of the program file.
-source "$(dirname "$0")/wine_lib.sh"
+# Shared by the Wine tests that run the program (source it): starting and
+# ending it, and its window, error box and About box as the test driver reads
+# them.
+source "$(dirname "${BASH_SOURCE[0]}")/wine_prefix.sh"
 
-start_prefix winxp
-start_interactive
+# The program's timers: phase 1 of an unattended run starts 1000 ms after the
+# window is shown, phase 2 500 ms after phase 1.
+PHASE1_DELAY_MS=1000 PHASE2_DELAY_MS=500
+# The program and the driver, each bounded so that a hang fails the test.
+run_unattended() { timeout 60 wine "$PROGRAM" "$@" >/dev/null 2>&1; }
+# The program in the background with these arguments.
+start_unattended() {
+  timeout 120 wine "$PROGRAM" "$@" >/dev/null 2>&1 &
+  PROGRAM_PID=$!
+}
+# WINDOW_SHOWN is the time the window was first seen.
+start_interactive() {
+  timeout 300 wine "$PROGRAM" >/dev/null 2>&1 &
+  PROGRAM_PID=$!
+  drive wait-window 30000 || { echo "the window did not appear" >&2; exit 1; }
+  WINDOW_SHOWN=$(now_ms)
+}
+# Its lines come with CR LF, the C runtime's text mode.
+drive() {
+  local rc=0
+  timeout 60 wine 'C:\velmora\driver.exe' "$@" | tr -d '\r' | iconv -f cp1251 -t utf-8 || rc=$?
+  if [ "$rc" -eq 124 ]; then echo "the driver did not end within 60 s: drive $*" >&2; fi
+  return "$rc"
+}
+wait_for_exit() {  # the program's exit code, or 124 when it did not end in time
+  local rc=0
+  wait "$PROGRAM_PID" || rc=$?
+  PROGRAM_PID=
+  return "$rc"
+}
+# Closes the main window: the program must end with code 0.
+close_and_expect_exit() {  # WHAT
+  drive close || true
+  local rc=0
+  wait_for_exit || rc=$?
+  check_equal "${1:+$1: }closing the window ends the program with code 0" "$rc" 0
+}
 
-# name, class, left, top, width, height, style flags, text: in creation order,
-# which is also the order of the keyboard focus.
-STATIC_TEXT='CHILD VISIBLE SS_CENTER SS_NOPREFIX SS_SUNKEN EX_STATICEDGE'
-LABEL='CHILD VISIBLE SS_LEFTNOWORDWRAP'
-expected_controls=$(cat <<EOF_TABLE
-Bevel1	Static	5	45	364	124	CHILD VISIBLE SS_OWNERDRAW	
-Label1	Static	17	102	22	13	$LABEL	CPU
-Label2	Static	13	145	72	13	$LABEL	Частота (МГц)
-Label3	Static	147	145	24	13	$LABEL	RAM
-Label4	Static	249	145	29	13	$LABEL	HDDs
-Label5	Static	221	53	43	13	$LABEL	IP-адрес
-Label6	Static	17	54	58	13	$LABEL	Компьютер
-Label7	Static	19	77	15	13	$LABEL	OC
-Label8	Static	220	146	15	13	$LABEL	Мб
-Label9	Static	334	146	15	13	$LABEL	Мб
-Button1	Button	5	8	106	31	CHILD VISIBLE TABSTOP BS_DEFPUSHBUTTON	Собрать сведения
-StaticText2	Static	41	76	320	18	$STATIC_TEXT	
-StaticText3	Static	267	52	94	18	$STATIC_TEXT	
-StaticText4	Static	41	98	320	34	$STATIC_TEXT	
-StaticText5	Static	89	143	50	18	$STATIC_TEXT	
-StaticText6	Static	175	143	42	17	$STATIC_TEXT	
-StaticText7	Static	282	143	48	18	$STATIC_TEXT	
-Button2	Button	113	8	195	31	CHILD VISIBLE TABSTOP BS_PUSHBUTTON	Сохранить в файле  C:\\SystemData.txt
-Button3	Button	310	8	57	30	CHILD VISIBLE TABSTOP BS_PUSHBUTTON	О...
-StaticText1	Static	84	52	129	21	$STATIC_TEXT	
-EOF_TABLE
-)
-actual_controls=$(drive controls)
-if [ "$actual_controls" == "$expected_controls" ]; then
-  pass "controls: kind, place, style and text of all 20"
-else
-  fail "controls differ (- expected, + on screen):"
-  diff <(echo "$expected_controls") <(echo "$actual_controls") >&2 || true
-fi
+# The window's controls go by their names (Button1, StaticText4, ...): the
+# driver finds each one by its id in the program's own table of controls.
+# The seven value fields in the order of the report: computer, system,
+# address, processor, clock, memory, disks.
+VALUE_FIELDS="StaticText1 StaticText2 StaticText3 StaticText4 StaticText5 StaticText6 StaticText7"
+BUTTONS="Button1 Button2 Button3"
 
-window=$(drive window)
-value() { awk -F'\t' -v key="$1" '$1 == key { sub(/^[^\t]*\t/, ""); print }' <<<"$window"; }
-check_equal "window class" "$(value class)" "TForm1"
-check_equal "window caption" "$(value title)" "Сведения (мой сайт - www.velmora.example)"
-check_equal "client area" "$(value client)" $'372\t172'
-# A single fixed border with system menu and minimise box: no sizing frame, no maximise box.
-check_equal "window frame" "$(value flags)" "VISIBLE BORDER DLGFRAME SYSMENU MINIMIZEBOX EX_WINDOWEDGE"
-read -r dx dy <<<"$(value offcentre)"
-if [ "${dx#-}" -le 1 ] && [ "${dy#-}" -le 1 ]; then pass "centred on the screen"; else fail "off centre by $dx, $dy"; fi
-# The taskbar button: an unowned visible window, no tool window, titled with the application title.
-check_equal "owner window" "$(value owner)" $'TApplication\tСбор данных\tvisible\tVISIBLE BORDER DLGFRAME SYSMENU MINIMIZEBOX EX_WINDOWEDGE'
-check_equal "owner window has no owner" "$(value owner.owner)" "none"
+# Readers of the driver's 'controls' lines (tab-separated: name, class,
+# place, size, style flags, text) on standard input.
+text_of() { awk -F'\t' -v n="$1" '$1 == n { print $8 }'; }  # NAME
+fields_of() {  # the value fields' texts, one a line
+  awk -F'\t' -v list="$VALUE_FIELDS" '
+    BEGIN { n = split(list, wanted, " ") }
+    { text[$1] = $8 }
+    END { for (i = 1; i <= n; i++) print text[wanted[i]] }'
+}
+states_of() {  # "enabled" or "disabled" for each button, on one line
+  awk -F'\t' -v list="$BUTTONS" '
+    BEGIN { n = split(list, wanted, " ") }
+    { state[$1] = ($7 ~ /DISABLED/) ? "disabled" : "enabled" }
+    END { for (i = 1; i <= n; i++) printf "%s%s", state[wanted[i]], (i < n ? " " : "\n") }'
+}
+# The same, read from the window now.
+control_field() { drive controls | awk -F'\t' -v n="$1" -v c="$2" '$1 == n { print $c }'; }  # NAME COLUMN
+value_fields() { drive controls | fields_of; }
+button_states() { drive controls | states_of; }
+field_shows() { [ "$(control_field "$1" 8)" == "$2" ]; }  # NAME TEXT
+wait_for_field() { wait_until 30 field_shows "$@"; }  # NAME TEXT
 
-window_shows() { [ "$(drive window | awk -F'\t' -v key="$1" '$1 == key { print $2 }')" == "$2" ]; }  # KEY VALUE
-wait_for_window() { wait_until 10 window_shows "$@"; }
-drive minimize
-wait_for_window owner.minimized yes && pass "minimising minimises the taskbar window" || fail "not minimised"
-wait_for_window visible no && pass "minimising hides the main window" || fail "main window still shown"
-drive restore
-wait_for_window visible yes && pass "restoring shows the main window again" || fail "main window not restored"
+# The error box of a failed run with TEXT, closed here.
+expect_error_box() {  # WHAT TEXT
+  local box
+  drive wait-window 30000 || { fail "$1: no window"; return; }
+  box=$(drive box 20000) || { fail "$1: no error box"; return; }
+  check_equal "$1: error box" "$box" "$(printf 'title\tСбор данных\nowner\tTApplication\tСбор данных\nbutton\tОК\nline\t%s\nicon\tshown' "$2")"
+  drive box-ok || true
+}
+# After the error box: the window still open with its buttons disabled;
+# closing it ends the program with code 0.
+expect_left_open() {  # WHAT
+  if drive wait-gone 0; then fail "$1: the window closed"; fi
+  check_equal "$1: buttons stay disabled" "$(button_states)" "disabled disabled disabled"
+  close_and_expect_exit "$1"
+}
 
-drive post-click Button3
-box=$(drive box 10000) || fail "no About box"
-# The OK button's caption is the system's own.
-check_equal "About box" "$(sed 's/^button\t.*/button\tОК/' <<<"$box")" "$(about_box ОК)"
-check_equal "About box has one button" "$(grep -c '^button' <<<"$box")" 1
-drive box-ok
-if drive box 1000 >/dev/null; then fail "About box still open after OK"; else pass "About box closes on OK"; fi
-
-close_and_expect_exit
-
-check_equal "version block" "$(drive version "$PROGRAM")" "$(cat <<'EOF_VERSION'
-fixed.file	2.3.0.0
-fixed.product	2.3.0.0
-translation	0419	1251
-string	CompanyName	Velmora, www.velmora.example
-string	FileDescription	
-string	FileVersion	2.3.0.0
-string	InternalName	
-string	LegalCopyright	Copyright (C) 2026 Velmora, www.velmora.example
-string	LegalTrademarks	
-string	OriginalFilename	
-string	ProductName	Velmora
-string	ProductVersion	2.3
-string	Comments	Velmora: computer summary, www.velmora.example
-EOF_VERSION
-)"
-# The program's icon first, with both sizes; then the window's. 16 colours each.
-check_equal "icons" "$(drive icons "$PROGRAM")" $'group\t1\t32x32/16\t16x16/16\ngroup\t2\t32x32/16'
+# The About box as the driver reads it, its OK button's caption (the
+# system's own) given as BUTTON.
+about_box() {  # BUTTON
+  cat <<EOF_BOX
+title	Сбор сведений о компьютере
+owner	TForm1	Сведения (мой сайт - www.velmora.example)
+button	$1
+line	Velmora v.2.3 для Win9X/ME/NT/XP
+line	
+line	   Разработка: команда Velmora, 2026
+line	    support@velmora.example
+line	
+line	Прочтите ReadMe.txt для справки
+line	
+line	А также посетите сайт www.velmora.example
+icon	none
+EOF_BOX
+}

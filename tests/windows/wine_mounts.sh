@@ -1,8 +1,28 @@
-# Shared by the Wine tests of lost shares, power cuts and full disks (source
-# it instead of wine_faults_lib.sh): checks that report a skip when the
-# machine can't give what a test needs, a share that holds writes and goes
-# away, ext4 images on loop devices, and the program's own processes.
-source "$(dirname "${BASH_SOURCE[0]}")/wine_faults_lib.sh"
+# Shared by the Wine tests that mount file systems of their own (source it):
+# tmpfs folders, a share that holds writes and goes away (FUSE), ext4 images
+# on loop devices and their power cut, and the program's own processes;
+# checks that report a skip when the machine can't give what a test needs.
+# Every mount is undone before the folders go.
+source "$(dirname "${BASH_SOURCE[0]}")/wine_prefix.sh"
+
+MOUNTS=()
+unmount() {  # MOUNTPOINT
+  umount "$1" 2>/dev/null || umount -l "$1"
+}
+# Before the prefix's clean-up removes the folders.
+unmount_all() {
+  local dir
+  for dir in "${MOUNTS[@]}"; do unmount "$dir" 2>/dev/null; done
+  return 0
+}
+on_cleanup unmount_all
+
+mount_tmpfs() {  # DIR OPTIONS
+  require_root
+  mkdir -p "$1"
+  mount -t tmpfs -o "$2" tmpfs "$1"
+  MOUNTS+=("$1")
+}
 
 SHARE_PID=
 # Stops the share before the mounts are unmounted: a held write would
@@ -33,9 +53,6 @@ stop_share() {
     wait "$SHARE_PID" 2>/dev/null || true
     SHARE_PID=
   fi
-}
-unmount() {  # MOUNTPOINT
-  umount "$1" 2>/dev/null || umount -l "$1"
 }
 
 # An empty ext4 file system of SIZE in an image file, mounted at MOUNTPOINT
