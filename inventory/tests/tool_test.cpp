@@ -217,10 +217,15 @@ TEST(InventoryTool, ShowsProgressOnlyOnATerminal) {
     for (int i = 0; i < 1200; ++i) files.AddFile("share/PC" + std::to_string(i) + ".txt", ReportOf("PC"));
     EXPECT_EQ(RunWith(files, {"share"}).err, "");
 
-    const std::string err = RunWith(files, {"share"}, true).err;
     const std::string last = "Reading reports: 1200 of 1200";
-    EXPECT_EQ(err, "\rReading reports: 500 of 1200\rReading reports: 1000 of 1200\r" + last + "\r" +
-                       std::string(last.size(), ' ') + "\r");
+    const std::string end = "\r" + last + "\r" + std::string(last.size(), ' ') + "\r";
+    EXPECT_EQ(RunWith(files, {"share"}, true, 1).err,
+              "\rReading reports: 500 of 1200\rReading reports: 1000 of 1200" + end);
+    // On several threads the steps come as they are reached, and the last one
+    // and its blanking end the line.
+    const std::string many = RunWith(files, {"share"}, true, 8).err;
+    ASSERT_GE(many.size(), end.size());
+    EXPECT_EQ(many.substr(many.size() - end.size()), end);
 }
 
 TEST(InventoryTool, SmallFoldersShowNoProgress) {
