@@ -5,7 +5,6 @@
 
 #include "inventory/cp1251.h"
 #include "inventory/table_columns.h"
-#include "inventory/worker_threads.h"
 
 namespace inventory {
 namespace {
@@ -66,33 +65,76 @@ void AppendRow(const TableRow& row, bool utf8, std::string& line) {
     line += "\r\n";
 }
 
+// Rows a piece: large enough to cost little to hand over, small enough that
+// the pieces in flight take little memory.
+constexpr std::size_t kPieceRows = 1024;
+constexpr std::size_t kSlots = 32;
+
 }  // namespace
 
-void WriteCsv(std::ostream& out, const std::vector<TableRow>& rows, CsvFlavour flavour, unsigned threads) {
-    const bool utf8 = flavour == CsvFlavour::Utf8;
-    std::string header = utf8 ? "\xEF\xBB\xBF" : "";
+CsvWriting::CsvWriting(const TableRows& rows, CsvFlavour flavour)
+    : rows_(rows), utf8_(flavour == CsvFlavour::Utf8), pieces_((rows.size() + kPieceRows - 1) / kPieceRows) {
+    for (std::size_t i = 0; i < kSlots; ++i) slots_.push_back(std::make_unique<Slot>());
+}
+
+bool CsvWriting::TakePiece(std::size_t below, std::size_t& piece) {
+    piece = next_.load();
+    while (piece < std::min(below, pieces_)) {
+        if (next_.compare_exchange_weak(piece, piece + 1)) return true;
+    }
+    return false;
+}
+
+void CsvWriting::Make(std::size_t piece, TableRow& row) {
+    Slot& slot = *slots_[piece % kSlots];
+    slot.free.Acquire();
+    slot.text.clear();
+    const std::size_t end = std::min(rows_.size(), (piece + 1) * kPieceRows);
+    for (std::size_t i = piece * kPieceRows; i < end; ++i) {
+        rows_.Fill(i, row);
+        AppendRow(row, utf8_, slot.text);
+    }
+    slot.ready.Release();
+}
+
+void CsvWriting::Format() {
+    TableRow row;
+    for (std::size_t piece; TakePiece(SIZE_MAX, piece);) Make(piece, row);
+}
+
+void CsvWriting::Write(std::ostream& out) {
+    std::string header = utf8_ ? "\xEF\xBB\xBF" : "";
     for (const Column& column : kColumns) {
-        if (&column != &kColumns.front()) header += utf8 ? ',' : ';';
-        AppendCell(utf8 ? column.header : Utf8ToCp1251(column.header), kTextSpecials, header);
+        if (&column != &kColumns.front()) header += utf8_ ? ',' : ';';
+        AppendCell(utf8_ ? column.header : Utf8ToCp1251(column.header), kTextSpecials, header);
     }
     out << header << "\r\n";
-    // A few pieces per thread at a time, so that the text held stays small.
-    const std::size_t pieceRows = 2048;
-    const std::size_t piecesAtOnce = std::max(1u, threads) * 2;
-    std::vector<std::string> pieces(piecesAtOnce);
-    for (std::size_t first = 0; first < rows.size(); first += pieceRows * piecesAtOnce) {
-        std::atomic<std::size_t> next{0};
-        RunOnThreads(std::max(1u, threads), [&] {
-            for (std::size_t piece = next++; piece < piecesAtOnce; piece = next++) {
-                pieces[piece].clear();
-                const std::size_t begin = first + piece * pieceRows;
-                for (std::size_t i = begin; i < std::min(rows.size(), begin + pieceRows); ++i) {
-                    AppendRow(rows[i], utf8, pieces[piece]);
-                }
-            }
-        });
-        for (const std::string& piece : pieces) out << piece;
+    TableRow row;
+    for (; written_ < pieces_; ++written_) {
+        // A slot is free to make into once its last piece is written; the
+        // piece being waited for is being made, or is made here.
+        if (std::size_t piece; TakePiece(written_ + kSlots, piece)) Make(piece, row);
+        Slot& slot = *slots_[written_ % kSlots];
+        slot.ready.Acquire();
+        out << slot.text;
+        slot.free.Release();
     }
+}
+
+void CsvWriting::Abandon() {
+    const std::size_t untaken = next_.exchange(pieces_);
+    for (; written_ < untaken; ++written_) {
+        Slot& slot = *slots_[written_ % kSlots];
+        slot.ready.Acquire();
+        slot.free.Release();
+    }
+    written_ = pieces_;
+}
+
+void WriteCsv(std::ostream& out, const TableRows& rows, CsvFlavour flavour) { CsvWriting(rows, flavour).Write(out); }
+
+void WriteCsv(std::ostream& out, const std::vector<TableRow>& rows, CsvFlavour flavour) {
+    WriteCsv(out, HeldRows(rows), flavour);
 }
 
 }  // namespace inventory

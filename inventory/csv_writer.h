@@ -1,8 +1,12 @@
 #pragma once
 // The table as a CSV file (RFC 4180), one row per computer after a header.
+#include <atomic>
+#include <memory>
 #include <ostream>
+#include <string>
 #include <vector>
 
+#include "inventory/system_threads.h"
 #include "inventory/table_row.h"
 
 namespace inventory {
@@ -16,7 +20,39 @@ enum class CsvFlavour {
 // cell is guarded against both: it is quoted when it holds ",", ";", a quote
 // or a line end, and a formula character (= + - @) at its start or after a
 // ",", ";" or tab inside it (blanks between allowed) gets an apostrophe.
-// Rows are made on up to threads threads, and written in order.
-void WriteCsv(std::ostream& out, const std::vector<TableRow>& rows, CsvFlavour flavour, unsigned threads = 1);
+//
+// The rows are made in pieces on any number of threads (Format) while one
+// thread writes the pieces out in order (Write); the writer makes pieces
+// itself when no other thread does, so Write alone writes the whole file.
+class CsvWriting {
+public:
+    CsvWriting(const TableRows& rows, CsvFlavour flavour);
+    // Makes pieces until none is left to make.
+    void Format();
+    // The header and every piece, in order; called once.
+    void Write(std::ostream& out);
+    // Lets the pieces that Write did not take go, when the file could not
+    // be made; Format returns only once they are taken.
+    void Abandon();
+
+private:
+    struct Slot {
+        std::string text;
+        Semaphore ready;
+        Semaphore free{1};
+    };
+    void Make(std::size_t piece, TableRow& row);
+    bool TakePiece(std::size_t below, std::size_t& piece);
+
+    const TableRows& rows_;
+    const bool utf8_;
+    const std::size_t pieces_;
+    std::vector<std::unique_ptr<Slot>> slots_;
+    std::atomic<std::size_t> next_{0};  // the first piece no thread has taken to make
+    std::size_t written_ = 0;           // the first piece not yet written out
+};
+
+void WriteCsv(std::ostream& out, const TableRows& rows, CsvFlavour flavour);
+void WriteCsv(std::ostream& out, const std::vector<TableRow>& rows, CsvFlavour flavour);
 
 }  // namespace inventory

@@ -1,180 +1,162 @@
 #include "inventory/fleet_table.h"
 
 #include <algorithm>
-#include <utility>
-
-#include "inventory/computer_key.h"
+#include <atomic>
 
 namespace inventory {
 namespace {
 
-// FNV-1a over every field the table shows but the file name; control
-// characters are out of the values, so the separator can't be forged.
-class Fingerprint {
-public:
-    Fingerprint& Add(const std::string& text) {
-        for (char c : text) Mix(static_cast<unsigned char>(c));
-        Mix(0x1F);
-        return *this;
-    }
-    std::uint64_t value() const { return hash_; }
-
-private:
-    void Mix(unsigned char byte) { hash_ = (hash_ ^ byte) * 0x100000001B3ull; }
-    std::uint64_t hash_ = 0xCBF29CE484222325ull;
-};
-
-template <typename Number>
-std::string Optional(const std::optional<Number>& number) {
-    return number ? std::to_string(*number) : std::string();
-}
-
-std::uint64_t FingerprintOf(const ReportRecord& r) {
-    return Fingerprint()
-        .Add(r.computer)
-        .Add(r.date ? r.date->IsoText() : std::string())
-        .Add(r.system)
-        .Add(r.ipAddress)
-        .Add(r.processor)
-        .Add(Optional(r.clockMHz))
-        .Add(r.clockIsRating ? "r" : "f")
-        .Add(Optional(r.memoryMB))
-        .Add(r.diskGB ? r.diskGB->Text('.') : std::string())
-        .value();
-}
-
-// A report without a readable date is older than any with one.
-bool Older(const std::optional<ReportDate>& a, const std::optional<ReportDate>& b) {
-    if (!a || !b) return !a && b;
-    return a->Seconds() < b->Seconds();
-}
-
 void Date(TableRow& row, const RowDating& dating) {
+    row.ageDays.reset();
+    row.stale.reset();
     if (!row.record.date) return;
     row.ageDays = static_cast<std::int32_t>(dating.asOf.DayNumber() - row.record.date->DayNumber());
     if (dating.staleDays) row.stale = *row.ageDays > *dating.staleDays;
 }
 
+bool SameComputer(const StoredReport& a, const StoredReport& b) { return a.key.view() == b.key.view(); }
+
+// Copies: every value alike (the name is in the fingerprint, and checked
+// so that two names of one fingerprint can't merge).
+bool SameReport(const StoredReport& a, const StoredReport& b) {
+    return a.fingerprint == b.fingerprint && a.computer.view() == b.computer.view();
+}
+
 }  // namespace
 
-ReportIdentity IdentityOf(const ReportRecord& record) {
-    return ReportIdentity{ComputerKey(record.computer), FingerprintOf(record)};
+FleetTable::FleetTable(Inventory& inventory, const RowDating& dating, WorkerPool& pool)
+    : inventory_(inventory), threads_(inventory.threads), dating_(dating), shards_(kTableShards) {
+    std::atomic<std::size_t> next{0};
+    pool.Run([&](unsigned) {
+        for (std::size_t s = next++; s < shards_.size(); s = next++) Gather(shards_[s], s);
+    });
+    Order(pool);
 }
 
-void FleetTable::Reserve(std::size_t computers) {
-    rows_.reserve(computers);
-    seen_.reserve(computers);
-    while (slots_.size() < computers * 2) Grow();
-}
-
-void FleetTable::Grow() {
-    std::vector<Slot> old(std::max<std::size_t>(64, slots_.size() * 2));
-    old.swap(slots_);
-    const std::size_t mask = slots_.size() - 1;
-    for (const Slot& slot : old) {
-        if (slot.row == 0) continue;
-        std::size_t i = slot.hash & mask;
-        while (slots_[i].row != 0) i = (i + 1) & mask;
-        slots_[i] = slot;
-    }
-}
-
-std::pair<std::uint32_t, bool> FleetTable::RowOf(const std::string& key) {
-    if ((rows_.size() + 1) * 2 > slots_.size()) Grow();
-    const std::uint64_t hash = std::hash<std::string>()(key);
-    const std::size_t mask = slots_.size() - 1;
-    std::size_t i = hash & mask;
-    for (; slots_[i].row != 0; i = (i + 1) & mask) {
-        // Equal hashes are rare enough to check by the key itself.
-        if (slots_[i].hash == hash && ComputerKey(rows_[slots_[i].row - 1].record.computer) == key) {
-            return {slots_[i].row - 1, false};
+// The shards' computers put in one order by key: split into ranges of keys
+// by a sample of them, each range gathered and sorted on one thread.
+void FleetTable::Order(WorkerPool& pool) {
+    std::size_t computers = 0;
+    for (const Shard& shard : shards_) computers += shard.computers.size();
+    const auto byKey = [](const Computer& a, const Computer& b) { return a.newest->key.view() < b.newest->key.view(); };
+    constexpr std::size_t kSampleEvery = 64;
+    std::vector<const Computer*> sample;
+    for (const Shard& shard : shards_) {
+        for (std::size_t i = kSampleEvery / 2; i < shard.computers.size(); i += kSampleEvery) {
+            sample.push_back(&shard.computers[i]);
         }
     }
-    slots_[i] = Slot{hash, static_cast<std::uint32_t>(rows_.size() + 1)};
-    return {static_cast<std::uint32_t>(rows_.size()), true};
+    std::sort(sample.begin(), sample.end(), [&](const Computer* a, const Computer* b) { return byKey(*a, *b); });
+    const std::size_t ranges = std::min<std::size_t>(sample.size() + 1, pool.size() * 4);
+    // Range r holds the keys from splitters[r - 1] up to splitters[r].
+    std::vector<const Computer*> splitters;
+    for (std::size_t r = 1; r < ranges; ++r) splitters.push_back(sample[r * sample.size() / ranges]);
+    std::vector<std::vector<std::size_t>> bounds(shards_.size());  // each shard's first computer of each range
+    std::vector<std::size_t> starts(ranges + 1, 0);
+    for (std::size_t s = 0; s < shards_.size(); ++s) {
+        const std::vector<Computer>& list = shards_[s].computers;
+        bounds[s].push_back(0);
+        for (const Computer* splitter : splitters) {
+            bounds[s].push_back(
+                static_cast<std::size_t>(std::lower_bound(list.begin(), list.end(), *splitter, byKey) - list.begin()));
+        }
+        bounds[s].push_back(list.size());
+        for (std::size_t r = 0; r < ranges; ++r) starts[r + 1] += bounds[s][r + 1] - bounds[s][r];
+    }
+    for (std::size_t r = 0; r < ranges; ++r) starts[r + 1] += starts[r];
+    order_.resize(computers);
+    std::atomic<std::size_t> next{0};
+    pool.Run([&](unsigned) {
+        for (std::size_t r = next++; r < ranges; r = next++) {
+            const Computer** out = order_.data() + starts[r];
+            for (std::size_t s = 0; s < shards_.size(); ++s) {
+                for (std::size_t i = bounds[s][r]; i < bounds[s][r + 1]; ++i) *out++ = &shards_[s].computers[i];
+            }
+            std::sort(order_.data() + starts[r], out,
+                      [&](const Computer* a, const Computer* b) { return byKey(*a, *b); });
+        }
+    });
 }
 
-void FleetTable::Share(ReportRecord& record) {
-    texts_.Share(record.system);
-    texts_.Share(record.processor);
+void FleetTable::Gather(Shard& shard, std::size_t index) {
+    std::size_t count = 0;
+    for (const auto& reads : threads_) count += reads->shards[index].size();
+    std::vector<const StoredReport*>& reports = shard.reports;
+    reports.reserve(count);
+    // Each thread's list let go once gathered, so that the reports are never listed twice.
+    for (const auto& reads : threads_) {
+        reports.insert(reports.end(), reads->shards[index].begin(), reads->shards[index].end());
+        std::vector<const StoredReport*>().swap(reads->shards[index]);
+    }
+    // By key first, so that the computers come out in key order.
+    const PathOrder order(inventory_.tree);
+    std::sort(reports.begin(), reports.end(), [&](const StoredReport* a, const StoredReport* b) {
+        if (const int key = a->key.view().compare(b->key.view()); key != 0) return key < 0;
+        if (a->fingerprint != b->fingerprint) return a->fingerprint < b->fingerprint;
+        if (const int name = a->computer.view().compare(b->computer.view()); name != 0) return name < 0;
+        return order.Less(a->path(), b->path());
+    });
+    // Of two reports, the one that speaks for the computer: the newer, of
+    // equal dates the one whose path comes later.
+    const auto later = [&](const StoredReport* a, const StoredReport* b) {
+        return a->moment() != b->moment() ? a->moment() > b->moment() : order.Less(b->path(), a->path());
+    };
+    std::size_t computers = reports.empty() ? 0 : 1;
+    for (std::size_t i = 1; i < reports.size(); ++i) computers += !SameComputer(*reports[i - 1], *reports[i]);
+    shard.computers.reserve(computers);
+    for (std::size_t i = 0; i < reports.size();) {
+        Computer computer{nullptr, nullptr, nullptr, 0, static_cast<std::uint32_t>(i), nullptr};
+        std::size_t end = i;
+        while (end < reports.size() && SameComputer(*reports[i], *reports[end])) ++end;
+        for (std::size_t k = i; k < end;) {
+            std::size_t copies = k;
+            while (copies < end && SameReport(*reports[k], *reports[copies])) ++copies;
+            // The first copy by path stands for the report, the last names the file.
+            const StoredReport* report = reports[k];
+            ++computer.reports;
+            if (report->hasDate && (!computer.firstSeen || !later(report, computer.firstSeen))) {
+                computer.firstSeen = report;
+            }
+            if (!computer.newest || later(report, computer.newest)) {
+                computer.previous = computer.newest;
+                computer.newest = report;
+                computer.newestFile = reports[copies - 1];
+            } else if (!computer.previous || later(report, computer.previous)) {
+                computer.previous = report;
+            }
+            k = copies;
+        }
+        shard.computers.push_back(computer);
+        i = end;
+    }
 }
 
-void FleetTable::Add(ReportRecord record, ReportIdentity identity) {
-    Share(record);
-    const std::uint64_t fingerprint = identity.fingerprint;
-    const auto [index, inserted] = RowOf(identity.computerKey);
-    if (inserted) {
-        TableRow row;
-        row.firstSeen = record.date;
-        row.record = std::move(record);
-        row.reports = 1;
-        rows_.push_back(std::move(row));
-        seen_.push_back(Seen{fingerprint, nullptr});
-        return;
-    }
-    TableRow& row = rows_[index];
-    Seen& seen = seen_[index];
-    if (fingerprint == seen.newest) {
-        // A copy of the newest, met later: equal dates go to the later path.
-        row.record.fileName = std::move(record.fileName);
-        return;
-    }
-    if (!seen.older) seen.older = std::make_unique<std::vector<std::uint64_t>>();
-    std::vector<std::uint64_t>& older = *seen.older;
-    if (std::find(older.begin(), older.end(), fingerprint) != older.end()) return;
-    ++row.reports;
-    if (record.date && (!row.firstSeen || Older(record.date, row.firstSeen))) row.firstSeen = record.date;
-    if (!Older(record.date, row.record.date)) {
-        row.previous = std::make_shared<const ReportRecord>(std::move(row.record));
-        row.record = std::move(record);
-        older.push_back(seen.newest);
-        seen.newest = fingerprint;
+void FleetTable::Fill(std::size_t index, TableRow& row) const {
+    const Computer& computer = *order_[index];
+    FillRecord(*computer.newest, row.record);
+    FileNameText(inventory_.tree, computer.newestFile->path(), row.record.fileName);
+    row.reports = computer.reports;
+    row.firstSeen = computer.firstSeen ? std::optional<ReportDate>(computer.firstSeen->date) : std::nullopt;
+    if (computer.previous) {
+        auto previous = std::make_shared<ReportRecord>();
+        FillRecord(*computer.previous, *previous);
+        row.previous = std::move(previous);
     } else {
-        if (!row.previous || !Older(record.date, row.previous->date)) {
-            row.previous = std::make_shared<const ReportRecord>(std::move(record));
-        }
-        older.push_back(fingerprint);
+        row.previous.reset();
     }
+    Date(row, dating_);
 }
 
-std::vector<TableRow> FleetTable::TakeRows(const RowDating& dating) {
-    slots_.clear();
-    slots_.shrink_to_fit();
-    seen_.clear();
-    seen_.shrink_to_fit();
-    std::vector<std::pair<std::string, std::uint32_t>> order;
-    order.reserve(rows_.size());
-    for (std::uint32_t i = 0; i < rows_.size(); ++i) order.emplace_back(ComputerKey(rows_[i].record.computer), i);
-    std::sort(order.begin(), order.end());
-    // Rows moved into name order in place, one cycle of the permutation at a time.
-    std::vector<std::uint32_t> target(rows_.size());
-    for (std::uint32_t position = 0; position < order.size(); ++position) target[order[position].second] = position;
-    order.clear();
-    order.shrink_to_fit();
-    for (std::uint32_t i = 0; i < rows_.size(); ++i) {
-        while (target[i] != i) {
-            const std::uint32_t j = target[i];
-            std::swap(rows_[i], rows_[j]);
-            std::swap(target[i], target[j]);
-        }
-    }
-    std::vector<TableRow> rows;
-    rows.swap(rows_);
-    for (TableRow& row : rows) Date(row, dating);
-    return rows;
-}
+ReportList::ReportList(const Inventory& inventory, const RowDating& dating)
+    : inventory_(inventory), dating_(dating), reports_(inventory.ReportsInPathOrder()) {}
 
-void ReportList::Add(ReportRecord record) {
-    TableRow row;
-    row.record = std::move(record);
-    rows_.push_back(std::move(row));
-}
-
-std::vector<TableRow> ReportList::TakeRows(const RowDating& dating) {
-    std::vector<TableRow> rows;
-    rows.swap(rows_);
-    for (TableRow& row : rows) Date(row, dating);
-    return rows;
+void ReportList::Fill(std::size_t index, TableRow& row) const {
+    FillRecord(*reports_[index], row.record);
+    FileNameText(inventory_.tree, reports_[index]->path(), row.record.fileName);
+    row.reports = 0;
+    row.firstSeen.reset();
+    row.previous.reset();
+    Date(row, dating_);
 }
 
 }  // namespace inventory

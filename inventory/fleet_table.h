@@ -1,18 +1,19 @@
 #pragma once
 // Reports gathered into one row per computer. Windows takes names that
 // differ only in letter case for one computer; the newest report by its
-// date speaks for it (of equal dates the one met later, in path order),
-// and a copy of a report already seen counts once.
+// date speaks for it (of equal dates the one whose path comes later), and
+// a copy of a report counts once, the last copy by path naming the file.
+// Each part of the table (by the hash of the key) is made on one thread
+// from what every thread read, so the order of reading never shows.
 #include <cstdint>
 #include <memory>
 #include <optional>
-#include <string>
-#include <utility>
 #include <vector>
 
+#include "inventory/inventory_reader.h"
 #include "inventory/report_date.h"
-#include "inventory/shared_text.h"
 #include "inventory/table_row.h"
+#include "inventory/worker_pool.h"
 
 namespace inventory {
 
@@ -21,56 +22,50 @@ struct RowDating {
     std::optional<std::int64_t> staleDays;  // older than this many days is stale
 };
 
-// What tells one computer's reports apart, worked out where the report is
-// read so that the table's own work stays small.
-struct ReportIdentity {
-    std::string computerKey;    // ComputerKey of the name
-    std::uint64_t fingerprint;  // of every value the table shows but the file name
-};
-ReportIdentity IdentityOf(const ReportRecord& record);
-
-class FleetTable {
+// The rows in the order of the computers' keys.
+class FleetTable : public TableRows {
 public:
-    // Room for this many computers, when it is known early.
-    void Reserve(std::size_t computers);
-    // Reports given in the order of their paths.
-    void Add(ReportRecord record, ReportIdentity identity);
-    // The rows in the order of the computer names; the table is empty after.
-    std::vector<TableRow> TakeRows(const RowDating& dating);
+    // Takes the threads' lists of reports by shard.
+    FleetTable(Inventory& inventory, const RowDating& dating, WorkerPool& pool);
+    std::size_t size() const override { return order_.size(); }
+    void Fill(std::size_t index, TableRow& row) const override;
 
 private:
-    // Fingerprints of the reports of one computer already counted; most
-    // computers have one report, and no vector then.
-    struct Seen {
-        std::uint64_t newest = 0;
-        std::unique_ptr<std::vector<std::uint64_t>> older;
+    // A computer's reports lie together in its shard's list, sorted by
+    // fingerprint and path; these point into it.
+    struct Computer {
+        const StoredReport* newest;
+        const StoredReport* newestFile;  // the last copy of the newest
+        const StoredReport* previous;    // the distinct report before it, if any
+        std::uint32_t reports;           // distinct ones
+        std::uint32_t first;             // the computer's first report in the shard's list
+        const StoredReport* firstSeen;   // the oldest dated one, if any
     };
-    void Share(ReportRecord& record);
-
-    // The row of the computer with this key, or a new row for it.
-    std::pair<std::uint32_t, bool> RowOf(const std::string& key);
-    void Grow();
-
-    // Rows by the hash of their ComputerKey, open addressing: 16 bytes a
-    // computer where a node-based map takes some 70.
-    struct Slot {
-        std::uint64_t hash = 0;
-        std::uint32_t row = 0;  // 0: empty, else the row's index + 1
+    struct Shard {
+        std::vector<const StoredReport*> reports;
+        std::vector<Computer> computers;  // in key order
     };
-    TextPool texts_;
-    std::vector<Slot> slots_;
-    std::vector<TableRow> rows_;
-    std::vector<Seen> seen_;
+    void Gather(Shard& shard, std::size_t index);
+    void Order(WorkerPool& pool);
+
+    const Inventory& inventory_;
+    std::vector<std::unique_ptr<ThreadReads>>& threads_;
+    RowDating dating_;
+    std::vector<Shard> shards_;
+    std::vector<const Computer*> order_;
 };
 
-// One row per report, in the order given (--all).
-class ReportList {
+// One row per report, in path order (--all).
+class ReportList : public TableRows {
 public:
-    void Add(ReportRecord record);
-    std::vector<TableRow> TakeRows(const RowDating& dating);
+    ReportList(const Inventory& inventory, const RowDating& dating);
+    std::size_t size() const override { return reports_.size(); }
+    void Fill(std::size_t index, TableRow& row) const override;
 
 private:
-    std::vector<TableRow> rows_;
+    const Inventory& inventory_;
+    RowDating dating_;
+    std::vector<const StoredReport*> reports_;
 };
 
 }  // namespace inventory

@@ -2,24 +2,24 @@
 
 #include <algorithm>
 #include <atomic>
-#include <memory>
+#include <deque>
+#include <functional>
 #include <set>
-#include <variant>
 
+#include "inventory/computer_key.h"
 #include "inventory/path_text.h"
-#include "inventory/visible_text.h"
-#include "inventory/worker_threads.h"
+#include "inventory/report_parser.h"
 
 namespace inventory {
 namespace fs = std::filesystem;
 
 namespace {
 
-// Enough files per batch that starting the threads costs little against
-// reading them; few enough that the batch's records take little memory.
-constexpr std::size_t kBatchSize = 8192;
-
 using Name = fs::path::string_type;
+
+// Enough files that handing them over costs little against reading them.
+constexpr std::size_t kPieceFiles = 512;
+constexpr std::size_t kChunkReports = 4096;
 
 // Compared in the path's own characters: wide on Windows, where a name the
 // ANSI code page can't hold must not stop the walk. ".txt" alone is a
@@ -36,174 +36,323 @@ bool HasReportExtension(const Name& name) {
     return true;
 }
 
-// The folder's path and its name below the folder given, shared by the
-// files of one listing; paths are made on the reading threads.
-struct Place {
-    fs::path folder;
-    fs::path belowRoot;
+// FNV-1a over every value the table shows but the file name, each with
+// whether it is there; texts end in a byte no value holds.
+class Fingerprint {
+public:
+    Fingerprint& Text(std::string_view text) {
+        for (char c : text) Mix(static_cast<unsigned char>(c));
+        Mix(0x1F);
+        return *this;
+    }
+    template <typename Number>
+    Fingerprint& Figure(bool present, Number figure) {
+        Mix(present ? 1 : 0);
+        auto bits = static_cast<std::uint64_t>(figure);
+        for (int i = 0; i < 8; ++i, bits >>= 8) Mix(static_cast<unsigned char>(bits));
+        return *this;
+    }
+    std::uint64_t value() const { return hash_; }
+
+private:
+    void Mix(unsigned char byte) { hash_ = (hash_ ^ byte) * 0x100000001B3ull; }
+    std::uint64_t hash_ = 0xCBF29CE484222325ull;
 };
 
-struct Candidate {
-    std::shared_ptr<const Place> place;
-    Name name;  // empty: the place's folder is the file itself
-    fs::path Path() const { return name.empty() ? place->folder : place->folder / name; }
-};
-
-struct Report {
-    ParsedReport parsed;
-    ReportIdentity identity;
-};
-
-// A report, or the reason the file is none.
-using Outcome = std::variant<Report, std::string>;
-
-Outcome ReadOne(FileSystem& files, const Candidate& candidate, const fs::path& path) {
-    // A file named by the user is read through a link; one listed is not.
-    const LastLink link = candidate.name.empty() ? LastLink::Followed : LastLink::NotFollowed;
-    const Expected<FileStart> read = files.ReadStart(path, kReportSizeLimit, link);
-    if (!read.ok()) return read.error().reason;
-    const FileStart& start = read.value();
-    if (!start.wholeFile) return "not a report: larger than " + std::to_string(kReportSizeLimit / 1024) + " KiB";
-    auto parsed = ParseReport(start.bytes);
-    if (auto* problem = std::get_if<ReportProblem>(&parsed)) return std::move(problem->what);
-    ParsedReport& report = std::get<ParsedReport>(parsed);
-    report.record.fileName =
-        VisibleText(PathText(candidate.name.empty() ? path.filename() : candidate.place->belowRoot / candidate.name));
-    ReportIdentity identity = IdentityOf(report.record);
-    return Report{std::move(report), std::move(identity)};
+std::uint64_t FingerprintOf(const StoredReport& r) {
+    const std::uint64_t moment = static_cast<std::uint64_t>(r.moment()) * 2 + (r.date.hasTime ? 1 : 0);
+    return Fingerprint()
+        .Text(r.computer.view())
+        .Figure(r.hasDate, moment)
+        .Text(*r.system)
+        .Text(r.ipAddress.view())
+        .Text(*r.processor)
+        .Figure(r.hasClock, r.clockMHz)
+        .Figure(r.clockIsRating, 0)
+        .Figure(r.hasMemory, r.memoryMB)
+        .Figure(r.hasDisk, r.diskDigits)
+        .Figure(r.hasDisk, r.diskExponent)
+        .value();
 }
 
-// Files are read a batch at a time on every thread; while a batch is read,
-// one of the threads hands the batch before it to the sink, so the sink is
-// told everything in path order, one call at a time.
-class Walk {
+std::uint64_t KeyHash(std::string_view key) { return Fingerprint().Text(key).value(); }
+
+// Files of one folder handed from the walk to the readers.
+struct Piece {
+    const Folder* folder = nullptr;
+    std::vector<Name> names;  // an empty name: the folder is the file itself
+};
+
+// Pieces in the order made, taken by whichever reader is free; the walk
+// closes it with one empty turn for each reader. When other threads read,
+// the walk waits while a few pieces wait for them, so that a huge folder's
+// names are never all held at once.
+class PieceQueue {
 public:
-    Walk(FileSystem& files, const ReadOptions& options, InventorySink& sink)
-        : files_(files), options_(options), sink_(sink) {}
-
-    void File(const fs::path& file) {
-        batch_.push_back(Candidate{std::make_shared<const Place>(Place{file, {}}), {}});
-        ++listed_;
-        Read();
+    explicit PieceQueue(bool bounded) : bounded_(bounded) {}
+    void Put(Piece piece) {
+        if (bounded_) room_.Acquire();
+        lock_.Acquire();
+        pieces_.push_back(std::move(piece));
+        lock_.Release();
+        ready_.Release();
     }
-
-    void Folder(const fs::path& folder, const fs::path& belowRoot) {
-        Expected<FolderListing> listed = files_.List(folder);
-        if (!listed.ok()) {
-            Settle();
-            sink_.Skipped(folder, listed.error().reason);
-            return;
+    void Close(unsigned readers) { ready_.Release(readers); }
+    // False once the walk is over and every piece taken.
+    bool Take(Piece& piece) {
+        ready_.Acquire();
+        lock_.Acquire();
+        const bool got = !pieces_.empty();
+        if (got) {
+            piece = std::move(pieces_.front());
+            pieces_.pop_front();
         }
-        FolderListing& listing = listed.value();
-        if (!visited_.insert(listing.identity).second) return;
-        // Names of one folder in the order their paths sort.
-        std::sort(listing.entries.begin(), listing.entries.end(),
-                  [](const FolderEntry& a, const FolderEntry& b) { return a.name < b.name; });
-        const auto place = std::make_shared<const Place>(Place{folder, belowRoot});
-        listed_ += static_cast<std::size_t>(std::count_if(
-            listing.entries.begin(), listing.entries.end(),
-            [](const FolderEntry& e) { return e.kind == ListedKind::File && HasReportExtension(e.name); }));
-        for (FolderEntry& entry : listing.entries) {
-            switch (entry.kind) {
-                case ListedKind::Folder:
-                    if (!options_.recursive) break;
-                    Read();
-                    Folder(folder / entry.name, belowRoot / entry.name);
-                    break;
-                case ListedKind::Unknown:
-                    Settle();
-                    sink_.Skipped(folder / entry.name, "cannot examine: " + listing.problems[entry.name]);
-                    break;
-                case ListedKind::Link:
-                case ListedKind::FileLink:
-                case ListedKind::Other:
-                    if (!HasReportExtension(entry.name)) break;
-                    Settle();
-                    sink_.Skipped(folder / entry.name, entry.kind == ListedKind::Link
-                                                           ? "a link to a folder, not followed"
-                                                       : entry.kind == ListedKind::FileLink ? "a link, not followed"
-                                                                                            : "not a regular file");
-                    break;
-                case ListedKind::File:
-                    if (!HasReportExtension(entry.name)) break;
-                    // Moved, so that a large listing shrinks as it is read.
-                    batch_.push_back(Candidate{place, std::move(entry.name)});
-                    if (batch_.size() == kBatchSize) Read();
-                    break;
-            }
-        }
-        Read();
-    }
-
-    // Everything read so far handed to the sink.
-    void Settle() {
-        Read();
-        Emit(read_);
-        read_ = ReadBatch{};
+        lock_.Release();
+        if (got && bounded_) room_.Release();
+        return got;
     }
 
 private:
-    struct ReadBatch {
-        std::vector<fs::path> paths;
-        std::vector<Outcome> outcomes;
-    };
+    static constexpr unsigned kWaitingPieces = 64;
 
-    void Read() {
-        if (batch_.empty()) return;
-        ReadBatch batch{std::vector<fs::path>(batch_.size()), std::vector<Outcome>(batch_.size())};
-        std::atomic<std::size_t> next{0};
-        std::atomic<bool> emitting{false};
-        auto work = [&] {
-            if (!emitting.exchange(true)) Emit(read_);
-            for (std::size_t i = next++; i < batch_.size(); i = next++) {
-                batch.paths[i] = batch_[i].Path();
-                batch.outcomes[i] = ReadOne(files_, batch_[i], batch.paths[i]);
-            }
-        };
-        RunOnThreads(std::min<std::size_t>(options_.threads, batch_.size()), work);
-        read_ = std::move(batch);
-        batch_.clear();
+    const bool bounded_;
+    Semaphore room_{kWaitingPieces};
+    Semaphore ready_;
+    Semaphore lock_{1};
+    std::deque<Piece> pieces_;
+};
+
+class Reading {
+public:
+    Reading(FileSystem& files, const ReadOptions& options, WorkerPool& pool, ReadProgress* progress,
+            Inventory& inventory)
+        : files_(files),
+          options_(options),
+          pool_(pool),
+          progress_(progress),
+          inventory_(inventory),
+          queue_(pool.size() > 1) {
+        for (unsigned i = 0; i < pool.size(); ++i) inventory.threads.push_back(std::make_unique<ThreadReads>());
     }
 
-    void Emit(ReadBatch& batch) {
-        for (std::size_t i = 0; i < batch.paths.size(); ++i) {
-            if (auto* reason = std::get_if<std::string>(&batch.outcomes[i])) {
-                sink_.Skipped(batch.paths[i], *reason);
-            } else {
-                Report& report = std::get<Report>(batch.outcomes[i]);
-                sink_.Report(
-                    FoundReport{std::move(batch.paths[i]), std::move(report.parsed), std::move(report.identity)});
+    void Run(const std::vector<fs::path>& paths) {
+        pool_.Run([&](unsigned index) {
+            if (index == 0) {
+                Walk(paths, *inventory_.threads[0]);
+                queue_.Close(pool_.size());
             }
-            sink_.Progress(++done_, listed_);
+            ReadPieces(*inventory_.threads[index]);
+        });
+        for (const auto& reads : inventory_.threads) {
+            inventory_.read += reads->reports;
+            inventory_.skipped += reads->skipped;
         }
+    }
+
+private:
+    Folder& AddFolder(std::uint32_t parent, std::uint32_t input, const fs::path& path) {
+        ShareTree& tree = inventory_.tree;
+        Folder folder;
+        folder.index = static_cast<std::uint32_t>(tree.size());
+        folder.parent = parent;
+        folder.input = input;
+        folder.path = path;
+        if (parent != kNoFolder) {
+            const Folder& above = tree[parent];
+            folder.depth = above.depth + 1;
+            folder.name = path.filename().native();
+            folder.belowRoot = above.belowRoot / folder.name;
+            folder.belowRootText = PathText(folder.belowRoot / fs::path());
+        }
+        tree.push_back(std::move(folder));
+        return tree.back();
+    }
+
+    void Walk(const std::vector<fs::path>& paths, ThreadReads& mine) {
+        for (std::uint32_t input = 0; input < paths.size(); ++input) {
+            Folder& root = AddFolder(kNoFolder, input, paths[input]);
+            if (files_.KindOf(paths[input]) == PathKind::Folder) {
+                Visit(root, mine);
+                continue;
+            }
+            root.isFile = true;
+            listed_ += 1;
+            Piece piece{&root, {}};
+            piece.names.emplace_back();
+            queue_.Put(std::move(piece));
+        }
+    }
+
+    // The folder's files go to the readers as the listing comes in; its
+    // subfolders are walked once it is whole. A listing that fails part way
+    // keeps what was handed on and skips the rest of the folder.
+    void Visit(const Folder& folder, ThreadReads& mine) {
+        bool first = true;
+        std::vector<Name> subfolders;
+        Piece piece{&folder, {}};
+        const auto handOn = [&] {
+            listed_ += piece.names.size();
+            queue_.Put(std::move(piece));
+            piece = Piece{&folder, {}};
+        };
+        const Status listed = files_.List(folder.path, [&](FolderListing& listing) {
+            if (first && !visited_.insert(listing.identity).second) return false;
+            first = false;
+            for (FolderEntry& entry : listing.entries) {
+                const NameView name(entry.name);
+                switch (entry.kind) {
+                    case ListedKind::Folder:
+                        if (options_.recursive) subfolders.push_back(std::move(entry.name));
+                        break;
+                    case ListedKind::Unknown:
+                        Say(mine, Kept(mine, folder, name), false, "cannot examine: " + listing.problems[entry.name]);
+                        break;
+                    case ListedKind::Link:
+                    case ListedKind::FileLink:
+                    case ListedKind::Other:
+                        if (!HasReportExtension(entry.name)) break;
+                        Say(mine, Kept(mine, folder, name), false,
+                            entry.kind == ListedKind::Link       ? "a link to a folder, not followed"
+                            : entry.kind == ListedKind::FileLink ? "a link, not followed"
+                                                                 : "not a regular file");
+                        break;
+                    case ListedKind::File:
+                        if (!HasReportExtension(entry.name)) break;
+                        piece.names.push_back(std::move(entry.name));
+                        if (piece.names.size() == kPieceFiles) handOn();
+                        break;
+                }
+            }
+            return true;
+        });
+        if (!piece.names.empty()) handOn();
+        if (!listed.ok()) {
+            Say(mine, PathKey{folder.index, {}}, false, listed.error().reason);
+            return;
+        }
+        // In name order, so that of two paths to one folder the first is read.
+        std::sort(subfolders.begin(), subfolders.end());
+        for (const Name& name : subfolders) {
+            Visit(AddFolder(folder.index, folder.input, folder.path / name), mine);
+        }
+    }
+
+    static PathKey Kept(ThreadReads& mine, const Folder& folder, NameView name) {
+        return PathKey{folder.index, mine.arena.Keep(name).view()};
+    }
+
+    // Whatever is left out counts as skipped, a folder as much as a file.
+    static void Say(ThreadReads& mine, PathKey path, bool warning, std::string text) {
+        mine.messages.push_back(ReadMessage{path, warning, std::move(text)});
+        if (!warning) ++mine.skipped;
+    }
+
+    void ReadPieces(ThreadReads& mine) {
+        Piece piece;
+        while (queue_.Take(piece)) {
+            for (const Name& name : piece.names) {
+                ReadOne(*piece.folder, name, mine);
+                const std::size_t done = ++done_;
+                if (progress_ != nullptr) progress_->Read(done, listed_);
+            }
+        }
+    }
+
+    void ReadOne(const Folder& folder, const Name& name, ThreadReads& mine) {
+        const fs::path path = name.empty() ? folder.path : folder.path / name;
+        // A file named by the user is read through a link; one listed is not.
+        const LastLink link = name.empty() ? LastLink::Followed : LastLink::NotFollowed;
+        const Expected<FileStart> read = files_.ReadStart(path, kReportSizeLimit, link);
+        if (!read.ok()) return Skip(mine, folder, name, read.error().reason);
+        const FileStart& start = read.value();
+        if (!start.wholeFile) {
+            return Skip(mine, folder, name,
+                        "not a report: larger than " + std::to_string(kReportSizeLimit / 1024) + " KiB");
+        }
+        auto parsed = ParseReport(start.bytes);
+        if (auto* problem = std::get_if<ReportProblem>(&parsed)) return Skip(mine, folder, name, problem->what);
+        ParsedReport& report = std::get<ParsedReport>(parsed);
+        const PathKey key = Kept(mine, folder, NameView(name));
+        for (std::string& warning : report.warnings) Say(mine, key, true, std::move(warning));
+        Store(report.record, key, mine);
+    }
+
+    void Skip(ThreadReads& mine, const Folder& folder, const Name& name, std::string reason) {
+        Say(mine, Kept(mine, folder, NameView(name)), false, std::move(reason));
+    }
+
+    static void Store(const ReportRecord& record, const PathKey& path, ThreadReads& mine) {
+        if (mine.reports % kChunkReports == 0) mine.chunks.emplace_back(new StoredReport[kChunkReports]);
+        StoredReport& stored = mine.chunks.back()[mine.reports % kChunkReports];
+        ++mine.reports;
+        stored.computer = mine.arena.Keep(std::string_view(record.computer));
+        const std::string key = ComputerKey(record.computer);
+        stored.key = key == record.computer ? stored.computer : mine.arena.Keep(std::string_view(key));
+        stored.ipAddress = mine.arena.Keep(std::string_view(record.ipAddress));
+        stored.name = mine.arena.Keep(path.name);
+        stored.system = mine.texts.Intern(record.system);
+        stored.processor = mine.texts.Intern(record.processor);
+        stored.clockMHz = record.clockMHz.value_or(0);
+        stored.hasClock = record.clockMHz.has_value();
+        stored.clockIsRating = record.clockIsRating;
+        stored.memoryMB = record.memoryMB.value_or(0);
+        stored.hasMemory = record.memoryMB.has_value();
+        stored.hasDisk = record.diskGB.has_value();
+        stored.diskDigits = record.diskGB ? record.diskGB->digits : 0;
+        stored.diskExponent = record.diskGB ? record.diskGB->exponent : 0;
+        stored.folder = path.folder;
+        stored.hasDate = record.date.has_value();
+        stored.date = record.date.value_or(ReportDate());
+        stored.fingerprint = FingerprintOf(stored);
+        mine.shards[KeyHash(stored.key.view()) % kTableShards].push_back(&stored);
     }
 
     FileSystem& files_;
     const ReadOptions& options_;
-    InventorySink& sink_;
+    WorkerPool& pool_;
+    ReadProgress* progress_;
+    Inventory& inventory_;
+    PieceQueue queue_;
     std::set<FolderIdentity> visited_;
-    std::vector<Candidate> batch_;  // listed, not yet read
-    ReadBatch read_;                // read, not yet handed on
-    std::size_t listed_ = 0;
-    std::size_t done_ = 0;
+    std::atomic<std::size_t> listed_{0};
+    std::atomic<std::size_t> done_{0};
 };
 
 }  // namespace
 
-void ReadInventory(FileSystem& files, const std::vector<fs::path>& paths, const ReadOptions& options,
-                   InventorySink& sink) {
+std::vector<const ReadMessage*> Inventory::MessagesInPathOrder() const {
+    std::vector<const ReadMessage*> messages;
+    for (const auto& reads : threads) {
+        for (const ReadMessage& message : reads->messages) messages.push_back(&message);
+    }
+    // A file's own messages stay in the order it gave them.
+    const PathOrder order(tree);
+    std::stable_sort(messages.begin(), messages.end(),
+                     [&](const ReadMessage* a, const ReadMessage* b) { return order.Less(a->path, b->path); });
+    return messages;
+}
+
+std::vector<const StoredReport*> Inventory::ReportsInPathOrder() const {
+    std::vector<const StoredReport*> reports;
+    reports.reserve(read);
+    for (const auto& reads : threads) {
+        for (std::size_t i = 0; i < reads->reports; ++i)
+            reports.push_back(&reads->chunks[i / kChunkReports][i % kChunkReports]);
+    }
+    const PathOrder order(tree);
+    std::sort(reports.begin(), reports.end(),
+              [&](const StoredReport* a, const StoredReport* b) { return order.Less(a->path(), b->path()); });
+    return reports;
+}
+
+Inventory ReadInventory(FileSystem& files, const std::vector<fs::path>& paths, const ReadOptions& options,
+                        WorkerPool& pool, ReadProgress* progress) {
     std::vector<fs::path> sorted = paths;
     std::sort(sorted.begin(), sorted.end());
     sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
-    Walk walk(files, options, sink);
-    for (const fs::path& path : sorted) {
-        if (files.KindOf(path) == PathKind::Folder) {
-            walk.Folder(path, fs::path());
-        } else {
-            walk.File(path);
-        }
-    }
-    walk.Settle();
+    Inventory inventory;
+    Reading(files, options, pool, progress, inventory).Run(sorted);
+    return inventory;
 }
 
 }  // namespace inventory

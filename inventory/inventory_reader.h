@@ -1,15 +1,19 @@
 #pragma once
-// Walks the folders, reads every report in them in the order of their paths
-// and says what was skipped. Only one folder's listing and a batch of
-// reports are held at a time.
+// Walks the folders on one thread while the others read and parse the files
+// it finds, a few hundred at a time, in whatever order they come; what the
+// run tells and chooses by path is put in path order afterwards (see
+// share_tree.h), so that any number of threads gives the same result.
 #include <cstddef>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "inventory/file_system.h"
-#include "inventory/fleet_table.h"
-#include "inventory/report_parser.h"
+#include "inventory/share_tree.h"
+#include "inventory/stored_report.h"
+#include "inventory/text_arena.h"
+#include "inventory/worker_pool.h"
 
 namespace inventory {
 
@@ -17,33 +21,53 @@ namespace inventory {
 // not read further.
 inline constexpr std::size_t kReportSizeLimit = 64 * 1024;
 
-struct FoundReport {
-    std::filesystem::path path;
-    ParsedReport parsed;  // record.fileName: the path below the folder given
-    ReportIdentity identity;
-};
-
-// Told everything in the order of the paths, one call at a time (not always
-// on the calling thread).
-class InventorySink {
-public:
-    virtual ~InventorySink() = default;
-    virtual void Report(FoundReport&& report) = 0;
-    virtual void Skipped(const std::filesystem::path& path, const std::string& reason) = 0;
-    // After each file: how many were read so far, how many were listed so far
-    // (a folder's files all at once, before any of them is read).
-    virtual void Progress(std::size_t /*done*/, std::size_t /*listed*/) {}
-};
+// Reports go to one of this many parts of the table by the hash of their
+// computer's key, each part made whole on one thread.
+inline constexpr std::size_t kTableShards = 256;
 
 struct ReadOptions {
     bool recursive = false;
-    unsigned threads = 1;  // files read and parsed at once
+};
+
+// Told of the files as they are read, from any thread at any time.
+class ReadProgress {
+public:
+    virtual ~ReadProgress() = default;
+    // done: files read so far; listed: report files found so far.
+    virtual void Read(std::size_t done, std::size_t listed) = 0;
+};
+
+struct ReadMessage {
+    PathKey path;
+    bool warning;      // else the file or folder was skipped
+    std::string text;  // plain English
+};
+
+// What one thread read, kept where it was made until the run ends.
+struct ThreadReads {
+    TextArena arena;
+    TextInterner texts;
+    std::vector<std::unique_ptr<StoredReport[]>> chunks;
+    std::size_t reports = 0;
+    std::vector<std::vector<const StoredReport*>> shards = std::vector<std::vector<const StoredReport*>>(kTableShards);
+    std::vector<ReadMessage> messages;
+    std::size_t skipped = 0;  // files and folders
+};
+
+struct Inventory {
+    ShareTree tree;
+    std::vector<std::unique_ptr<ThreadReads>> threads;  // one per thread of the pool
+    std::size_t read = 0;
+    std::size_t skipped = 0;
+
+    std::vector<const ReadMessage*> MessagesInPathOrder() const;
+    std::vector<const StoredReport*> ReportsInPathOrder() const;
 };
 
 // Each path is a folder, whose files named "*.txt" (in any case) are taken
 // for reports, or a report file itself. A folder reached twice, by two
-// names or through a link, is read once.
-void ReadInventory(FileSystem& files, const std::vector<std::filesystem::path>& paths, const ReadOptions& options,
-                   InventorySink& sink);
+// names or through a link, is read once, where its path comes first.
+Inventory ReadInventory(FileSystem& files, const std::vector<std::filesystem::path>& paths, const ReadOptions& options,
+                        WorkerPool& pool, ReadProgress* progress);
 
 }  // namespace inventory

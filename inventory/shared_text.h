@@ -5,7 +5,6 @@
 #include <ostream>
 #include <string>
 #include <string_view>
-#include <unordered_set>
 
 namespace inventory {
 
@@ -14,6 +13,13 @@ public:
     SharedText() = default;
     SharedText(std::string text) : text_(std::make_shared<const std::string>(std::move(text))) {}
     SharedText(const char* text) : SharedText(std::string(text)) {}
+    // A text kept elsewhere for longer than this one: no count to keep, so
+    // that threads handing it round never touch one counter.
+    static SharedText Kept(const std::string& text) {
+        SharedText shared;
+        shared.text_ = std::shared_ptr<const std::string>(std::shared_ptr<const std::string>(), &text);
+        return shared;
+    }
 
     const std::string& str() const {
         static const std::string empty;
@@ -28,31 +34,7 @@ public:
     friend std::ostream& operator<<(std::ostream& out, const SharedText& text) { return out << text.str(); }
 
 private:
-    friend class TextPool;
     std::shared_ptr<const std::string> text_;
-};
-
-// Hands out one shared copy of each distinct text.
-class TextPool {
-public:
-    void Share(SharedText& text) {
-        if (!text.text_) return;
-        text.text_ = *pool_.insert(text.text_).first;
-    }
-
-private:
-    struct Hash {
-        std::size_t operator()(const std::shared_ptr<const std::string>& text) const {
-            return std::hash<std::string>()(*text);
-        }
-    };
-    struct Equal {
-        bool operator()(const std::shared_ptr<const std::string>& a,
-                        const std::shared_ptr<const std::string>& b) const {
-            return *a == *b;
-        }
-    };
-    std::unordered_set<std::shared_ptr<const std::string>, Hash, Equal> pool_;
 };
 
 }  // namespace inventory

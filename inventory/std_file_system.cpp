@@ -37,12 +37,14 @@ fs::path TemporaryName() {
 // What dead runs left beside the outputs: only names of the tool's own
 // pattern, only regular files that no live run holds, links never followed.
 void RemoveAbandonedTemporaries(const fs::path& folder) {
-    const auto listing = system::ListFolder(folder);
-    if (!listing.ok()) return;
-    for (const FolderEntry& entry : listing.value().entries) {
-        if (entry.kind == ListedKind::File && IsTemporaryName(entry.name))
-            system::RemoveIfAbandoned(folder / entry.name);
-    }
+    // A folder that can't be listed has no temporaries to remove.
+    static_cast<void>(system::ListFolder(folder, [&](FolderListing& piece) {
+        for (const FolderEntry& entry : piece.entries) {
+            if (entry.kind == ListedKind::File && IsTemporaryName(entry.name))
+                system::RemoveIfAbandoned(folder / entry.name);
+        }
+        return true;
+    }));
 }
 
 // Removed unless it was given the target's name, also when the write
@@ -90,7 +92,9 @@ bool IsTemporaryName(const fs::path& name) {
 
 PathKind StdFileSystem::KindOf(const fs::path& path) { return system::KindOf(path); }
 
-Expected<FolderListing> StdFileSystem::List(const fs::path& folder) { return system::ListFolder(folder); }
+Status StdFileSystem::List(const fs::path& folder, const std::function<bool(FolderListing& piece)>& take) {
+    return system::ListFolder(folder, take);
+}
 
 Expected<FileStart> StdFileSystem::ReadStart(const fs::path& file, std::size_t limit, LastLink link) {
     char* const buffer = ThreadReadBuffer(limit + 1);

@@ -10,7 +10,7 @@ namespace inventory {
 class StdFileSystem : public FileSystem {
 public:
     PathKind KindOf(const std::filesystem::path& path) override;
-    Expected<FolderListing> List(const std::filesystem::path& folder) override;
+    Status List(const std::filesystem::path& folder, const std::function<bool(FolderListing& piece)>& take) override;
     Expected<FileStart> ReadStart(const std::filesystem::path& file, std::size_t limit, LastLink link) override;
     Status ReplaceWhole(const std::filesystem::path& file, const std::function<void(std::ostream&)>& write) override;
     bool SameOutput(const std::filesystem::path& a, const std::filesystem::path& b) override;

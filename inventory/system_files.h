@@ -5,6 +5,7 @@
 // above them, in std_file_system.cpp.
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "inventory/error.h"
@@ -43,7 +44,8 @@ void RemoveIfAbandoned(const std::filesystem::path& file);
 // The folder's own record of its names, on the disk.
 Status SyncFolder(const std::filesystem::path& folder);
 
-Expected<FolderListing> ListFolder(const std::filesystem::path& folder);
+// In pieces, as FileSystem::List.
+Status ListFolder(const std::filesystem::path& folder, const std::function<bool(FolderListing& piece)>& take);
 PathKind KindOf(const std::filesystem::path& path);
 // Through links: the thing itself.
 Expected<FolderIdentity> IdentityOf(const std::filesystem::path& path);

@@ -23,6 +23,9 @@ void FileCloser::operator()(File* file) const {
 
 namespace {
 
+// Entries handed on at a time while a folder is listed.
+constexpr std::size_t kListingPiece = 1024;
+
 Error Failed(const fs::path& path, const char* what, int error = errno) {
     return Error{path, std::string(what) + ": " + std::strerror(error)};
 }
@@ -143,7 +146,7 @@ Status SyncFolder(const fs::path& folder) {
     return {};
 }
 
-Expected<FolderListing> ListFolder(const fs::path& folder) {
+Status ListFolder(const fs::path& folder, const std::function<bool(FolderListing& piece)>& take) {
     std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(folder.c_str()), ::closedir);
     if (!dir) return Failed(folder, "cannot list the folder");
     FolderListing listing;
@@ -158,9 +161,15 @@ Expected<FolderListing> ListFolder(const fs::path& folder) {
         const char* name = entry->d_name;
         if (std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0) continue;
         listing.entries.push_back(FolderEntry{name, KindOfEntry(folder, name, entry->d_type, listing)});
+        if (listing.entries.size() == kListingPiece) {
+            if (!take(listing)) return {};
+            listing.entries.clear();
+            listing.problems.clear();
+        }
     }
     if (errno != 0) return Failed(folder, "cannot list the folder");
-    return listing;
+    take(listing);
+    return {};
 }
 
 PathKind KindOf(const fs::path& path) {

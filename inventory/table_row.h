@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "inventory/report_date.h"
 #include "inventory/report_record.h"
@@ -19,6 +20,28 @@ struct TableRow {
     std::shared_ptr<const ReportRecord> previous;  // the distinct report before the newest
     std::optional<std::int32_t> ageDays;           // against --as-of; none without a date
     std::optional<bool> stale;                     // none without --stale or without a date
+};
+
+// The rows in order, each made when asked, so that a table of a million
+// computers is never held as rows.
+class TableRows {
+public:
+    virtual ~TableRows() = default;
+    virtual std::size_t size() const = 0;
+    // Row index into row, reusing the room row has; safe from several
+    // threads at once.
+    virtual void Fill(std::size_t index, TableRow& row) const = 0;
+};
+
+// Rows already made.
+class HeldRows : public TableRows {
+public:
+    explicit HeldRows(const std::vector<TableRow>& rows) : rows_(rows) {}
+    std::size_t size() const override { return rows_.size(); }
+    void Fill(std::size_t index, TableRow& row) const override { row = rows_[index]; }
+
+private:
+    const std::vector<TableRow>& rows_;
 };
 
 }  // namespace inventory

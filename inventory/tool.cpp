@@ -1,7 +1,9 @@
 #include "inventory/tool.h"
 
+#include <algorithm>
 #include <atomic>
 #include <functional>
+#include <memory>
 
 #include "inventory/csv_writer.h"
 #include "inventory/fleet_table.h"
@@ -10,7 +12,7 @@
 #include "inventory/options.h"
 #include "inventory/path_text.h"
 #include "inventory/visible_text.h"
-#include "inventory/worker_threads.h"
+#include "inventory/worker_pool.h"
 
 #ifndef VELMORA_INVENTORY_VERSION
 #error "VELMORA_INVENTORY_VERSION comes from the build"
@@ -33,14 +35,21 @@ std::string Message(const fs::path& path, const std::string& what) {
     return kProgram + std::string(": ") + Shown(path) + ": " + VisibleText(what) + "\n";
 }
 
-class ProgressLine {
+class ProgressLine : public ReadProgress {
 public:
-    explicit ProgressLine(std::ostream& err) : err_(err) {}
-    void Show(std::size_t done, std::size_t total) {
-        if (done % kProgressStep != 0 && !(width_ > 0 && done == total)) return;
-        const std::string line = "Reading reports: " + std::to_string(done) + " of " + std::to_string(total);
-        err_ << '\r' << line << std::flush;
-        width_ = line.size();
+    ProgressLine(std::ostream& err, bool shown) : err_(err), shown_(shown) {}
+    // From any thread: the one that finishes a step shows it, unless a
+    // later step was shown already.
+    void Read(std::size_t done, std::size_t listed) override {
+        if (!shown_ || (done % kProgressStep != 0 && !(width_ > 0 && done == listed))) return;
+        while (showing_.test_and_set(std::memory_order_acquire)) {}
+        if (done > shownDone_) {
+            const std::string line = "Reading reports: " + std::to_string(done) + " of " + std::to_string(listed);
+            err_ << '\r' << line << std::flush;
+            width_ = line.size();
+            shownDone_ = done;
+        }
+        showing_.clear(std::memory_order_release);
     }
     // Blanks rather than an escape sequence: older Windows consoles print those.
     void Clear() {
@@ -50,55 +59,19 @@ public:
 
 private:
     std::ostream& err_;
-    std::size_t width_ = 0;
+    const bool shown_;
+    std::atomic_flag showing_ = ATOMIC_FLAG_INIT;
+    std::size_t shownDone_ = 0;
+    std::atomic<std::size_t> width_{0};
 };
 
-// Gathers the rows and tells the user, as they come, what was left out.
-class TableSink : public InventorySink {
-public:
-    TableSink(const Options& options, Console console) : options_(options), console_(console), progress_(console.err) {}
-
-    void Report(FoundReport&& report) override {
-        for (const std::string& warning : report.parsed.warnings) Say(report.path, "warning: " + warning);
-        ++read_;
-        if (options_.allReports) {
-            list_.Add(std::move(report.parsed.record));
-        } else {
-            fleet_.Add(std::move(report.parsed.record), std::move(report.identity));
-        }
+// What was left out or read past, in path order.
+void TellMessages(const Inventory& inventory, std::ostream& err) {
+    for (const ReadMessage* message : inventory.MessagesInPathOrder()) {
+        err << Message(FullPath(inventory.tree, message->path),
+                       (message->warning ? "warning: " : "skipped: ") + message->text);
     }
-    void Skipped(const fs::path& path, const std::string& reason) override {
-        Say(path, "skipped: " + reason);
-        ++skipped_;
-    }
-    void Progress(std::size_t done, std::size_t listed) override {
-        // The first folder's files are listed before any is read: as many
-        // computers as that are likely, and the table grows in one step.
-        if (done == 1 && !options_.allReports) fleet_.Reserve(listed);
-        if (console_.errIsTerminal) progress_.Show(done, listed);
-    }
-
-    std::vector<TableRow> TakeRows(const RowDating& dating) {
-        progress_.Clear();
-        return options_.allReports ? list_.TakeRows(dating) : fleet_.TakeRows(dating);
-    }
-    std::size_t read() const { return read_; }
-    std::size_t skipped() const { return skipped_; }
-
-private:
-    void Say(const fs::path& path, const std::string& what) {
-        progress_.Clear();
-        console_.err << Message(path, what);
-    }
-
-    const Options& options_;
-    Console console_;
-    ProgressLine progress_;
-    FleetTable fleet_;
-    ReportList list_;
-    std::size_t read_ = 0;
-    std::size_t skipped_ = 0;
-};
+}
 
 struct Output {
     fs::path file;
@@ -106,15 +79,48 @@ struct Output {
     Status written;
 };
 
-// Both files at once: the page is made on one thread while the CSV's rows
-// are made on the others.
-void WriteAll(FileSystem& files, std::vector<Output>& outputs) {
+// The page points into rows held whole: made on every thread, only when the
+// page is asked for.
+std::vector<TableRow> HeldRowsOf(const TableRows& rows, WorkerPool& pool) {
+    std::vector<TableRow> held(rows.size());
     std::atomic<std::size_t> next{0};
-    RunOnThreads(outputs.size(), [&] {
-        for (std::size_t i = next++; i < outputs.size(); i = next++) {
-            outputs[i].written = files.ReplaceWhole(outputs[i].file, outputs[i].write);
+    constexpr std::size_t kRowsAtOnce = 4096;
+    pool.Run([&](unsigned) {
+        for (std::size_t first = next.fetch_add(kRowsAtOnce); first < held.size();
+             first = next.fetch_add(kRowsAtOnce)) {
+            for (std::size_t i = first; i < std::min(held.size(), first + kRowsAtOnce); ++i) rows.Fill(i, held[i]);
         }
     });
+    return held;
+}
+
+// Both files at once: each file is written on a thread of its own, and the
+// CSV's rows are made on every thread that has no file to write.
+bool WriteAll(FileSystem& files, const TableRows& rows, const Options& options, WorkerPool& pool, std::ostream& err) {
+    CsvWriting csv(rows, options.csvFlavour);
+    const std::vector<TableRow> held = options.htmlFile ? HeldRowsOf(rows, pool) : std::vector<TableRow>();
+    std::vector<Output> outputs;
+    if (options.csvFile) {
+        outputs.push_back(Output{*options.csvFile, [&](std::ostream& out) { csv.Write(out); }, {}});
+    }
+    if (options.htmlFile) {
+        outputs.push_back(Output{*options.htmlFile, [&](std::ostream& out) { WriteHtml(out, held); }, {}});
+    }
+    std::atomic<std::size_t> next{0};
+    pool.Run([&](unsigned) {
+        for (std::size_t i = next++; i < outputs.size(); i = next++) {
+            outputs[i].written = files.ReplaceWhole(outputs[i].file, outputs[i].write);
+            if (options.csvFile && i == 0) csv.Abandon();
+        }
+        if (options.csvFile) csv.Format();
+    });
+    bool written = true;
+    for (const Output& output : outputs) {
+        if (output.written.ok()) continue;
+        err << Message(output.written.error().path, "not written: " + output.written.error().reason);
+        written = false;
+    }
+    return written;
 }
 
 int RejectCommandLine(Console console, const Error& error) {
@@ -147,32 +153,25 @@ int RunInventory(const std::vector<std::string>& arguments, FileSystem& files, C
         return RejectCommandLine(console, Error{{}, "--csv and --html name the same file"});
     }
 
-    TableSink sink(options, console);
+    WorkerPool pool(host.threads);
+    ProgressLine progress(console.err, console.errIsTerminal);
     ReadOptions readOptions;
     readOptions.recursive = options.recursive;
-    readOptions.threads = host.threads;
-    ReadInventory(files, options.inputs, readOptions, sink);
-    const std::vector<TableRow> rows = sink.TakeRows(RowDating{options.asOf.value_or(host.today), options.staleDays});
+    Inventory inventory = ReadInventory(files, options.inputs, readOptions, pool, &progress);
+    progress.Clear();
+    TellMessages(inventory, console.err);
 
-    std::vector<Output> outputs;
-    const unsigned csvThreads = host.threads > 1 ? host.threads - 1 : 1;
-    if (options.csvFile) {
-        outputs.push_back(Output{
-            *options.csvFile, [&](std::ostream& out) { WriteCsv(out, rows, options.csvFlavour, csvThreads); }, {}});
+    const RowDating dating{options.asOf.value_or(host.today), options.staleDays};
+    std::unique_ptr<TableRows> rows;
+    if (options.allReports) {
+        rows = std::make_unique<ReportList>(inventory, dating);
+    } else {
+        rows = std::make_unique<FleetTable>(inventory, dating, pool);
     }
-    if (options.htmlFile) {
-        outputs.push_back(Output{*options.htmlFile, [&](std::ostream& out) { WriteHtml(out, rows); }, {}});
-    }
-    WriteAll(files, outputs);
-    bool written = true;
-    for (const Output& output : outputs) {
-        if (output.written.ok()) continue;
-        console.err << Message(output.written.error().path, "not written: " + output.written.error().reason);
-        written = false;
-    }
-    console.out << sink.read() << " report(s) read, " << sink.skipped() << " skipped\n";
+    const bool written = WriteAll(files, *rows, options, pool, console.err);
+    console.out << inventory.read << " report(s) read, " << inventory.skipped << " skipped\n";
     if (!written) return kUsageOrOutputError;
-    return sink.skipped() == 0 ? kAllRead : kSomeSkipped;
+    return inventory.skipped == 0 ? kAllRead : kSomeSkipped;
 }
 
 }  // namespace inventory

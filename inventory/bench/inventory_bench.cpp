@@ -1,20 +1,29 @@
-// Times velmora-inventory over a share of generated reports against cat, a
-// read loop on one thread and a read loop on as many threads as the tool
-// uses, over the same files; prints the tool's peak memory too. Prints
-// figures; passes or fails nothing.
-//   velmora-inventory-bench [REPORTS [COMPUTERS]]   (default 100000 100000)
+// Times velmora-inventory over shares of generated reports against a read
+// loop (list the tree, open, read and close every file) on one thread and
+// on as many threads as the tool uses, over the same files; prints the
+// tool's peak memory too. Prints figures; passes or fails nothing.
+//   velmora-inventory-bench [--cold] [REPORTS:COMPUTERS ...]
+// Without sets: 100000:100000, 100000:1000 (100 folders), 1000000:1000000.
+// --cold also times the many-thread loop and the tool with the page cache
+// dropped before each round (root only).
 #include <dirent.h>
 #include <fcntl.h>
 #include <stdlib.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstdio>
+#include <cstring>
+#include <deque>
 #include <filesystem>
+#include <fstream>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -30,51 +39,102 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-constexpr int kRounds = 3;
+constexpr int kRounds = 5;
+constexpr int kColdRounds = 3;  // each reads every file from the disk
 
-template <typename Work>
-double BestSeconds(Work work) {
-    double best = 1e9;
-    for (int round = 0; round < kRounds; ++round) {
-        const auto start = Clock::now();
-        work();
-        best = std::min(best, std::chrono::duration<double>(Clock::now() - start).count());
-    }
-    return best;
+double Median(std::vector<double> figures) {
+    std::sort(figures.begin(), figures.end());
+    return figures[figures.size() / 2];
 }
 
-// Every report's path, listed once before the loops are timed.
-std::vector<std::string> ReportPaths(const fs::path& root) {
-    std::vector<std::string> paths;
-    for (const auto& entry : fs::recursive_directory_iterator(root)) {
-        if (entry.path().extension() == ".txt") paths.push_back(entry.path().string());
-    }
-    return paths;
+bool DropCaches() {
+    ::sync();
+    std::ofstream drop("/proc/sys/vm/drop_caches");
+    drop << "3\n";
+    drop.flush();
+    return static_cast<bool>(drop);
 }
 
-// Listing each folder and reading each file whole: what any reader must do.
-std::size_t ReadLoop(const std::vector<std::string>& paths, unsigned threads) {
-    std::atomic<std::size_t> next{0}, bytes{0};
-    auto work = [&] {
-        char buffer[64 * 1024];
-        std::size_t mine = 0;
-        for (std::size_t i = next++; i < paths.size(); i = next++) {
-            const int fd = ::open(paths[i].c_str(), O_RDONLY | O_CLOEXEC);
-            if (fd < 0) continue;
-            for (ssize_t got; (got = ::read(fd, buffer, sizeof buffer)) > 0;) mine += static_cast<std::size_t>(got);
-            ::close(fd);
+// Paths handed from the thread that lists to the threads that read, a few
+// hundred at a time, as the tool does.
+class PathQueue {
+public:
+    void Put(std::vector<std::string> paths) {
+        const std::lock_guard<std::mutex> hold(lock_);
+        pieces_.push_back(std::move(paths));
+        ready_.notify_one();
+    }
+    void Close() {
+        const std::lock_guard<std::mutex> hold(lock_);
+        closed_ = true;
+        ready_.notify_all();
+    }
+    bool Take(std::vector<std::string>& paths) {
+        std::unique_lock<std::mutex> hold(lock_);
+        ready_.wait(hold, [&] { return closed_ || !pieces_.empty(); });
+        if (pieces_.empty()) return false;
+        paths = std::move(pieces_.front());
+        pieces_.pop_front();
+        return true;
+    }
+
+private:
+    std::mutex lock_;
+    std::condition_variable ready_;
+    std::deque<std::vector<std::string>> pieces_;
+    bool closed_ = false;
+};
+
+void List(const std::string& folder, std::vector<std::string>& piece, PathQueue& queue) {
+    DIR* dir = ::opendir(folder.c_str());
+    if (dir == nullptr) return;
+    std::vector<std::string> subfolders;
+    while (const dirent* entry = ::readdir(dir)) {
+        const char* name = entry->d_name;
+        if (entry->d_type == DT_DIR) {
+            if (std::strcmp(name, ".") != 0 && std::strcmp(name, "..") != 0) subfolders.push_back(folder + "/" + name);
+            continue;
         }
-        bytes += mine;
+        const std::size_t length = std::strlen(name);
+        if (length <= 4 || std::strcmp(name + length - 4, ".txt") != 0) continue;
+        piece.push_back(folder + "/" + name);
+        if (piece.size() == 512) {
+            queue.Put(std::move(piece));
+            piece.clear();
+        }
+    }
+    ::closedir(dir);
+    for (const std::string& subfolder : subfolders) List(subfolder, piece, queue);
+}
+
+// What any reader must do: list the tree and read each file whole.
+void ReadLoop(const fs::path& root, unsigned threads) {
+    PathQueue queue;
+    auto read = [&] {
+        char buffer[64 * 1024];
+        std::vector<std::string> paths;
+        while (queue.Take(paths)) {
+            for (const std::string& path : paths) {
+                const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+                if (fd < 0) continue;
+                while (::read(fd, buffer, sizeof buffer) > 0) {}
+                ::close(fd);
+            }
+        }
     };
-    std::vector<std::thread> pool;
-    for (unsigned t = 1; t < threads; ++t) pool.emplace_back(work);
-    work();
-    for (std::thread& thread : pool) thread.join();
-    return bytes;
+    std::vector<std::thread> readers;
+    for (unsigned t = 1; t < threads; ++t) readers.emplace_back(read);
+    std::vector<std::string> piece;
+    List(root.string(), piece, queue);
+    queue.Put(std::move(piece));
+    queue.Close();
+    read();
+    for (std::thread& reader : readers) reader.join();
 }
 
 struct ChildRun {
     int status = -1;
+    double seconds = 0;
     long peakKiB = 0;
 };
 
@@ -82,6 +142,7 @@ ChildRun Run(const std::vector<std::string>& arguments) {
     std::vector<char*> argv;
     for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
+    const auto start = Clock::now();
     const pid_t child = fork();
     if (child == 0) {
         const int null = ::open("/dev/null", O_WRONLY);
@@ -97,63 +158,125 @@ ChildRun Run(const std::vector<std::string>& arguments) {
         run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
         run.peakKiB = usage.ru_maxrss;
     }
+    run.seconds = std::chrono::duration<double>(Clock::now() - start).count();
     return run;
+}
+
+struct Timed {
+    double seconds = 0;
+    long peakKiB = 0;
+    int status = 0;
+};
+
+template <typename Work>
+Timed Rounds(bool cold, Work work) {
+    std::vector<double> seconds;
+    Timed timed;
+    for (int round = 0; round < (cold ? kColdRounds : kRounds); ++round) {
+        // Nothing of the last round's writing is left for this one to wait for.
+        if (cold) {
+            DropCaches();
+        } else {
+            ::sync();
+        }
+        const Timed one = work();
+        seconds.push_back(one.seconds);
+        timed.peakKiB = std::max(timed.peakKiB, one.peakKiB);
+        timed.status = std::max(timed.status, one.status);
+    }
+    timed.seconds = Median(seconds);
+    return timed;
+}
+
+Timed LoopTimed(const fs::path& root, unsigned threads) {
+    const auto start = Clock::now();
+    ReadLoop(root, threads);
+    return Timed{std::chrono::duration<double>(Clock::now() - start).count(), 0, 0};
+}
+
+Timed ToolTimed(const std::vector<std::string>& arguments) {
+    const ChildRun run = Run(arguments);
+    return Timed{run.seconds, run.peakKiB, run.status};
+}
+
+void Line(const char* what, const Timed& timed, double baseline) {
+    std::printf("  %-34s %7.3f s  %5.2fx", what, timed.seconds, timed.seconds / baseline);
+    if (timed.peakKiB > 0) std::printf("  peak %6.1f MB  exit %d", timed.peakKiB / 1024.0, timed.status);
+    std::printf("\n");
+}
+
+void Measure(const fs::path& work, std::size_t count, std::size_t computers, bool cold) {
+    const fs::path reports = work / "reports";
+    fs::remove_all(reports);
+    fs::create_directory(reports);
+    const auto start = Clock::now();
+    inventory::samples::WriteSampleHistory(reports, count, computers);
+    ::sync();  // so that the disk is not busy writing the reports while they are timed
+    const std::size_t folders = (count + computers - 1) / computers;
+    std::printf("\n%zu reports of %zu computers in %zu folder(s) (made in %.1f s)\n", count, computers, folders,
+                std::chrono::duration<double>(Clock::now() - start).count());
+
+    const unsigned threads = std::max(1u, std::thread::hardware_concurrency());
+    const std::string csv = (work / "inventory.csv").string();
+    const std::string html = (work / "inventory.html").string();
+    const std::vector<std::string> both = {
+        VELMORA_INVENTORY_PROGRAM, "-r", "--as-of", "2027-01-01", "--csv", csv, "--html", html, reports.string()};
+    const std::vector<std::string> csvOnly = {VELMORA_INVENTORY_PROGRAM, "-r", "--as-of", "2027-01-01", "--csv", csv,
+                                              reports.string()};
+
+    LoopTimed(reports, threads);  // the files in the page cache
+    const Timed one = Rounds(false, [&] { return LoopTimed(reports, 1); });
+    const Timed many = Rounds(false, [&] { return LoopTimed(reports, threads); });
+    const Timed toolCsv = Rounds(false, [&] { return ToolTimed(csvOnly); });
+    const Timed toolBoth = Rounds(false, [&] { return ToolTimed(both); });
+    std::printf(" warm cache, %u threads, median of %d rounds:\n", threads, kRounds);
+    Line("read loop, 1 thread", one, many.seconds);
+    Line("read loop, many threads (baseline)", many, many.seconds);
+    Line("velmora-inventory --csv", toolCsv, many.seconds);
+    Line("velmora-inventory --csv --html", toolBoth, many.seconds);
+    std::printf("  CSV %.1f MB, page %.1f MB\n", fs::file_size(csv) / 1e6, fs::file_size(html) / 1e6);
+    if (!cold) return;
+    if (!DropCaches()) {
+        std::printf(" cold cache: not measured, the page cache could not be dropped (root only)\n");
+        return;
+    }
+    const Timed coldMany = Rounds(true, [&] { return LoopTimed(reports, threads); });
+    const Timed coldCsv = Rounds(true, [&] { return ToolTimed(csvOnly); });
+    const Timed coldBoth = Rounds(true, [&] { return ToolTimed(both); });
+    std::printf(" cold cache (dropped before each round), median of %d rounds:\n", kColdRounds);
+    Line("read loop, many threads (baseline)", coldMany, coldMany.seconds);
+    Line("velmora-inventory --csv", coldCsv, coldMany.seconds);
+    Line("velmora-inventory --csv --html", coldBoth, coldMany.seconds);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::size_t count = argc > 1 ? std::stoul(argv[1]) : 100000;
-    const std::size_t computers = argc > 2 ? std::stoul(argv[2]) : count;
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);  // each set's figures as they come
+    bool cold = false;
+    std::vector<std::pair<std::size_t, std::size_t>> sets;
+    for (int i = 1; i < argc; ++i) {
+        const std::string argument = argv[i];
+        if (argument == "--cold") {
+            cold = true;
+            continue;
+        }
+        const std::size_t colon = argument.find(':');
+        if (colon == std::string::npos) {
+            std::fprintf(stderr, "usage: velmora-inventory-bench [--cold] [REPORTS:COMPUTERS ...]\n");
+            return 2;
+        }
+        sets.emplace_back(std::stoul(argument.substr(0, colon)), std::stoul(argument.substr(colon + 1)));
+    }
+    if (sets.empty()) sets = {{100000, 100000}, {100000, 1000}, {1000000, 1000000}};
+
     std::string pattern = (fs::temp_directory_path() / "velmora-inventory-bench-XXXXXX").string();
     if (mkdtemp(&pattern[0]) == nullptr) {
         std::perror("mkdtemp");
         return 1;
     }
-    const fs::path root = pattern;
-    const fs::path reports = root / "reports";
-    fs::create_directory(reports);
-
-    auto start = Clock::now();
-    inventory::samples::WriteSampleHistory(reports, count, computers);
-    std::printf("generated %zu reports of %zu computers in %.2f s\n", count, computers,
-                std::chrono::duration<double>(Clock::now() - start).count());
-
-    const unsigned threads = std::max(1u, std::thread::hardware_concurrency());
-    const std::vector<std::string> paths = ReportPaths(reports);
-    const std::string cat = "find '" + reports.string() + "' -name '*.txt' -print0 | xargs -0 cat > /dev/null";
-    const double catSeconds = BestSeconds([&] {
-        if (std::system(cat.c_str()) != 0) std::fprintf(stderr, "cat failed\n");
-    });
-    const double oneSeconds = BestSeconds([&] { ReadLoop(paths, 1); });
-    const double manySeconds = BestSeconds([&] { ReadLoop(paths, threads); });
-
-    const std::vector<std::string> arguments = {VELMORA_INVENTORY_PROGRAM,
-                                                "-r",
-                                                "--as-of",
-                                                "2027-01-01",
-                                                "--csv",
-                                                (root / "inventory.csv").string(),
-                                                "--html",
-                                                (root / "inventory.html").string(),
-                                                reports.string()};
-    ChildRun run;
-    long peakKiB = 0;
-    const double toolSeconds = BestSeconds([&] {
-        run = Run(arguments);
-        peakKiB = std::max(peakKiB, run.peakKiB);
-    });
-
-    std::printf("best of %d rounds, warm cache, %u threads:\n", kRounds, threads);
-    std::printf("  cat over the files               %8.3f s  %5.2fx\n", catSeconds, catSeconds / manySeconds);
-    std::printf("  read loop, 1 thread              %8.3f s  %5.2fx\n", oneSeconds, oneSeconds / manySeconds);
-    std::printf("  read loop, %2u threads (baseline) %8.3f s  %5.2fx\n", threads, manySeconds, 1.0);
-    std::printf("  velmora-inventory -r, both files %8.3f s  %5.2fx (exit status %d)\n", toolSeconds,
-                toolSeconds / manySeconds, run.status);
-    std::printf("  peak memory of velmora-inventory %8.1f MB\n", peakKiB / 1024.0);
-    std::printf("  CSV %.1f MB, HTML %.1f MB\n", fs::file_size(root / "inventory.csv") / 1e6,
-                fs::file_size(root / "inventory.html") / 1e6);
-
-    fs::remove_all(root);
+    const fs::path work = pattern;
+    for (const auto& [count, computers] : sets) Measure(work, count, computers, cold);
+    fs::remove_all(work);
     return 0;
 }

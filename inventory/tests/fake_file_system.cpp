@@ -66,7 +66,7 @@ PathKind FakeFileSystem::KindOf(const fs::path& path) {
     return it->second.kind == ListedKind::Folder ? PathKind::Folder : PathKind::File;
 }
 
-Expected<FolderListing> FakeFileSystem::List(const fs::path& folder) {
+Status FakeFileSystem::List(const fs::path& folder, const std::function<bool(FolderListing& piece)>& take) {
     if (const auto failure = listFailures_.find(folder); failure != listFailures_.end()) {
         return Error{folder, failure->second};
     }
@@ -82,9 +82,15 @@ Expected<FolderListing> FakeFileSystem::List(const fs::path& folder) {
             listing.entries.push_back({it->first.filename().native(), it->second.kind});
             if (it->second.kind == ListedKind::Unknown)
                 listing.problems[it->first.filename().native()] = it->second.problem;
+            if (listing.entries.size() == 3) {
+                if (!take(listing)) return {};
+                listing.entries.clear();
+                listing.problems.clear();
+            }
         }
     }
-    return listing;
+    take(listing);
+    return {};
 }
 
 Expected<FileStart> FakeFileSystem::ReadStart(const fs::path& file, std::size_t limit, LastLink link) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
+#include <mutex>
 #include <utility>
 
 #include "fake_file_system.h"
@@ -21,44 +24,54 @@ std::string ReportOf(const std::string& computer) {
     return inventory::testing::Joined(lines);
 }
 
-// Everything the reader said, in the order it said it.
-struct Inventory : inventory::InventorySink {
+// Everything the reader said, in path order.
+struct Told : inventory::ReadProgress {
     std::vector<inventory::ReportRecord> records;
     std::vector<std::pair<std::filesystem::path, std::string>> skipped;
     std::vector<std::string> warnings;
-    std::vector<std::pair<std::size_t, std::size_t>> progress;
+    std::mutex telling;
+    std::vector<std::pair<std::size_t, std::size_t>> progress;  // as told, from any thread
 
-    void Report(inventory::FoundReport&& report) override {
-        for (const auto& warning : report.parsed.warnings)
-            warnings.push_back(report.path.generic_string() + ": " + warning);
-        records.push_back(std::move(report.parsed.record));
+    void Read(std::size_t done, std::size_t listed) override {
+        const std::lock_guard<std::mutex> hold(telling);
+        progress.emplace_back(done, listed);
     }
-    void Skipped(const std::filesystem::path& path, const std::string& reason) override {
-        skipped.emplace_back(path, reason);
-    }
-    void Progress(std::size_t done, std::size_t listed) override { progress.emplace_back(done, listed); }
 };
 
-std::vector<std::string> Computers(const Inventory& inventory) {
+std::vector<std::string> Computers(const Told& inventory) {
     std::vector<std::string> names;
     for (const auto& record : inventory.records) names.push_back(record.computer + " " + record.fileName);
     return names;
 }
 
-std::vector<std::pair<std::string, std::string>> Skipped(const Inventory& inventory) {
+std::vector<std::pair<std::string, std::string>> Skipped(const Told& inventory) {
     std::vector<std::pair<std::string, std::string>> skipped;
     for (const auto& [path, reason] : inventory.skipped) skipped.emplace_back(path.generic_string(), reason);
     return skipped;
 }
 
-Inventory Read(FakeFileSystem& files, std::vector<std::filesystem::path> folders, bool recursive = false,
-               unsigned threads = 1) {
+std::unique_ptr<Told> Read(FakeFileSystem& files, std::vector<std::filesystem::path> folders, bool recursive = false,
+                           unsigned threads = 1) {
     ReadOptions options;
     options.recursive = recursive;
-    options.threads = threads;
-    Inventory inventory;
-    ReadInventory(files, folders, options, inventory);
-    return inventory;
+    auto told = std::make_unique<Told>();
+    inventory::WorkerPool pool(threads);
+    const inventory::Inventory read = ReadInventory(files, folders, options, pool, told.get());
+    for (const inventory::StoredReport* report : read.ReportsInPathOrder()) {
+        inventory::ReportRecord record;
+        inventory::FillRecord(*report, record);
+        inventory::FileNameText(read.tree, report->path(), record.fileName);
+        told->records.push_back(record);
+    }
+    for (const inventory::ReadMessage* message : read.MessagesInPathOrder()) {
+        const std::filesystem::path path = inventory::FullPath(read.tree, message->path);
+        if (message->warning) {
+            told->warnings.push_back(path.generic_string() + ": " + message->text);
+        } else {
+            told->skipped.emplace_back(path, message->text);
+        }
+    }
+    return told;
 }
 
 TEST(InventoryReader, ReadsTheReportsOfAFolderInNameOrder) {
@@ -69,10 +82,10 @@ TEST(InventoryReader, ReadsTheReportsOfAFolderInNameOrder) {
     files.AddFile("share/notes.doc", "not even looked at");
     files.AddFile("share/PC9_inv.txt.bak", ReportOf("OLD"));
     files.AddFile("share/old/PC1_inv.txt", ReportOf("PC1"));
-    const Inventory inventory = Read(files, {"share"});
-    EXPECT_EQ(Computers(inventory),
+    const auto inventory = Read(files, {"share"});
+    EXPECT_EQ(Computers(*inventory),
               (std::vector<std::string>{"ACC ACC_inv.Txt", "PC10 PC10_inv.TXT", "PC9 PC9_inv.txt"}));
-    EXPECT_TRUE(inventory.skipped.empty());
+    EXPECT_TRUE(inventory->skipped.empty());
     EXPECT_EQ(files.ReadCount(), 3u);
 }
 
@@ -83,13 +96,13 @@ TEST(InventoryReader, GoesIntoSubfoldersOnlyWhenAsked) {
     files.AddFile("share/2026/dec/PC3_inv.txt", ReportOf("PC3"));
     files.AddFolder("share/locked");
     files.FailListing("share/locked", "cannot list the folder: Permission denied");
-    EXPECT_EQ(Computers(Read(files, {"share"})), (std::vector<std::string>{"PC1 PC1_inv.txt"}));
+    EXPECT_EQ(Computers(*Read(files, {"share"})), (std::vector<std::string>{"PC1 PC1_inv.txt"}));
 
-    const Inventory inventory = Read(files, {"share"}, true);
-    EXPECT_EQ(Computers(inventory),
+    const auto inventory = Read(files, {"share"}, true);
+    EXPECT_EQ(Computers(*inventory),
               (std::vector<std::string>{"PC2 2026/PC2_inv.txt", "PC3 2026/dec/PC3_inv.txt", "PC1 PC1_inv.txt"}));
-    EXPECT_EQ(Skipped(inventory), (std::vector<std::pair<std::string, std::string>>{
-                                      {"share/locked", "cannot list the folder: Permission denied"}}));
+    EXPECT_EQ(Skipped(*inventory), (std::vector<std::pair<std::string, std::string>>{
+                                       {"share/locked", "cannot list the folder: Permission denied"}}));
 }
 
 TEST(InventoryReader, SkipsEachBadFileWithItsReasonAndKeepsTheRest) {
@@ -108,16 +121,16 @@ TEST(InventoryReader, SkipsEachBadFileWithItsReasonAndKeepsTheRest) {
     files.AddOther("share/g_pipe.txt");
     files.AddFile("share/h_good.txt", ReportOf("ALSO"));
 
-    const Inventory inventory = Read(files, {"share"});
-    EXPECT_EQ(Computers(inventory), (std::vector<std::string>{"GOOD a_good.txt", "ALSO h_good.txt"}));
-    EXPECT_EQ(Skipped(inventory), (std::vector<std::pair<std::string, std::string>>{
-                                      {"share/b_readme.txt", "not a report"},
-                                      {"share/c_cut.txt", "truncated report: 7 of 10 lines"},
-                                      {"share/d_damaged.txt", "damaged report: line 8 is not the memory line"},
-                                      {"share/e_locked.txt", "cannot open: Permission denied"},
-                                      {"share/f_huge.txt", "not a report: larger than 64 KiB"},
-                                      {"share/g_pipe.txt", "not a regular file"},
-                                  }));
+    const auto inventory = Read(files, {"share"});
+    EXPECT_EQ(Computers(*inventory), (std::vector<std::string>{"GOOD a_good.txt", "ALSO h_good.txt"}));
+    EXPECT_EQ(Skipped(*inventory), (std::vector<std::pair<std::string, std::string>>{
+                                       {"share/b_readme.txt", "not a report"},
+                                       {"share/c_cut.txt", "truncated report: 7 of 10 lines"},
+                                       {"share/d_damaged.txt", "damaged report: line 8 is not the memory line"},
+                                       {"share/e_locked.txt", "cannot open: Permission denied"},
+                                       {"share/f_huge.txt", "not a report: larger than 64 KiB"},
+                                       {"share/g_pipe.txt", "not a regular file"},
+                                   }));
 }
 
 TEST(InventoryReader, ReadsAFolderNamedTwiceOrReachedThroughALinkOnce) {
@@ -127,10 +140,11 @@ TEST(InventoryReader, ReadsAFolderNamedTwiceOrReachedThroughALinkOnce) {
     files.AddFolderLink("share/sub/loop", "share");
     files.AddFile("other/PC3_inv.txt", ReportOf("PC3"));
     files.AddFolderLink("other/elsewhere", "share");
-    EXPECT_EQ(Read(files, {"share", "other", "share", "./share"}).records.size(), 2u);
-    const Inventory deep = Read(files, {"share", "other", "share/sub", "other/elsewhere"}, true);
-    EXPECT_EQ(Computers(deep), (std::vector<std::string>{"PC3 PC3_inv.txt", "PC1 PC1_inv.txt", "PC2 sub/PC2_inv.txt"}));
-    EXPECT_TRUE(deep.skipped.empty());
+    EXPECT_EQ(Read(files, {"share", "other", "share", "./share"})->records.size(), 2u);
+    const auto deep = Read(files, {"share", "other", "share/sub", "other/elsewhere"}, true);
+    EXPECT_EQ(Computers(*deep),
+              (std::vector<std::string>{"PC3 PC3_inv.txt", "PC1 PC1_inv.txt", "PC2 sub/PC2_inv.txt"}));
+    EXPECT_TRUE(deep->skipped.empty());
 }
 
 TEST(InventoryReader, ListsWhatItCantExamineAndLinksNamedLikeReports) {
@@ -142,12 +156,12 @@ TEST(InventoryReader, ListsWhatItCantExamineAndLinksNamedLikeReports) {
     files.AddFile("elsewhere/PC2_inv.txt", ReportOf("PC2"));
     files.AddFileLink("share/PC2_inv.txt", "elsewhere/PC2_inv.txt");
     files.AddFileLink("share/not-a-report-name", "elsewhere/PC2_inv.txt");
-    const Inventory inventory = Read(files, {"share"}, true);
-    EXPECT_EQ(Skipped(inventory), (std::vector<std::pair<std::string, std::string>>{
-                                      {"share/PC2_inv.txt", "a link, not followed"},
-                                      {"share/deep", "cannot examine: File name too long"},
-                                      {"share/link.txt", "a link to a folder, not followed"}}));
-    EXPECT_EQ(Computers(inventory), (std::vector<std::string>{"PC1 PC1_inv.txt"}));
+    const auto inventory = Read(files, {"share"}, true);
+    EXPECT_EQ(Skipped(*inventory), (std::vector<std::pair<std::string, std::string>>{
+                                       {"share/PC2_inv.txt", "a link, not followed"},
+                                       {"share/deep", "cannot examine: File name too long"},
+                                       {"share/link.txt", "a link to a folder, not followed"}}));
+    EXPECT_EQ(Computers(*inventory), (std::vector<std::string>{"PC1 PC1_inv.txt"}));
 }
 
 TEST(InventoryReader, TakesAReportFileGivenByNameThroughALinkToo) {
@@ -156,7 +170,7 @@ TEST(InventoryReader, TakesAReportFileGivenByNameThroughALinkToo) {
     files.AddFile("loose/PC2.report", ReportOf("PC2"));
     files.AddFile("elsewhere/PC3_inv.txt", ReportOf("PC3"));
     files.AddFileLink("loose/PC3.txt", "elsewhere/PC3_inv.txt");
-    EXPECT_EQ(Computers(Read(files, {"loose/PC2.report", "loose/PC3.txt", "share"})),
+    EXPECT_EQ(Computers(*Read(files, {"loose/PC2.report", "loose/PC3.txt", "share"})),
               (std::vector<std::string>{"PC2 PC2.report", "PC3 PC3.txt", "PC1 PC1_inv.txt"}));
 }
 
@@ -166,19 +180,27 @@ TEST(InventoryReader, ManyThreadsTellTheSameAsOneInTheSameOrder) {
         const std::string name = "share/" + std::to_string(i % 3) + "/PC" + std::to_string(i) + ".txt";
         files.AddFile(name, i % 1000 == 7 ? "broken" : ReportOf("PC" + std::to_string(i)));
     }
-    const Inventory one = Read(files, {"share"}, true, 1);
-    const Inventory many = Read(files, {"share"}, true, 8);
-    EXPECT_EQ(Computers(one).size(), 8991u);
-    EXPECT_EQ(Computers(many), Computers(one));
-    EXPECT_EQ(Skipped(many), Skipped(one));
-    EXPECT_EQ(many.progress, one.progress);
+    const auto one = Read(files, {"share"}, true, 1);
+    const auto many = Read(files, {"share"}, true, 8);
+    EXPECT_EQ(Computers(*one).size(), 8991u);
+    EXPECT_EQ(Computers(*many), Computers(*one));
+    EXPECT_EQ(Skipped(*many), Skipped(*one));
+    // Each file told once, never ahead of what was listed.
+    std::vector<std::size_t> done;
+    for (const auto& [read, listed] : many->progress) {
+        EXPECT_LE(read, listed);
+        done.push_back(read);
+    }
+    std::sort(done.begin(), done.end());
+    ASSERT_EQ(done.size(), 9000u);
+    for (std::size_t i = 0; i < done.size(); ++i) EXPECT_EQ(done[i], i + 1);
 }
 
 TEST(InventoryReader, ReportsProgressAfterEachFile) {
     FakeFileSystem files;
     for (int i = 0; i < 3; ++i) files.AddFile("share/PC" + std::to_string(i) + ".txt", ReportOf("PC"));
     files.AddFile("share/bad.txt", "");
-    EXPECT_EQ(Read(files, {"share"}).progress,
+    EXPECT_EQ(Read(files, {"share"})->progress,
               (std::vector<std::pair<std::size_t, std::size_t>>{{1, 4}, {2, 4}, {3, 4}, {4, 4}}));
 }
 

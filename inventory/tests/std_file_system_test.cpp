@@ -30,6 +30,23 @@ std::vector<std::string> Names(const fs::path& folder) {
     return names;
 }
 
+// Every piece of the folder's listing as one, or why it could not be
+// listed; how many pieces there were.
+inventory::Expected<inventory::FolderListing> Listed(StdFileSystem& files, const fs::path& folder,
+                                                     std::size_t* pieces = nullptr) {
+    inventory::FolderListing whole;
+    std::size_t count = 0;
+    const inventory::Status listed = files.List(folder, [&](inventory::FolderListing& piece) {
+        whole.identity = piece.identity;
+        for (auto& entry : piece.entries) whole.entries.push_back(std::move(entry));
+        ++count;
+        return true;
+    });
+    if (pieces != nullptr) *pieces = count;
+    if (!listed.ok()) return listed.error();
+    return whole;
+}
+
 // What reading the file gave, or why not, in a child that may not hang.
 std::string ReadOutcome(const fs::path& file, LastLink link) {
     const auto answer = WithinSeconds(10, [&] {
@@ -108,7 +125,7 @@ TEST(InventoryStdFileSystem, TellsFilesFromFoldersLinksAndOtherEntries) {
     fs::create_directory_symlink(temp.path(), temp.path() / "up");
     StdFileSystem files;
     std::vector<std::pair<std::string, ListedKind>> kinds;
-    const auto listing = files.List(temp.path());
+    const auto listing = Listed(files, temp.path());
     ASSERT_TRUE(listing.ok());
     for (const auto& entry : listing.value().entries) kinds.emplace_back(entry.name, entry.kind);
     std::sort(kinds.begin(), kinds.end());
@@ -121,9 +138,27 @@ TEST(InventoryStdFileSystem, TellsFilesFromFoldersLinksAndOtherEntries) {
     EXPECT_EQ(files.KindOf(temp.path() / "folder.txt"), PathKind::Folder);
     EXPECT_EQ(files.KindOf(temp.path() / "report.txt"), PathKind::File);
     EXPECT_EQ(files.KindOf(temp.path() / "gone"), PathKind::Missing);
-    const auto gone = files.List(temp.path() / "gone");
+    const auto gone = Listed(files, temp.path() / "gone");
     ASSERT_FALSE(gone.ok());
     EXPECT_EQ(gone.error().reason, "cannot list the folder: No such file or directory");
+}
+
+TEST(InventoryStdFileSystem, ListsALargeFolderInPiecesAsItReadsIt) {
+    TempFolder temp;
+    for (int i = 0; i < 2500; ++i) temp.Write(std::to_string(i) + ".txt", "r");
+    StdFileSystem files;
+    std::size_t pieces = 0;
+    std::vector<std::string> names;
+    const auto listing = Listed(files, temp.path(), &pieces);
+    ASSERT_TRUE(listing.ok());
+    for (const auto& entry : listing.value().entries) names.push_back(entry.name);
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, Names(temp.path()));
+    EXPECT_GT(pieces, 1u);
+
+    std::size_t taken = 0;
+    EXPECT_TRUE(files.List(temp.path(), [&](inventory::FolderListing&) { return ++taken < 1; }).ok());
+    EXPECT_EQ(taken, 1u);
 }
 
 TEST(InventoryStdFileSystem, KnowsAFolderByItselfNotByItsName) {
@@ -132,10 +167,10 @@ TEST(InventoryStdFileSystem, KnowsAFolderByItselfNotByItsName) {
     fs::create_directory(temp.path() / "b");
     fs::create_directory_symlink(temp.path() / "a", temp.path() / "b" / "to-a");
     StdFileSystem files;
-    const auto a = files.List(temp.path() / "a").value().identity;
-    const auto viaLink = files.List(temp.path() / "b" / "to-a").value().identity;
-    const auto viaDots = files.List(temp.path() / "b" / ".." / "a").value().identity;
-    const auto b = files.List(temp.path() / "b").value().identity;
+    const auto a = Listed(files, temp.path() / "a").value().identity;
+    const auto viaLink = Listed(files, temp.path() / "b" / "to-a").value().identity;
+    const auto viaDots = Listed(files, temp.path() / "b" / ".." / "a").value().identity;
+    const auto b = Listed(files, temp.path() / "b").value().identity;
     EXPECT_FALSE(a < viaLink || viaLink < a);
     EXPECT_FALSE(a < viaDots || viaDots < a);
     EXPECT_TRUE(a < b || b < a);

@@ -35,12 +35,13 @@ struct Outcome {
     std::string err;
 };
 
-Outcome RunWith(inventory::FileSystem& files, const std::vector<std::string>& arguments, bool terminal = false) {
+Outcome RunWith(inventory::FileSystem& files, const std::vector<std::string>& arguments, bool terminal = false,
+                unsigned threads = 4) {
     std::ostringstream out;
     std::ostringstream err;
     inventory::Host host;
     host.today = inventory::ReportDate{2027, 1, 10, 0, 0, 0, false};
-    host.threads = 4;
+    host.threads = threads;
     const int status = RunInventory(arguments, files, inventory::Console{out, err, terminal}, host);
     return Outcome{status, out.str(), err.str()};
 }
@@ -216,10 +217,15 @@ TEST(InventoryTool, ShowsProgressOnlyOnATerminal) {
     for (int i = 0; i < 1200; ++i) files.AddFile("share/PC" + std::to_string(i) + ".txt", ReportOf("PC"));
     EXPECT_EQ(RunWith(files, {"share"}).err, "");
 
-    const std::string err = RunWith(files, {"share"}, true).err;
     const std::string last = "Reading reports: 1200 of 1200";
-    EXPECT_EQ(err, "\rReading reports: 500 of 1200\rReading reports: 1000 of 1200\r" + last + "\r" +
-                       std::string(last.size(), ' ') + "\r");
+    const std::string end = "\r" + last + "\r" + std::string(last.size(), ' ') + "\r";
+    EXPECT_EQ(RunWith(files, {"share"}, true, 1).err,
+              "\rReading reports: 500 of 1200\rReading reports: 1000 of 1200" + end);
+    // On several threads the steps come as they are reached, and the last one
+    // and its blanking end the line.
+    const std::string many = RunWith(files, {"share"}, true, 8).err;
+    ASSERT_GE(many.size(), end.size());
+    EXPECT_EQ(many.substr(many.size() - end.size()), end);
 }
 
 TEST(InventoryTool, SmallFoldersShowNoProgress) {
@@ -253,6 +259,63 @@ TEST(InventoryTool, GivesOneRowPerComputerFromItsNewestReport) {
     EXPECT_EQ(Column(rows, "Memory MB"), (std::vector<std::string>{"512", "2052", "512", "512"}));
     EXPECT_EQ(Column(rows, "File"), (std::vector<std::string>{"2026-06/PC 1_inv.txt", "2026-06/PC00005_inv.txt",
                                                               "2026-06/PC1_inv.txt", "2026-06/ёлка_inv.txt"}));
+}
+
+TEST(InventoryTool, OfEqualDatesTheReportWhosePathComesLaterSpeaks) {
+    for (unsigned threads : {1u, 4u}) {
+        FakeFileSystem files;
+        files.AddFile("inv/a/PC1.txt", DatedReport("PC1", "01.02.2026", "100"));
+        files.AddFile("inv/b/PC1.txt", DatedReport("PC1", "01.02.2026", "200"));
+        files.AddFile("inv/c/PC1.txt", DatedReport("PC1", "01.02.2026", "100"));  // a copy of a's
+        files.AddFile("inv/c/PC2.txt", DatedReport("PC2", "someday", "100"));
+        files.AddFile("inv/d/PC2.txt", DatedReport("PC2", "later", "200"));
+        files.AddFile("inv/b/PC2.txt", DatedReport("PC2", "01.01.2020", "300"));
+        const Outcome run = RunWith(files, {"--csv", "t.csv", "-r", "inv"}, false, threads);
+        const auto rows = CsvRows(*files.Written("t.csv"));
+        EXPECT_EQ(Column(rows, "Memory MB"), (std::vector<std::string>{"200", "300"})) << threads;
+        EXPECT_EQ(Column(rows, "File"), (std::vector<std::string>{"b/PC1.txt", "b/PC2.txt"})) << threads;
+        EXPECT_EQ(Column(rows, "Reports"), (std::vector<std::string>{"2", "3"})) << threads;
+        // A copy met after a newer report changes nothing; of two undated
+        // reports the later path is the newer.
+        EXPECT_EQ(Column(rows, "Changed"), (std::vector<std::string>{"memory 100 → 200", "memory 200 → 300"}))
+            << threads;
+        EXPECT_LT(run.err.find("inv/c/PC2.txt: warning"), run.err.find("inv/d/PC2.txt: warning")) << run.err;
+    }
+}
+
+// A share with copies, equal dates, names in two cases, undated and broken
+// reports, read in an order of the threads' making (the fake lists a
+// folder backwards, three entries at a time).
+void AddMixedShare(FakeFileSystem& files) {
+    for (int i = 0; i < 3000; ++i) {
+        const std::string computer = (i % 2 ? "pc" : "PC") + std::to_string(i % 700);
+        const std::string day = std::to_string(1 + i % 5) + ".01.2026";
+        const std::string folder = "inv/" + std::to_string(i % 7) + (i % 3 ? "/deep/" : "/");
+        const std::string name = folder + "PC" + std::to_string(i % 700) + "_" + std::to_string(i % 11) + ".txt";
+        files.AddFile(name, i % 97 == 5   ? "broken"
+                            : i % 89 == 3 ? DatedReport(computer, "not a date", std::to_string(i % 4))
+                                          : DatedReport(computer, day, std::to_string(256 << (i % 4))));
+    }
+}
+
+TEST(InventoryTool, AnyNumberOfThreadsWritesTheSameFiles) {
+    std::vector<Outcome> runs;
+    std::vector<std::string> outputs;
+    for (unsigned threads : {1u, 3u, 8u}) {
+        FakeFileSystem files;
+        AddMixedShare(files);
+        runs.push_back(
+            RunWith(files, {"--csv", "t.csv", "--html", "t.html", "--stale", "3", "-r", "inv"}, false, threads));
+        outputs.push_back(*files.Written("t.csv") + *files.Written("t.html"));
+    }
+    EXPECT_EQ(runs[0].status, 1);
+    EXPECT_EQ(CsvRows(outputs[0].substr(0, outputs[0].find("<!DOCTYPE"))).size(), 700u);
+    for (std::size_t i = 1; i < runs.size(); ++i) {
+        EXPECT_EQ(runs[i].status, runs[0].status);
+        EXPECT_EQ(runs[i].out, runs[0].out);
+        EXPECT_EQ(runs[i].err, runs[0].err);
+        EXPECT_TRUE(outputs[i] == outputs[0]) << "run " << i << " wrote other files";
+    }
 }
 
 TEST(InventoryTool, CountsEachComputerOnceInTheTotals) {

@@ -1,0 +1,40 @@
+#pragma once
+// The little the tool needs of each system's threads: a counting semaphore
+// and a thread that runs one function. The Windows build's C++ runtime has
+// no std::thread or std::mutex, so each system has a file of its own.
+#include <functional>
+#include <memory>
+
+namespace inventory {
+
+class Semaphore {
+public:
+    explicit Semaphore(unsigned count = 0);
+    ~Semaphore();
+    Semaphore(const Semaphore&) = delete;
+    Semaphore& operator=(const Semaphore&) = delete;
+    void Release(unsigned count = 1);
+    // Waits until the count is above zero, then takes one.
+    void Acquire();
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
+
+class SystemThread {
+public:
+    // Runs body at once on a new thread; started() is false when the system
+    // gave none.
+    explicit SystemThread(std::function<void()> body);
+    ~SystemThread();  // waits for the body to return
+    SystemThread(const SystemThread&) = delete;
+    SystemThread& operator=(const SystemThread&) = delete;
+    bool started() const;
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
+
+}  // namespace inventory
