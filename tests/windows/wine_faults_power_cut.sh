@@ -6,10 +6,10 @@
 # stand there empty): either no report or a whole one stands under its name,
 # anything else is a temporary file, and the next run leaves a whole report.
 
-# In a mount namespace of its own: a test that makes one (the no-network
-# test) takes a copy of every mount there is, and a copy of the disk would
-# keep the stopped file system alive past the unmount here, to be mounted
-# again in place of the journal's replay.
+# In a mount namespace of its own: a test that makes one (the no-network and
+# SMB share tests) takes a copy of every mount there is, and a copy of the
+# disk would keep the stopped file system alive past the unmount here, to be
+# mounted again in place of the journal's replay.
 if [ -z "${VELMORA_OWN_NAMESPACES:-}" ]; then
   if ! why=$(unshare --mount true 2>&1); then
     echo "SKIP: needs root and a mount namespace: ${why:-unshare failed}"

@@ -123,10 +123,11 @@ xvfb_reported() {
   return 1
 }
 # A server that reports its number through -displayfd takes no lock, and one
-# in a network namespace of its own (the no-network test) sees none of the
-# others' sockets: two could share a number, and with it the socket file and
-# the compiled keymap. So each display is claimed here with the X servers'
-# own lock file, a live process id in /tmp/.X<n>-lock, atomically.
+# in a network namespace of its own (the no-network and SMB share tests)
+# sees none of the others' sockets: two could share a number, and with it
+# the socket file and the compiled keymap. So each display is claimed here
+# with the X servers' own lock file, a live process id in /tmp/.X<n>-lock,
+# atomically.
 claim_display() {  # FIRST
   local n
   for ((n = $1; n < 1000; n++)); do
