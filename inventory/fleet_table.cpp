@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <utility>
 
 namespace inventory {
 namespace {
@@ -24,8 +25,12 @@ bool SameReport(const StoredReport& a, const StoredReport& b) {
 
 }  // namespace
 
-FleetTable::FleetTable(Inventory& inventory, const RowDating& dating, WorkerPool& pool)
-    : inventory_(inventory), threads_(inventory.threads), dating_(dating), shards_(kTableShards) {
+FleetTable::FleetTable(Inventory& inventory, const RowDating& dating, WorkerPool& pool, bool histories)
+    : inventory_(inventory),
+      threads_(inventory.threads),
+      dating_(dating),
+      histories_(histories),
+      shards_(kTableShards) {
     std::atomic<std::size_t> next{0};
     pool.Run([&](unsigned) {
         for (std::size_t s = next++; s < shards_.size(); s = next++) Gather(shards_[s], s);
@@ -105,9 +110,11 @@ void FleetTable::Gather(Shard& shard, std::size_t index) {
     for (std::size_t i = 1; i < reports.size(); ++i) computers += !SameComputer(*reports[i - 1], *reports[i]);
     shard.computers.reserve(computers);
     for (std::size_t i = 0; i < reports.size();) {
-        Computer computer{nullptr, nullptr, nullptr, 0, static_cast<std::uint32_t>(i), nullptr};
         std::size_t end = i;
         while (end < reports.size() && SameComputer(*reports[i], *reports[end])) ++end;
+        Computer computer{
+            nullptr, nullptr, nullptr, 0, static_cast<std::uint32_t>(i), nullptr, static_cast<std::uint32_t>(end),
+            &reports};
         for (std::size_t k = i; k < end;) {
             std::size_t copies = k;
             while (copies < end && SameReport(*reports[k], *reports[copies])) ++copies;
@@ -144,7 +151,32 @@ void FleetTable::Fill(std::size_t index, TableRow& row) const {
     } else {
         row.previous.reset();
     }
+    row.history = histories_ && computer.reports > 1 ? HistoryOf(computer) : nullptr;
     Date(row, dating_);
+}
+
+// Every distinct report in date order; of one date, in the order of the
+// paths that stand for them, as the newest is chosen.
+std::shared_ptr<const std::vector<ReportRecord>> FleetTable::HistoryOf(const Computer& computer) const {
+    const std::vector<const StoredReport*>& reports = *computer.list;
+    std::vector<std::pair<const StoredReport*, const StoredReport*>> distinct;  // standing for it, naming the file
+    for (std::size_t k = computer.first; k < computer.end;) {
+        std::size_t copies = k;
+        while (copies < computer.end && SameReport(*reports[k], *reports[copies])) ++copies;
+        distinct.emplace_back(reports[k], reports[copies - 1]);
+        k = copies;
+    }
+    const PathOrder order(inventory_.tree);
+    std::sort(distinct.begin(), distinct.end(), [&](const auto& a, const auto& b) {
+        return a.first->moment() != b.first->moment() ? a.first->moment() < b.first->moment()
+                                                      : order.Less(a.first->path(), b.first->path());
+    });
+    auto history = std::make_shared<std::vector<ReportRecord>>(distinct.size());
+    for (std::size_t i = 0; i < distinct.size(); ++i) {
+        FillRecord(*distinct[i].first, (*history)[i]);
+        FileNameText(inventory_.tree, distinct[i].second->path(), (*history)[i].fileName);
+    }
+    return history;
 }
 
 ReportList::ReportList(const Inventory& inventory, const RowDating& dating)

@@ -25,8 +25,9 @@ struct RowDating {
 // The rows in the order of the computers' keys.
 class FleetTable : public TableRows {
 public:
-    // Takes the threads' lists of reports by shard.
-    FleetTable(Inventory& inventory, const RowDating& dating, WorkerPool& pool);
+    // Takes the threads' lists of reports by shard. With histories, each
+    // row of a computer with more than one distinct report holds them all.
+    FleetTable(Inventory& inventory, const RowDating& dating, WorkerPool& pool, bool histories = false);
     std::size_t size() const override { return order_.size(); }
     void Fill(std::size_t index, TableRow& row) const override;
 
@@ -35,11 +36,13 @@ private:
     // fingerprint and path; these point into it.
     struct Computer {
         const StoredReport* newest;
-        const StoredReport* newestFile;  // the last copy of the newest
-        const StoredReport* previous;    // the distinct report before it, if any
-        std::uint32_t reports;           // distinct ones
-        std::uint32_t first;             // the computer's first report in the shard's list
-        const StoredReport* firstSeen;   // the oldest dated one, if any
+        const StoredReport* newestFile;                // the last copy of the newest
+        const StoredReport* previous;                  // the distinct report before it, if any
+        std::uint32_t reports;                         // distinct ones
+        std::uint32_t first;                           // the computer's first report in the shard's list
+        const StoredReport* firstSeen;                 // the oldest dated one, if any
+        std::uint32_t end;                             // past its last report in the shard's list
+        const std::vector<const StoredReport*>* list;  // the shard's list
     };
     struct Shard {
         std::vector<const StoredReport*> reports;
@@ -47,10 +50,12 @@ private:
     };
     void Gather(Shard& shard, std::size_t index);
     void Order(WorkerPool& pool);
+    std::shared_ptr<const std::vector<ReportRecord>> HistoryOf(const Computer& computer) const;
 
     const Inventory& inventory_;
     std::vector<std::unique_ptr<ThreadReads>>& threads_;
     RowDating dating_;
+    bool histories_;
     std::vector<Shard> shards_;
     std::vector<const Computer*> order_;
 };
