@@ -25,12 +25,8 @@ bool SameReport(const StoredReport& a, const StoredReport& b) {
 
 }  // namespace
 
-FleetTable::FleetTable(Inventory& inventory, const RowDating& dating, WorkerPool& pool, bool histories)
-    : inventory_(inventory),
-      threads_(inventory.threads),
-      dating_(dating),
-      histories_(histories),
-      shards_(kTableShards) {
+FleetTable::FleetTable(Inventory& inventory, const RowDating& dating, WorkerPool& pool)
+    : inventory_(inventory), threads_(inventory.threads), dating_(dating), shards_(kTableShards) {
     std::atomic<std::size_t> next{0};
     pool.Run([&](unsigned) {
         for (std::size_t s = next++; s < shards_.size(); s = next++) Gather(shards_[s], s);
@@ -151,13 +147,15 @@ void FleetTable::Fill(std::size_t index, TableRow& row) const {
     } else {
         row.previous.reset();
     }
-    row.history = histories_ && computer.reports > 1 ? HistoryOf(computer) : nullptr;
     Date(row, dating_);
 }
 
 // Every distinct report in date order; of one date, in the order of the
 // paths that stand for them, as the newest is chosen.
-std::shared_ptr<const std::vector<ReportRecord>> FleetTable::HistoryOf(const Computer& computer) const {
+void FleetTable::FillHistory(std::size_t index, TableRow& row) const {
+    const Computer& computer = *order_[index];
+    row.history.reset();
+    if (computer.reports < 2) return;
     const std::vector<const StoredReport*>& reports = *computer.list;
     std::vector<std::pair<const StoredReport*, const StoredReport*>> distinct;  // standing for it, naming the file
     for (std::size_t k = computer.first; k < computer.end;) {
@@ -176,7 +174,7 @@ std::shared_ptr<const std::vector<ReportRecord>> FleetTable::HistoryOf(const Com
         FillRecord(*distinct[i].first, (*history)[i]);
         FileNameText(inventory_.tree, distinct[i].second->path(), (*history)[i].fileName);
     }
-    return history;
+    row.history = std::move(history);
 }
 
 ReportList::ReportList(const Inventory& inventory, const RowDating& dating)

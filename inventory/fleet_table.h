@@ -25,11 +25,12 @@ struct RowDating {
 // The rows in the order of the computers' keys.
 class FleetTable : public TableRows {
 public:
-    // Takes the threads' lists of reports by shard. With histories, each
-    // row of a computer with more than one distinct report holds them all.
-    FleetTable(Inventory& inventory, const RowDating& dating, WorkerPool& pool, bool histories = false);
+    // Takes the threads' lists of reports by shard.
+    FleetTable(Inventory& inventory, const RowDating& dating, WorkerPool& pool);
     std::size_t size() const override { return order_.size(); }
     void Fill(std::size_t index, TableRow& row) const override;
+    // A computer with more than one distinct report: all of them.
+    void FillHistory(std::size_t index, TableRow& row) const override;
 
 private:
     // A computer's reports lie together in its shard's list, sorted by
@@ -50,12 +51,10 @@ private:
     };
     void Gather(Shard& shard, std::size_t index);
     void Order(WorkerPool& pool);
-    std::shared_ptr<const std::vector<ReportRecord>> HistoryOf(const Computer& computer) const;
 
     const Inventory& inventory_;
     std::vector<std::unique_ptr<ThreadReads>>& threads_;
     RowDating dating_;
-    bool histories_;
     std::vector<Shard> shards_;
     std::vector<const Computer*> order_;
 };

@@ -34,6 +34,9 @@ public:
     // Row index into row, reusing the room row has; safe from several
     // threads at once.
     virtual void Fill(std::size_t index, TableRow& row) const = 0;
+    // The row's history besides, for the page and the changes file; none
+    // where the rows tell no history.
+    virtual void FillHistory(std::size_t /*index*/, TableRow& row) const { row.history.reset(); }
 };
 
 // Rows already made.

@@ -84,6 +84,7 @@ struct Output {
 
 // The page and the changes point into rows held whole: made on every
 // thread, only when they are asked for.
+// Rows held for the page and the changes tell their histories too.
 std::vector<TableRow> HeldRowsOf(const TableRows& rows, WorkerPool& pool) {
     std::vector<TableRow> held(rows.size());
     std::atomic<std::size_t> next{0};
@@ -91,7 +92,10 @@ std::vector<TableRow> HeldRowsOf(const TableRows& rows, WorkerPool& pool) {
     pool.Run([&](unsigned) {
         for (std::size_t first = next.fetch_add(kRowsAtOnce); first < held.size();
              first = next.fetch_add(kRowsAtOnce)) {
-            for (std::size_t i = first; i < std::min(held.size(), first + kRowsAtOnce); ++i) rows.Fill(i, held[i]);
+            for (std::size_t i = first; i < std::min(held.size(), first + kRowsAtOnce); ++i) {
+                rows.Fill(i, held[i]);
+                rows.FillHistory(i, held[i]);
+            }
         }
     });
     return held;
@@ -194,16 +198,14 @@ int RunInventory(const std::vector<std::string>& arguments, FileSystem& files, C
     TellMessages(inventory, console.err, language);
 
     const RowDating dating{options.asOf.value_or(host.today), options.staleDays};
-    // The page's history panel and the changes file need every distinct
-    // report of a computer; with --all, the changes still come per computer.
-    const bool histories = options.htmlFile.has_value() || options.changesFile.has_value();
+    // With --all, the changes still come per computer.
     std::unique_ptr<TableRows> rows;
     std::unique_ptr<TableRows> computers;
     if (options.allReports) {
         rows = std::make_unique<ReportList>(inventory, dating);
-        if (options.changesFile) computers = std::make_unique<FleetTable>(inventory, dating, pool, true);
+        if (options.changesFile) computers = std::make_unique<FleetTable>(inventory, dating, pool);
     } else {
-        rows = std::make_unique<FleetTable>(inventory, dating, pool, histories);
+        rows = std::make_unique<FleetTable>(inventory, dating, pool);
     }
     const bool written = WriteAll(files, *rows, computers.get(), options, language, pool, console.err);
     console.out << Say(language, TextId::ReadSummary,

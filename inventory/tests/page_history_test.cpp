@@ -20,17 +20,20 @@ std::string Report(const std::string& computer, int month, const std::string& me
     return inventory::testing::Joined(lines);
 }
 
-// The page's history data of the computers below inv, the table asked to
-// keep histories or not.
+// The page's history data of the computers below inv, their rows made with
+// their histories or not.
 std::string HistoryOf(inventory::testing::FakeFileSystem& files, bool histories) {
     inventory::WorkerPool pool(3);
     inventory::ReadOptions options;
     options.recursive = true;
     inventory::Inventory read = ReadInventory(files, {"inv"}, options, pool, nullptr);
     const inventory::FleetTable table(read, inventory::RowDating{inventory::ReportDate{2027, 1, 1, 0, 0, 0, false}, {}},
-                                      pool, histories);
+                                      pool);
     std::vector<inventory::TableRow> rows(table.size());
-    for (std::size_t i = 0; i < rows.size(); ++i) table.Fill(i, rows[i]);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        table.Fill(i, rows[i]);
+        if (histories) table.FillHistory(i, rows[i]);
+    }
     std::string data;
     AppendHistoryData(data, rows, inventory::Language::English);
     return data;
@@ -59,7 +62,7 @@ TEST(InventoryPageHistory, WithoutHistoriesThePageHoldsNone) {
     inventory::testing::FakeFileSystem once;
     once.AddFile("inv/PC1.txt", Report("PC1", 5, "512"));
     EXPECT_EQ(HistoryOf(once, true), "{\"texts\":[],\"reports\":[],\"changes\":[]}");
-    // Asked to keep none, a table of many reports gives none.
+    // Rows made without their histories give none, however many reports.
     inventory::testing::FakeFileSystem twice;
     twice.AddFile("inv/a.txt", Report("PC1", 5, "512"));
     twice.AddFile("inv/b.txt", Report("PC1", 3, "256"));
