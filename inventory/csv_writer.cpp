@@ -47,20 +47,13 @@ void AppendCell(const std::string& cell, const char* quoteFor, std::string& out)
     out += '"';
 }
 
-void AppendRow(const TableRow& row, bool utf8, std::string& line) {
-    const char separator = utf8 ? ',' : ';';
-    const char decimalSeparator = utf8 ? '.' : ',';
-    const char* numberSpecials = utf8 ? ",\"\r\n" : ";\"\r\n";
+void AppendRow(const TableRow& row, CsvFlavour flavour, Language language, std::string& line) {
+    const CellStyle style{flavour == CsvFlavour::Utf8 ? '.' : ',', language};
     for (const Column& column : kColumns) {
-        if (&column != &kColumns.front()) line += separator;
-        std::string cell = column.cell(row, decimalSeparator);
-        if (!utf8) cell = Utf8ToCp1251(cell);
+        if (&column != &kColumns.front()) line += CsvSeparator(flavour);
         // Numbers, dates and flags are the tool's own; only texts from the
-        // reports can carry a formula. Guarded as written: the code page
-        // turns "→" into "->".
-        const bool text = column.kind == ColumnKind::Text;
-        if (text) cell = Guarded(cell);
-        AppendCell(cell, text ? kTextSpecials : numberSpecials, line);
+        // reports can carry a formula.
+        AppendCsvCell(column.cell(row, style), column.kind == ColumnKind::Text, flavour, line);
     }
     line += "\r\n";
 }
@@ -72,8 +65,20 @@ constexpr std::size_t kSlots = 32;
 
 }  // namespace
 
-CsvWriting::CsvWriting(const TableRows& rows, CsvFlavour flavour)
-    : rows_(rows), utf8_(flavour == CsvFlavour::Utf8), pieces_((rows.size() + kPieceRows - 1) / kPieceRows) {
+char CsvSeparator(CsvFlavour flavour) { return flavour == CsvFlavour::Utf8 ? ',' : ';'; }
+
+std::string CsvFileStart(CsvFlavour flavour) { return flavour == CsvFlavour::Utf8 ? "\xEF\xBB\xBF" : ""; }
+
+void AppendCsvCell(std::string cell, bool fromReport, CsvFlavour flavour, std::string& line) {
+    const bool utf8 = flavour == CsvFlavour::Utf8;
+    if (!utf8) cell = Utf8ToCp1251(cell);
+    // Guarded as written: the code page turns "→" into "->".
+    if (fromReport) cell = Guarded(cell);
+    AppendCell(cell, fromReport ? kTextSpecials : utf8 ? ",\"\r\n" : ";\"\r\n", line);
+}
+
+CsvWriting::CsvWriting(const TableRows& rows, CsvFlavour flavour, Language language)
+    : rows_(rows), flavour_(flavour), language_(language), pieces_((rows.size() + kPieceRows - 1) / kPieceRows) {
     for (std::size_t i = 0; i < kSlots; ++i) slots_.push_back(std::make_unique<Slot>());
 }
 
@@ -92,7 +97,7 @@ void CsvWriting::Make(std::size_t piece, TableRow& row) {
     const std::size_t end = std::min(rows_.size(), (piece + 1) * kPieceRows);
     for (std::size_t i = piece * kPieceRows; i < end; ++i) {
         rows_.Fill(i, row);
-        AppendRow(row, utf8_, slot.text);
+        AppendRow(row, flavour_, language_, slot.text);
     }
     slot.ready.Release();
 }
@@ -103,10 +108,12 @@ void CsvWriting::Format() {
 }
 
 void CsvWriting::Write(std::ostream& out) {
-    std::string header = utf8_ ? "\xEF\xBB\xBF" : "";
+    std::string header = CsvFileStart(flavour_);
     for (const Column& column : kColumns) {
-        if (&column != &kColumns.front()) header += utf8_ ? ',' : ';';
-        AppendCell(utf8_ ? column.header : Utf8ToCp1251(column.header), kTextSpecials, header);
+        if (&column != &kColumns.front()) header += CsvSeparator(flavour_);
+        // Headings hold a "," in either language: quoted like any text.
+        const std::string heading = TextOf(column.header, language_);
+        AppendCell(flavour_ == CsvFlavour::Utf8 ? heading : Utf8ToCp1251(heading), kTextSpecials, header);
     }
     out << header << "\r\n";
     TableRow row;
@@ -131,10 +138,12 @@ void CsvWriting::Abandon() {
     written_ = pieces_;
 }
 
-void WriteCsv(std::ostream& out, const TableRows& rows, CsvFlavour flavour) { CsvWriting(rows, flavour).Write(out); }
+void WriteCsv(std::ostream& out, const TableRows& rows, CsvFlavour flavour, Language language) {
+    CsvWriting(rows, flavour, language).Write(out);
+}
 
-void WriteCsv(std::ostream& out, const std::vector<TableRow>& rows, CsvFlavour flavour) {
-    WriteCsv(out, HeldRows(rows), flavour);
+void WriteCsv(std::ostream& out, const std::vector<TableRow>& rows, CsvFlavour flavour, Language language) {
+    WriteCsv(out, HeldRows(rows), flavour, language);
 }
 
 }  // namespace inventory

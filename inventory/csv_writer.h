@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "inventory/language.h"
 #include "inventory/system_threads.h"
 #include "inventory/table_row.h"
 
@@ -26,7 +27,7 @@ enum class CsvFlavour {
 // itself when no other thread does, so Write alone writes the whole file.
 class CsvWriting {
 public:
-    CsvWriting(const TableRows& rows, CsvFlavour flavour);
+    CsvWriting(const TableRows& rows, CsvFlavour flavour, Language language = Language::English);
     // Makes pieces until none is left to make.
     void Format();
     // The header and every piece, in order; called once.
@@ -45,14 +46,24 @@ private:
     bool TakePiece(std::size_t below, std::size_t& piece);
 
     const TableRows& rows_;
-    const bool utf8_;
+    const CsvFlavour flavour_;
+    const Language language_;
     const std::size_t pieces_;
     std::vector<std::unique_ptr<Slot>> slots_;
     std::atomic<std::size_t> next_{0};  // the first piece no thread has taken to make
     std::size_t written_ = 0;           // the first piece not yet written out
 };
 
-void WriteCsv(std::ostream& out, const TableRows& rows, CsvFlavour flavour);
-void WriteCsv(std::ostream& out, const std::vector<TableRow>& rows, CsvFlavour flavour);
+void WriteCsv(std::ostream& out, const TableRows& rows, CsvFlavour flavour, Language language = Language::English);
+void WriteCsv(std::ostream& out, const std::vector<TableRow>& rows, CsvFlavour flavour,
+              Language language = Language::English);
+
+// The pieces of any CSV file the tool writes: what the file begins with (the
+// byte-order mark of UTF-8), the separator between cells, and one cell,
+// encoded for the flavour; a cell from a report is guarded as above, the
+// tool's own (numbers, dates, words) only quoted where it needs it.
+std::string CsvFileStart(CsvFlavour flavour);
+char CsvSeparator(CsvFlavour flavour);
+void AppendCsvCell(std::string cell, bool fromReport, CsvFlavour flavour, std::string& line);
 
 }  // namespace inventory

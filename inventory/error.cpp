@@ -8,7 +8,9 @@
 namespace inventory {
 
 void EndOnValueOfError(const Error& error) {
-    std::fputs(("Expected::value() called on an error: " + PathText(error.path) + ": " + error.reason + "\n").c_str(),
+    std::fputs(("Expected::value() called on an error: " + PathText(error.path) + ": " +
+                Say(Language::English, error.reason) + "\n")
+                   .c_str(),
                stderr);
     std::abort();
 }

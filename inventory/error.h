@@ -6,11 +6,13 @@
 
 #include "platform/status.h"
 
+#include "inventory/tool_texts.h"
+
 namespace inventory {
 
 struct Error {
     std::filesystem::path path;  // empty when the error is of no one file
-    std::string reason;
+    Message reason;              // said in the run's language
 };
 
 // Ends the program, saying so on standard error: only a fault of the code asks

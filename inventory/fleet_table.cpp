@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <utility>
 
 namespace inventory {
 namespace {
@@ -105,9 +106,11 @@ void FleetTable::Gather(Shard& shard, std::size_t index) {
     for (std::size_t i = 1; i < reports.size(); ++i) computers += !SameComputer(*reports[i - 1], *reports[i]);
     shard.computers.reserve(computers);
     for (std::size_t i = 0; i < reports.size();) {
-        Computer computer{nullptr, nullptr, nullptr, 0, static_cast<std::uint32_t>(i), nullptr};
         std::size_t end = i;
         while (end < reports.size() && SameComputer(*reports[i], *reports[end])) ++end;
+        Computer computer{
+            nullptr, nullptr, nullptr, 0, static_cast<std::uint32_t>(i), nullptr, static_cast<std::uint32_t>(end),
+            &reports};
         for (std::size_t k = i; k < end;) {
             std::size_t copies = k;
             while (copies < end && SameReport(*reports[k], *reports[copies])) ++copies;
@@ -145,6 +148,33 @@ void FleetTable::Fill(std::size_t index, TableRow& row) const {
         row.previous.reset();
     }
     Date(row, dating_);
+}
+
+// Every distinct report in date order; of one date, in the order of the
+// paths that stand for them, as the newest is chosen.
+void FleetTable::FillHistory(std::size_t index, TableRow& row) const {
+    const Computer& computer = *order_[index];
+    row.history.reset();
+    if (computer.reports < 2) return;
+    const std::vector<const StoredReport*>& reports = *computer.list;
+    std::vector<std::pair<const StoredReport*, const StoredReport*>> distinct;  // standing for it, naming the file
+    for (std::size_t k = computer.first; k < computer.end;) {
+        std::size_t copies = k;
+        while (copies < computer.end && SameReport(*reports[k], *reports[copies])) ++copies;
+        distinct.emplace_back(reports[k], reports[copies - 1]);
+        k = copies;
+    }
+    const PathOrder order(inventory_.tree);
+    std::sort(distinct.begin(), distinct.end(), [&](const auto& a, const auto& b) {
+        return a.first->moment() != b.first->moment() ? a.first->moment() < b.first->moment()
+                                                      : order.Less(a.first->path(), b.first->path());
+    });
+    auto history = std::make_shared<std::vector<ReportRecord>>(distinct.size());
+    for (std::size_t i = 0; i < distinct.size(); ++i) {
+        FillRecord(*distinct[i].first, (*history)[i]);
+        FileNameText(inventory_.tree, distinct[i].second->path(), (*history)[i].fileName);
+    }
+    row.history = std::move(history);
 }
 
 ReportList::ReportList(const Inventory& inventory, const RowDating& dating)

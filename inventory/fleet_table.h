@@ -29,17 +29,21 @@ public:
     FleetTable(Inventory& inventory, const RowDating& dating, WorkerPool& pool);
     std::size_t size() const override { return order_.size(); }
     void Fill(std::size_t index, TableRow& row) const override;
+    // A computer with more than one distinct report: all of them.
+    void FillHistory(std::size_t index, TableRow& row) const override;
 
 private:
     // A computer's reports lie together in its shard's list, sorted by
     // fingerprint and path; these point into it.
     struct Computer {
         const StoredReport* newest;
-        const StoredReport* newestFile;  // the last copy of the newest
-        const StoredReport* previous;    // the distinct report before it, if any
-        std::uint32_t reports;           // distinct ones
-        std::uint32_t first;             // the computer's first report in the shard's list
-        const StoredReport* firstSeen;   // the oldest dated one, if any
+        const StoredReport* newestFile;                // the last copy of the newest
+        const StoredReport* previous;                  // the distinct report before it, if any
+        std::uint32_t reports;                         // distinct ones
+        std::uint32_t first;                           // the computer's first report in the shard's list
+        const StoredReport* firstSeen;                 // the oldest dated one, if any
+        std::uint32_t end;                             // past its last report in the shard's list
+        const std::vector<const StoredReport*>* list;  // the shard's list
     };
     struct Shard {
         std::vector<const StoredReport*> reports;

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "inventory/host.h"
+#include "inventory/language.h"
 
 namespace inventory {
 
@@ -21,7 +22,7 @@ Host ThisHost() {
     today.month = static_cast<std::int8_t>(local.tm_mon + 1);
     today.day = static_cast<std::int8_t>(local.tm_mday);
     const unsigned cores = std::thread::hardware_concurrency();
-    return Host{today, cores > 0 ? cores : 1};
+    return Host{today, cores > 0 ? cores : 1, EnvironmentLanguage()};
 }
 
 struct StandardStreams::Streams {};

@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "inventory/host.h"
+#include "inventory/language.h"
 #include "inventory/windows_console.h"
 
 namespace inventory {
@@ -31,7 +32,7 @@ Host ThisHost() {
     today.year = static_cast<std::int16_t>(now.wYear);
     today.month = static_cast<std::int8_t>(now.wMonth);
     today.day = static_cast<std::int8_t>(now.wDay);
-    return Host{today, system.dwNumberOfProcessors > 0 ? system.dwNumberOfProcessors : 1};
+    return Host{today, system.dwNumberOfProcessors > 0 ? system.dwNumberOfProcessors : 1, EnvironmentLanguage()};
 }
 
 struct StandardStreams::Streams {

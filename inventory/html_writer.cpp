@@ -3,11 +3,14 @@
 #include <charconv>
 #include <optional>
 
+#include "inventory/chart_labels.h"
 #include "inventory/json_text.h"
 #include "inventory/page/page_files.h"
 #include "inventory/page/page_names.h"
 #include "inventory/page_charts.h"
+#include "inventory/page_history.h"
 #include "inventory/sha256.h"
+#include "inventory/tool_texts.h"
 #include "inventory/totals.h"
 
 namespace inventory {
@@ -119,9 +122,48 @@ struct ChartOfColumn {
     std::size_t column;
 };
 
+// What the page's script says to the reader.
+void AppendWords(std::string& page, Language language) {
+    const std::pair<const char*, TextId> words[] = {
+        {"shownOf", TextId::ShownOf},
+        {"noReports", TextId::NoReports},
+        {"noMatch", TextId::NoMatch},
+        {"none", TextId::NoValue},
+        {"yes", TextId::Yes},
+        {"no", TextId::No},
+        {"historyOf", TextId::HistoryOf},
+        {"firstReport", TextId::FirstReport},
+        {"noChange", TextId::NoChange},
+        {"noChanges", TextId::NoChanges},
+        {"moreChanges", TextId::MoreChanges},
+        {"lostMemory", TextId::LostMemory},
+        {"lostMemoryOne", TextId::LostMemoryOne},
+        {"lostDisk", TextId::LostDisk},
+        {"lostDiskOne", TextId::LostDiskOne},
+        {"slowerClock", TextId::SlowerClock},
+        {"slowerClockOne", TextId::SlowerClockOne},
+    };
+    page += '{';
+    for (const auto& [key, text] : words) {
+        page += '"';
+        page += key;
+        page += "\":";
+        AppendJsonString(page, TextOf(text, language));
+        page += ',';
+    }
+    // The changes' fields, in the order of ChangeField.
+    page += "\"fields\":[";
+    for (TextId field : {TextId::FieldMemory, TextId::FieldDisk, TextId::FieldClock, TextId::FieldProcessor,
+                         TextId::FieldSystem, TextId::FieldAddress, TextId::FieldName}) {
+        if (field != TextId::FieldMemory) page += ',';
+        AppendJsonString(page, TextOf(field, language));
+    }
+    page += "]}";
+}
+
 // The data the script draws the table from; each column is made, written
 // and let go in turn, keeping only what the charts and stale marks need.
-void WriteData(Piece& piece, const std::vector<TableRow>& rows, bool marksStale) {
+void WriteData(Piece& piece, const std::vector<TableRow>& rows, bool marksStale, Language language) {
     std::string& page = piece.text();
     page += '{';
     piece.Key(page::kRowsKey);
@@ -133,7 +175,7 @@ void WriteData(Piece& piece, const std::vector<TableRow>& rows, bool marksStale)
     std::optional<ChartOfColumn> stale;
     std::optional<std::size_t> memory, disk;
     for (std::size_t c = 0; c < PageColumnCount(); ++c) {
-        const PageColumn column = PageColumnOf(rows, c);
+        const PageColumn column = PageColumnOf(rows, c, language);
         for (std::size_t k = 0; k < charts.size(); ++k) {
             if (column.id != kChartedColumns[k]) continue;
             if (auto chart = ChartOf(column)) charts[k] = ChartOfColumn{std::move(*chart), c};
@@ -178,7 +220,7 @@ void WriteData(Piece& piece, const std::vector<TableRow>& rows, bool marksStale)
         first = false;
         page += '{';
         piece.Key(page::kTitleKey);
-        AppendJsonString(page, chart->chart.title);
+        AppendJsonString(page, ChartTitleIn(chart->chart.title, language));
         page += ',';
         piece.Key(page::kColumnKey);
         piece.Number(chart->column);
@@ -187,7 +229,7 @@ void WriteData(Piece& piece, const std::vector<TableRow>& rows, bool marksStale)
         page += '[';
         for (const std::string& bar : chart->chart.bars) {
             if (&bar != &chart->chart.bars.front()) page += ',';
-            AppendJsonString(page, bar);
+            AppendJsonString(page, BarNameIn(bar, language));
         }
         page += "],";
         piece.Key(page::kBarOfTextKey);
@@ -195,14 +237,21 @@ void WriteData(Piece& piece, const std::vector<TableRow>& rows, bool marksStale)
         page += '}';
         piece.Put();
     }
-    page += "]}";
+    page += "],\n";
+    piece.Key(page::kHistoryKey);
+    AppendHistoryData(page, rows, language);
+    page += ",\n";
+    piece.Key(page::kWordsKey);
+    AppendWords(page, language);
+    page += '}';
 }
 
 // Fills the skeleton: "{{name}}" is the slot of that name, "{{#name}}...{{/name}}"
 // a part given once per item of name, or not at all.
 class Skeleton {
 public:
-    Skeleton(Piece& piece, const std::vector<TableRow>& rows) : piece_(piece), rows_(rows), totals_(TotalsOf(rows)) {
+    Skeleton(Piece& piece, const std::vector<TableRow>& rows, Language language)
+        : piece_(piece), rows_(rows), language_(language), totals_(TotalsOf(rows)) {
         for (const TableRow& row : rows) {
             marksStale_ = marksStale_ || row.stale.has_value();
             stale_ += row.stale.value_or(false);
@@ -231,6 +280,11 @@ public:
 private:
     void Slot(std::string_view name) {
         std::string& page = piece_.text();
+        // "t:Name": the text of that name in the page's language.
+        if (name.compare(0, 2, "t:") == 0) {
+            if (const auto text = TextNamed(name.substr(2))) page += Escaped(TextOf(*text, language_));
+        }
+        if (name == "lang") page += language_ == Language::Russian ? "ru" : "en";
         if (name == "style-hash") page += HashSource(page::kStyle);
         if (name == "script-hash") page += HashSource(page::kScript);
         if (name == "style") page += page::kStyle;
@@ -242,7 +296,8 @@ private:
         if (name == "column-id") page += Escaped(column_->id);
         if (name == "column-kind") page += KindName(column_->kind);
         if (name == "column-name") page += Escaped(column_->name);
-        if (name == "data") WriteData(piece_, rows_, marksStale_);
+        if (name == "column-filter") page += Escaped(Say(language_, TextId::FilterColumn, {column_->name}));
+        if (name == "data") WriteData(piece_, rows_, marksStale_, language_);
         piece_.Put();
     }
 
@@ -251,7 +306,7 @@ private:
         if (name == "figures" && column_->kind == CellKind::Number) Fill(part);
         if (name == "columns") {
             for (std::size_t c = 0; c < PageColumnCount(); ++c) {
-                column_ = PageColumnHeadOf(c);
+                column_ = PageColumnHeadOf(c, language_);
                 Fill(part);
             }
         }
@@ -259,6 +314,7 @@ private:
 
     Piece& piece_;
     const std::vector<TableRow>& rows_;
+    Language language_;
     Totals totals_;
     bool marksStale_ = false;
     std::size_t stale_ = 0;
@@ -267,9 +323,9 @@ private:
 
 }  // namespace
 
-void WriteHtml(std::ostream& out, const std::vector<TableRow>& rows) {
+void WriteHtml(std::ostream& out, const std::vector<TableRow>& rows, Language language) {
     Piece piece(out);
-    Skeleton(piece, rows).Fill(page::kSkeleton);
+    Skeleton(piece, rows, language).Fill(page::kSkeleton);
 }
 
 }  // namespace inventory

@@ -4,6 +4,7 @@
 #include <ostream>
 #include <vector>
 
+#include "inventory/language.h"
 #include "inventory/table_row.h"
 
 namespace inventory {
@@ -11,6 +12,6 @@ namespace inventory {
 // Rows in the order given; a row's stale flag marks it. Every value is
 // HTML-escaped or JSON-escaped, control characters shown visibly; the page
 // goes out in pieces.
-void WriteHtml(std::ostream& out, const std::vector<TableRow>& rows);
+void WriteHtml(std::ostream& out, const std::vector<TableRow>& rows, Language language = Language::English);
 
 }  // namespace inventory

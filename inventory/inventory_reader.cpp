@@ -205,16 +205,19 @@ private:
                         if (options_.recursive) subfolders.push_back(std::move(entry.name));
                         break;
                     case ListedKind::Unknown:
-                        Say(mine, Kept(mine, folder, name), false, "cannot examine: " + listing.problems[entry.name]);
+                        Say(mine, Kept(mine, folder, name), false,
+                            Message{TextId::CannotExamine, {listing.problems[entry.name]}, {}});
                         break;
                     case ListedKind::Link:
                     case ListedKind::FileLink:
                     case ListedKind::Other:
                         if (!HasReportExtension(entry.name)) break;
                         Say(mine, Kept(mine, folder, name), false,
-                            entry.kind == ListedKind::Link       ? "a link to a folder, not followed"
-                            : entry.kind == ListedKind::FileLink ? "a link, not followed"
-                                                                 : "not a regular file");
+                            Message{entry.kind == ListedKind::Link       ? TextId::LinkNotFollowed
+                                    : entry.kind == ListedKind::FileLink ? TextId::FileLinkNotFollowed
+                                                                         : TextId::NotRegularFile,
+                                    {},
+                                    {}});
                         break;
                     case ListedKind::File:
                         if (!HasReportExtension(entry.name)) break;
@@ -242,7 +245,7 @@ private:
     }
 
     // Whatever is left out counts as skipped, a folder as much as a file.
-    static void Say(ThreadReads& mine, PathKey path, bool warning, std::string text) {
+    static void Say(ThreadReads& mine, PathKey path, bool warning, Message text) {
         mine.messages.push_back(ReadMessage{path, warning, std::move(text)});
         if (!warning) ++mine.skipped;
     }
@@ -266,18 +269,17 @@ private:
         if (!read.ok()) return Skip(mine, folder, name, read.error().reason);
         const FileStart& start = read.value();
         if (!start.wholeFile) {
-            return Skip(mine, folder, name,
-                        "not a report: larger than " + std::to_string(kReportSizeLimit / 1024) + " KiB");
+            return Skip(mine, folder, name, Message{TextId::TooLarge, {std::to_string(kReportSizeLimit / 1024)}, {}});
         }
         auto parsed = ParseReport(start.bytes);
         if (auto* problem = std::get_if<ReportProblem>(&parsed)) return Skip(mine, folder, name, problem->what);
         ParsedReport& report = std::get<ParsedReport>(parsed);
         const PathKey key = Kept(mine, folder, NameView(name));
-        for (std::string& warning : report.warnings) Say(mine, key, true, std::move(warning));
+        for (Message& warning : report.warnings) Say(mine, key, true, std::move(warning));
         Store(report.record, key, mine);
     }
 
-    void Skip(ThreadReads& mine, const Folder& folder, const Name& name, std::string reason) {
+    void Skip(ThreadReads& mine, const Folder& folder, const Name& name, Message reason) {
         Say(mine, Kept(mine, folder, NameView(name)), false, std::move(reason));
     }
 

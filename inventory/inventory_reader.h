@@ -39,8 +39,8 @@ public:
 
 struct ReadMessage {
     PathKey path;
-    bool warning;      // else the file or folder was skipped
-    std::string text;  // plain English
+    bool warning;  // else the file or folder was skipped
+    Message text;  // said in the run's language
 };
 
 // What one thread read, kept where it was made until the run ends.

@@ -4,7 +4,7 @@ namespace inventory {
 
 namespace {
 
-Error Usage(std::string reason) { return Error{{}, std::move(reason)}; }
+Error Usage(Message reason) { return Error{{}, std::move(reason)}; }
 
 enum class Value { NotThisOption, Given, Missing };
 
@@ -29,26 +29,30 @@ bool IsDays(const std::string& text) {
 std::optional<Status> ValueOption(const std::vector<std::string>& arguments, std::size_t& i, Options& options) {
     static const struct {
         const char* name;
-        const char* what;
-    } kOptions[] = {{"--csv", "a file name"},
-                    {"--html", "a file name"},
-                    {"--as-of", "a date YYYY-MM-DD"},
-                    {"--stale", "a number of days"}};
+        TextId what;
+    } kOptions[] = {{"--csv", TextId::AFileName}, {"--html", TextId::AFileName},      {"--changes", TextId::AFileName},
+                    {"--as-of", TextId::ADate},   {"--stale", TextId::ANumberOfDays}, {"--lang", TextId::ALanguage}};
     for (const auto& option : kOptions) {
         std::string value;
         const Value given = ValueOf(option.name, arguments, i, value);
         if (given == Value::NotThisOption) continue;
         const std::string name = option.name;
-        if (given == Value::Missing) return Status(Usage(name + " needs " + option.what));
+        if (given == Value::Missing) return Status(Usage(Message{TextId::NeedsValue, {name}, option.what}));
+        const Error notThis = Usage(Message{TextId::NeedsValueNot, {name, value}, option.what});
         if (name == "--csv") {
             options.csvFile = std::filesystem::u8path(value);
         } else if (name == "--html") {
             options.htmlFile = std::filesystem::u8path(value);
+        } else if (name == "--changes") {
+            options.changesFile = std::filesystem::u8path(value);
         } else if (name == "--as-of") {
             options.asOf = ParseIsoDay(value);
-            if (!options.asOf) return Status(Usage(name + " needs " + option.what + ", not \"" + value + "\""));
+            if (!options.asOf) return Status(notThis);
+        } else if (name == "--lang") {
+            options.language = LanguageNamed(value);
+            if (!options.language) return Status(notThis);
         } else {
-            if (!IsDays(value)) return Status(Usage(name + " needs " + option.what + ", not \"" + value + "\""));
+            if (!IsDays(value)) return Status(notThis);
             options.staleDays = std::stoll(value);
         }
         return Status();
@@ -80,44 +84,45 @@ Expected<Options> ParseOptions(const std::vector<std::string>& arguments) {
         } else if (const auto valued = ValueOption(arguments, i, options)) {
             if (!valued->ok()) return valued->error();
         } else {
-            return Usage("unknown option " + argument);
+            return Usage(Message{TextId::UnknownOption, {argument}, {}});
         }
     }
     if (options.help || options.version) return options;
-    if (options.inputs.empty()) return Usage("no folder of reports given");
-    if (!options.csvFile && !options.htmlFile) {
+    if (options.inputs.empty()) return Usage(Message{TextId::NoInput, {}, {}});
+    if (!options.csvFile && !options.htmlFile && !options.changesFile) {
         options.csvFile = kDefaultCsvFile;
         options.htmlFile = kDefaultHtmlFile;
     }
-    if (options.csvFile && options.htmlFile &&
-        options.csvFile->lexically_normal() == options.htmlFile->lexically_normal()) {
-        return Usage("--csv and --html name the same file");
+    // Two outputs named alike are one file that both would be written to.
+    const auto outputs = OutputOptions(options);
+    for (std::size_t a = 0; a < outputs.size(); ++a) {
+        for (std::size_t b = a + 1; b < outputs.size(); ++b) {
+            const auto& first = outputs[a].file;
+            const auto& second = outputs[b].file;
+            if (first && second && first->lexically_normal() == second->lexically_normal()) {
+                return Usage(Message{TextId::SameFile, {outputs[a].name, outputs[b].name}, {}});
+            }
+        }
     }
     return options;
 }
 
-std::string UsageText() {
-    return "Usage: velmora-inventory [options] FOLDER|REPORT...\n"
-           "Reads the Velmora reports (*.txt) in each FOLDER, and each REPORT file,\n"
-           "into one table: one row per computer, from its newest report.\n"
-           "\n"
-           "Options:\n"
-           "  --csv FILE       write the table as CSV to FILE\n"
-           "  --html FILE      write the table as a web page to FILE\n"
-           "                   (without either, both: inventory.csv and inventory.html\n"
-           "                   in the current folder)\n"
-           "  --cp1251         CSV in Windows-1251 with \";\" between cells and a decimal\n"
-           "                   comma, for older Russian spreadsheets (default: UTF-8)\n"
-           "  -r, --recursive  read the subfolders too\n"
-           "  --all            one row per report file instead of per computer\n"
-           "  --as-of DATE     count the age of reports in days up to DATE (YYYY-MM-DD;\n"
-           "                   default today)\n"
-           "  --stale DAYS     mark computers whose newest report is older than DAYS\n"
-           "  -h, --help       show this help\n"
-           "  --version        show the version\n"
-           "\n"
-           "Exit status: 0 every report read, 1 some files skipped (listed on\n"
-           "standard error), 2 bad command line or an output file not written.\n";
+std::array<OutputOption, 3> OutputOptions(const Options& options) {
+    return {{{"--csv", options.csvFile}, {"--html", options.htmlFile}, {"--changes", options.changesFile}}};
 }
+
+std::optional<Language> LanguageAsked(const std::vector<std::string>& arguments) {
+    std::optional<Language> asked;
+    for (std::size_t i = 0; i < arguments.size() && arguments[i] != "--"; ++i) {
+        if (arguments[i] == "--lang" && i + 1 < arguments.size()) {
+            if (auto named = LanguageNamed(arguments[i + 1])) asked = named;
+        } else if (arguments[i].compare(0, 7, "--lang=") == 0) {
+            if (auto named = LanguageNamed(arguments[i].substr(7))) asked = named;
+        }
+    }
+    return asked;
+}
+
+std::string UsageText(Language language) { return TextOf(TextId::Usage, language); }
 
 }  // namespace inventory

@@ -1,5 +1,6 @@
 #pragma once
 // The command line of velmora-inventory.
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -8,31 +9,46 @@
 
 #include "inventory/csv_writer.h"
 #include "inventory/error.h"
+#include "inventory/language.h"
 #include "inventory/report_date.h"
+#include "inventory/tool_texts.h"
 
 namespace inventory {
 
 struct Options {
     bool help = false;
     bool version = false;
-    std::vector<std::filesystem::path> inputs;      // folders of reports, or report files
-    std::optional<std::filesystem::path> csvFile;   // none: no CSV file
-    std::optional<std::filesystem::path> htmlFile;  // none: no page
+    std::vector<std::filesystem::path> inputs;         // folders of reports, or report files
+    std::optional<std::filesystem::path> csvFile;      // none: no CSV file
+    std::optional<std::filesystem::path> htmlFile;     // none: no page
+    std::optional<std::filesystem::path> changesFile;  // none: no list of changes
     CsvFlavour csvFlavour = CsvFlavour::Utf8;
     bool recursive = false;
     bool allReports = false;         // one row per report file
     std::optional<ReportDate> asOf;  // none: today
     std::optional<std::int64_t> staleDays;
+    std::optional<Language> language;  // none: the environment's
 };
 
 inline constexpr char kDefaultCsvFile[] = "inventory.csv";
 inline constexpr char kDefaultHtmlFile[] = "inventory.html";
 
-// Without --csv and --html both files are written under their default names
+// Without --csv, --html and --changes the first two are written under their default names
 // in the current folder. Paths are UTF-8. A bad command line gives an Error
 // of no path.
 Expected<Options> ParseOptions(const std::vector<std::string>& arguments);
 
-std::string UsageText();
+// The language --lang names, when it names one; so that the rest of the
+// command line is judged in it.
+std::optional<Language> LanguageAsked(const std::vector<std::string>& arguments);
+
+// The files written, by the option that names them; none where not written.
+struct OutputOption {
+    const char* name;
+    const std::optional<std::filesystem::path>& file;
+};
+std::array<OutputOption, 3> OutputOptions(const Options& options);
+
+std::string UsageText(Language language);
 
 }  // namespace inventory

@@ -180,13 +180,14 @@ void PutInCollationOrder(PageColumn& page) {
 
 std::size_t PageColumnCount() { return kColumns.size(); }
 
-PageColumnHead PageColumnHeadOf(std::size_t c) {
-    return PageColumnHead{kColumns[c].id, kColumns[c].header, KindOf(kColumns[c].kind)};
+PageColumnHead PageColumnHeadOf(std::size_t c, Language language) {
+    return PageColumnHead{kColumns[c].id, TextOf(kColumns[c].header, language), KindOf(kColumns[c].kind)};
 }
 
-PageColumn PageColumnOf(const std::vector<TableRow>& rows, std::size_t c) {
+PageColumn PageColumnOf(const std::vector<TableRow>& rows, std::size_t c, Language language) {
     const Column& column = kColumns[c];
-    PageColumn page{PageColumnHeadOf(c), {}, {}, {}};
+    const CellStyle style{'.', language};
+    PageColumn page{PageColumnHeadOf(c, language), {}, {}, {}};
     page.cells.reserve(rows.size());
     const CellSource* source = SourceOf(column.id);
     const auto kept = [&page](std::string_view text) {
@@ -214,14 +215,14 @@ PageColumn PageColumnOf(const std::vector<TableRow>& rows, std::size_t c) {
         Numbering<CellKey, CellKeyHash> numbering;
         for (const TableRow& row : rows) {
             page.cells.push_back(numbering.Number(source->key(row), [&](const CellKey& key) {
-                kept(page.made.emplace_back(column.cell(row, '.')));
+                kept(page.made.emplace_back(column.cell(row, style)));
                 return key;
             }));
         }
     } else {
         Numbering<std::string_view, std::hash<std::string_view>> numbering;
         for (const TableRow& row : rows) {
-            const std::string text = column.cell(row, '.');
+            const std::string text = column.cell(row, style);
             page.cells.push_back(
                 numbering.Number(text, [&](std::string_view made) { return kept(page.made.emplace_back(made)); }));
         }

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "inventory/language.h"
 #include "inventory/table_row.h"
 
 namespace inventory {
@@ -36,10 +37,11 @@ struct PageColumn : PageColumnHead {
 // The page's columns, in the table's order.
 std::size_t PageColumnCount();
 
-PageColumnHead PageColumnHeadOf(std::size_t column);
+PageColumnHead PageColumnHeadOf(std::size_t column, Language language);
 
-// Column number column of rows, which must outlive it.
-PageColumn PageColumnOf(const std::vector<TableRow>& rows, std::size_t column);
+// Column number column of rows, which must outlive it; its heading and
+// words in the language.
+PageColumn PageColumnOf(const std::vector<TableRow>& rows, std::size_t column, Language language);
 
 // A column of the given texts, one a row, for rows from elsewhere than a table.
 PageColumn PageColumnOfTexts(std::string id, std::string name, CellKind kind, const std::vector<std::string>& cells);

@@ -88,8 +88,8 @@ private:
     std::vector<std::string_view> lines_;
 };
 
-ReportProblem Damaged(std::size_t line, const std::string& what) {
-    return ReportProblem{ReportProblemKind::Damaged, "damaged report: line " + std::to_string(line) + " " + what};
+ReportProblem Damaged(std::size_t line, TextId what) {
+    return ReportProblem{ReportProblemKind::Damaged, Message{TextId::Damaged, {std::to_string(line)}, what}};
 }
 
 // Line 7 in either of its two forms.
@@ -103,18 +103,18 @@ std::optional<ReportProblem> ReadClock(const LineReader& lines, ReportRecord& re
         figure = rating->substr(0, rating->size() - std::string_view(texts::kReportRatingMHz).size());
         record.clockIsRating = true;
     } else {
-        return Damaged(7, "is not a clock line");
+        return Damaged(7, TextId::NotClockLine);
     }
     // Empty before any collection; the two marks stand where no figure was had.
     if (figure.empty() || figure == texts::kClockNotMeasured || figure == texts::kClockPending) return std::nullopt;
     record.clockMHz = ParseInteger<std::int64_t>(figure, true);
-    if (!record.clockMHz) return Damaged(7, "has a clock figure that is not a whole number");
+    if (!record.clockMHz) return Damaged(7, TextId::ClockNotWhole);
     return std::nullopt;
 }
 
 std::optional<ReportProblem> ReadDisks(const LineReader& lines, ReportRecord& record) {
     const auto disks = lines.After(9, texts::kReportDisks);
-    if (!disks) return Damaged(9, "is not the disk line");
+    if (!disks) return Damaged(9, TextId::NotDiskLine);
     int megabytesToGigabytes = 0;
     std::string_view figure;
     if (EndsWith(*disks, texts::kGigabytes)) {
@@ -123,11 +123,11 @@ std::optional<ReportProblem> ReadDisks(const LineReader& lines, ReportRecord& re
         figure = disks->substr(0, disks->size() - std::string_view(texts::kMegabytes).size());
         megabytesToGigabytes = -3;
     } else {
-        return Damaged(9, "has a disk unit other than MB or GB");
+        return Damaged(9, TextId::DiskUnit);
     }
     if (figure.empty()) return std::nullopt;
     const auto number = ParseDecimal(figure);
-    if (!number) return Damaged(9, "has a disk figure that is not a number");
+    if (!number) return Damaged(9, TextId::DiskNotNumber);
     record.diskGB = number->Scaled(megabytesToGigabytes);
     return std::nullopt;
 }
@@ -135,7 +135,7 @@ std::optional<ReportProblem> ReadDisks(const LineReader& lines, ReportRecord& re
 }  // namespace
 
 std::variant<ParsedReport, ReportProblem> ParseReport(std::string_view bytes) {
-    if (bytes.empty()) return ReportProblem{ReportProblemKind::Empty, "empty report"};
+    if (bytes.empty()) return ReportProblem{ReportProblemKind::Empty, Message{TextId::EmptyReport, {}, {}}};
     // An editor's UTF-8 re-save is read as the Windows-1251 it was; characters
     // that code page lacks can't have been in the program's report.
     std::string recoded;
@@ -149,16 +149,17 @@ std::variant<ParsedReport, ReportProblem> ParseReport(std::string_view bytes) {
     }
     std::vector<std::string_view> split = SplitLines(bytes);
     if (split.empty() || !StartsWith(split[0], texts::kReportDateHeading)) {
-        return ReportProblem{ReportProblemKind::NotAReport, "not a report"};
+        return ReportProblem{ReportProblemKind::NotAReport, Message{TextId::NotAReport, {}, {}}};
     }
     if (split.size() < kLineCount) {
-        return ReportProblem{ReportProblemKind::Truncated, "truncated report: " + std::to_string(split.size()) +
-                                                               " of " + std::to_string(kLineCount) + " lines"};
+        return ReportProblem{
+            ReportProblemKind::Truncated,
+            Message{TextId::Truncated, {std::to_string(split.size()), std::to_string(kLineCount)}, {}}};
     }
     ParsedReport parsed;
     for (std::size_t n = kLineCount; n < split.size(); ++n) {
         if (IsBlank(split[n])) continue;
-        parsed.warnings.push_back("text after line " + std::to_string(kLineCount) + " ignored");
+        parsed.warnings.push_back(Message{TextId::TextAfterEnd, {std::to_string(kLineCount)}, {}});
         break;
     }
     split.resize(kLineCount);
@@ -167,41 +168,41 @@ std::variant<ParsedReport, ReportProblem> ParseReport(std::string_view bytes) {
     ReportRecord& record = parsed.record;
     const std::string_view dateText = *lines.After(1, texts::kReportDateHeading);
     record.date = ParseReportDate(dateText);
-    if (!record.date) parsed.warnings.push_back("report date not understood: \"" + Text(dateText) + "\"");
-    if (!lines.IsRule(2, kOpeningRuleLength)) return Damaged(2, "is not the rule of 33 hyphens");
+    if (!record.date) parsed.warnings.push_back(Message{TextId::DateNotUnderstood, {Text(dateText)}, {}});
+    if (!lines.IsRule(2, kOpeningRuleLength)) return Damaged(2, TextId::NotOpeningRule);
 
     const auto computer = lines.After(3, texts::kReportComputer);
-    if (!computer) return Damaged(3, "is not the computer line");
+    if (!computer) return Damaged(3, TextId::NotComputerLine);
     record.computer = Text(*computer);
 
     const auto system = lines.After(4, texts::kReportSystem);
-    if (!system) return Damaged(4, "is not the OS line");
+    if (!system) return Damaged(4, TextId::NotSystemLine);
     record.system = Text(*system);
 
     const auto address = lines.After(5, texts::kReportAddress);
-    if (!address) return Damaged(5, "is not the IP address line");
+    if (!address) return Damaged(5, TextId::NotAddressLine);
     if (!address->empty() && *address != texts::kNoTcpIp && !IsDottedAddress(*address)) {
-        return Damaged(5, "has no dotted IP address");
+        return Damaged(5, TextId::NoDottedAddress);
     }
     record.ipAddress = Text(*address);
 
     const auto processor = lines.After(6, texts::kReportProcessor);
-    if (!processor) return Damaged(6, "is not the processor line");
+    if (!processor) return Damaged(6, TextId::NotProcessorLine);
     record.processor = Text(*processor);
 
     if (auto problem = ReadClock(lines, record)) return *problem;
 
     const auto memory = lines.After(8, texts::kReportMemory);
-    if (!memory || !EndsWith(*memory, texts::kReportMegabytes)) return Damaged(8, "is not the memory line");
+    if (!memory || !EndsWith(*memory, texts::kReportMegabytes)) return Damaged(8, TextId::NotMemoryLine);
     const std::string_view megabytes =
         memory->substr(0, memory->size() - std::string_view(texts::kReportMegabytes).size());
     if (!megabytes.empty()) {
         record.memoryMB = ParseInteger<std::uint64_t>(megabytes, false);
-        if (!record.memoryMB) return Damaged(8, "has a memory figure that is not a whole number");
+        if (!record.memoryMB) return Damaged(8, TextId::MemoryNotWhole);
     }
 
     if (auto problem = ReadDisks(lines, record)) return *problem;
-    if (!lines.IsRule(10, kClosingRuleLength)) return Damaged(10, "is not the rule of 32 hyphens");
+    if (!lines.IsRule(10, kClosingRuleLength)) return Damaged(10, TextId::NotClosingRule);
     return parsed;
 }
 

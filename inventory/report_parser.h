@@ -6,6 +6,7 @@
 #include <variant>
 
 #include "inventory/report_record.h"
+#include "inventory/tool_texts.h"
 
 namespace inventory {
 
@@ -18,12 +19,12 @@ enum class ReportProblemKind {
 
 struct ReportProblem {
     ReportProblemKind kind;
-    std::string what;  // plain English, for the user
+    Message what;  // for the user
 };
 
 struct ParsedReport {
-    ReportRecord record;                // fileName left empty: the caller knows it
-    std::vector<std::string> warnings;  // what was read past or not understood
+    ReportRecord record;            // fileName left empty: the caller knows it
+    std::vector<Message> warnings;  // what was read past or not understood
 };
 
 // Windows-1251 as the program writes it, or UTF-8 (with or without a

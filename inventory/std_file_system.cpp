@@ -69,7 +69,7 @@ Status WriteInto(system::File& file, const std::function<void(std::ostream&)>& w
     Status status;
     OutputBuffer buffer([&](const char* data, std::size_t size) {
         status = system::Write(file, data, size);
-        return status.ok() ? std::string() : status.error().reason;
+        return status.ok() ? std::string() : Say(Language::English, status.error().reason);
     });
     std::ostream out(&buffer);
     write(out);

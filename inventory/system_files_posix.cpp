@@ -26,8 +26,9 @@ namespace {
 // Entries handed on at a time while a folder is listed.
 constexpr std::size_t kListingPiece = 1024;
 
-Error Failed(const fs::path& path, const char* what, int error = errno) {
-    return Error{path, std::string(what) + ": " + std::strerror(error)};
+// The system's own words for the error, in whatever language it speaks.
+Error Failed(const fs::path& path, TextId what, int error = errno) {
+    return Error{path, Message{what, {std::strerror(error)}, {}}};
 }
 
 bool IsRegular(int fd) {
@@ -64,10 +65,10 @@ ListedKind KindOfEntry(const fs::path& folder, const char* name, unsigned char t
 Expected<OpenFile> OpenForReading(const fs::path& file, LastLink link) {
     const int follow = link == LastLink::Followed ? 0 : O_NOFOLLOW;
     const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | follow);
-    if (fd < 0 && errno == ELOOP && follow != 0) return Error{file, "a link, not followed"};
-    if (fd < 0) return Failed(file, "cannot open");
+    if (fd < 0 && errno == ELOOP && follow != 0) return Error{file, Message{TextId::FileLinkNotFollowed, {}, {}}};
+    if (fd < 0) return Failed(file, TextId::CannotOpen);
     OpenFile opened(new File{fd});
-    if (!IsRegular(fd)) return Error{file, "not a regular file"};
+    if (!IsRegular(fd)) return Error{file, Message{TextId::NotRegularFile, {}, {}}};
     return opened;
 }
 
@@ -75,7 +76,7 @@ Expected<std::size_t> Read(File& file, char* into, std::size_t size) {
     while (true) {
         const ssize_t got = ::read(file.fd, into, size);
         if (got >= 0) return static_cast<std::size_t>(got);
-        if (errno != EINTR) return Failed({}, "cannot read");
+        if (errno != EINTR) return Failed({}, TextId::CannotRead);
     }
 }
 
@@ -83,19 +84,19 @@ Expected<std::size_t> Read(File& file, char* into, std::size_t size) {
 // cleaning run gets means that the run which made the file is gone.
 Expected<OpenFile> CreateNew(const fs::path& file) {
     const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-    if (fd < 0) return Failed(file, "cannot create");
+    if (fd < 0) return Failed(file, TextId::CannotCreate);
     OpenFile created(new File{fd});
     struct stat status;
     // Taken by a cleaning run before it was locked: the caller tries anew.
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0 || ::fstat(fd, &status) != 0 || status.st_nlink == 0) {
-        return Error{file, "cannot create: taken by another run"};
+        return Error{file, Message{TextId::TakenByAnotherRun, {}, {}}};
     }
     return created;
 }
 
 Expected<OpenFile> Hold(File& file, const fs::path& path) {
     const int fd = ::fcntl(file.fd, F_DUPFD_CLOEXEC, 0);
-    if (fd < 0) return Failed(path, "cannot create");
+    if (fd < 0) return Failed(path, TextId::CannotCreate);
     return OpenFile(new File{fd});
 }
 
@@ -103,25 +104,25 @@ Status Write(File& file, const char* data, std::size_t size) {
     while (size > 0) {
         const ssize_t written = ::write(file.fd, data, size);
         if (written < 0 && errno == EINTR) continue;
-        if (written < 0) return Failed({}, "cannot write");
+        if (written < 0) return Failed({}, TextId::CannotWrite);
         data += written;
         size -= static_cast<std::size_t>(written);
     }
     return {};
 }
 
-Status Flush(File& file) { return ::fsync(file.fd) == 0 ? Status() : Failed({}, "cannot write"); }
+Status Flush(File& file) { return ::fsync(file.fd) == 0 ? Status() : Failed({}, TextId::CannotWrite); }
 
 Status Close(OpenFile file) {
     const int result = ::close(file->fd);
     const int error = errno;
     file->fd = -1;
     delete file.release();
-    return result == 0 ? Status() : Failed({}, "cannot write", error);
+    return result == 0 ? Status() : Failed({}, TextId::CannotWrite, error);
 }
 
 Status Replace(const fs::path& from, const fs::path& to) {
-    return ::rename(from.c_str(), to.c_str()) == 0 ? Status() : Failed(to, "cannot replace");
+    return ::rename(from.c_str(), to.c_str()) == 0 ? Status() : Failed(to, TextId::CannotReplace);
 }
 
 void Remove(const fs::path& file) { ::unlink(file.c_str()); }
@@ -140,19 +141,19 @@ void RemoveIfAbandoned(const fs::path& file) {
 // Some file systems can't flush a folder and say so with EINVAL.
 Status SyncFolder(const fs::path& folder) {
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return Failed(folder, "written, but the folder could not be flushed");
+    if (fd < 0) return Failed(folder, TextId::NotFlushed);
     const OpenFile opened(new File{fd});
-    if (::fsync(fd) != 0 && errno != EINVAL) return Failed(folder, "written, but the folder could not be flushed");
+    if (::fsync(fd) != 0 && errno != EINVAL) return Failed(folder, TextId::NotFlushed);
     return {};
 }
 
 Status ListFolder(const fs::path& folder, const std::function<bool(FolderListing& piece)>& take) {
     std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(folder.c_str()), ::closedir);
-    if (!dir) return Failed(folder, "cannot list the folder");
+    if (!dir) return Failed(folder, TextId::CannotList);
     FolderListing listing;
     // The identity of the folder opened, not of what the path names by now.
     struct stat status;
-    if (::fstat(::dirfd(dir.get()), &status) != 0) return Failed(folder, "cannot examine the folder");
+    if (::fstat(::dirfd(dir.get()), &status) != 0) return Failed(folder, TextId::CannotExamineFolder);
     listing.identity = FolderIdentity{static_cast<std::uint64_t>(status.st_dev), status.st_ino};
     while (true) {
         errno = 0;
@@ -167,7 +168,7 @@ Status ListFolder(const fs::path& folder, const std::function<bool(FolderListing
             listing.problems.clear();
         }
     }
-    if (errno != 0) return Failed(folder, "cannot list the folder");
+    if (errno != 0) return Failed(folder, TextId::CannotList);
     take(listing);
     return {};
 }
@@ -181,7 +182,7 @@ PathKind KindOf(const fs::path& path) {
 
 Expected<FolderIdentity> IdentityOf(const fs::path& path) {
     struct stat status;
-    if (::stat(path.c_str(), &status) != 0) return Failed(path, "cannot examine");
+    if (::stat(path.c_str(), &status) != 0) return Failed(path, TextId::CannotExamine);
     return FolderIdentity{static_cast<std::uint64_t>(status.st_dev), status.st_ino};
 }
 

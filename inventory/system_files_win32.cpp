@@ -28,7 +28,8 @@ std::string Utf8Of(const wchar_t* wide, int length) {
     return text;
 }
 
-Error Failed(const fs::path& path, const char* what, DWORD error = GetLastError()) {
+// The system's own words for the error, in the user's language.
+Error Failed(const fs::path& path, TextId what, DWORD error = GetLastError()) {
     wchar_t* message = nullptr;
     const DWORD length =
         FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
@@ -36,7 +37,7 @@ Error Failed(const fs::path& path, const char* what, DWORD error = GetLastError(
     std::string text = length > 0 ? Utf8Of(message, static_cast<int>(length)) : "error " + std::to_string(error);
     if (message != nullptr) LocalFree(message);
     while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == '.')) text.pop_back();
-    return Error{path, std::string(what) + ": " + text};
+    return Error{path, Message{what, {text}, {}}};
 }
 
 std::wstring FullPathOf(const wchar_t* relative) {
@@ -81,7 +82,7 @@ Expected<FolderIdentity> IdentityThrough(const fs::path& path, DWORD flags) {
                                               FILE_FLAG_BACKUP_SEMANTICS | flags, nullptr));
     BY_HANDLE_FILE_INFORMATION information;
     if (!handle.valid() || !GetFileInformationByHandle(handle.get(), &information)) {
-        return Failed(path, "cannot examine the folder");
+        return Failed(path, TextId::CannotExamineFolder);
     }
     return FolderIdentity{information.dwVolumeSerialNumber,
                           static_cast<std::uint64_t>(information.nFileIndexHigh) << 32 | information.nFileIndexLow};
@@ -98,15 +99,15 @@ Expected<OpenFile> OpenForReading(const fs::path& file, LastLink link) {
     OpenFile opened(
         new File{ScopedFileHandle(CreateFileW(LongPath(file).c_str(), GENERIC_READ, kShareAll, nullptr, OPEN_EXISTING,
                                               FILE_FLAG_SEQUENTIAL_SCAN | follow, nullptr))});
-    if (!opened->handle.valid()) return Failed(file, "cannot open");
-    if (!IsDiskFile(opened->handle.get())) return Error{file, "not a regular file"};
+    if (!opened->handle.valid()) return Failed(file, TextId::CannotOpen);
+    if (!IsDiskFile(opened->handle.get())) return Error{file, Message{TextId::NotRegularFile, {}, {}}};
     return opened;
 }
 
 Expected<std::size_t> Read(File& file, char* into, std::size_t size) {
     DWORD got = 0;
     const DWORD piece = static_cast<DWORD>(size > (1u << 30) ? (1u << 30) : size);
-    if (!ReadFile(file.handle.get(), into, piece, &got, nullptr)) return Failed({}, "cannot read");
+    if (!ReadFile(file.handle.get(), into, piece, &got, nullptr)) return Failed({}, TextId::CannotRead);
     return static_cast<std::size_t>(got);
 }
 
@@ -115,14 +116,14 @@ Expected<std::size_t> Read(File& file, char* into, std::size_t size) {
 Expected<OpenFile> CreateNew(const fs::path& file) {
     OpenFile created(new File{ScopedFileHandle(CreateFileW(LongPath(file).c_str(), GENERIC_WRITE, kShareAll, nullptr,
                                                            CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr))});
-    if (!created->handle.valid()) return Failed(file, "cannot create");
+    if (!created->handle.valid()) return Failed(file, TextId::CannotCreate);
     return created;
 }
 
 Expected<OpenFile> Hold(File&, const fs::path& path) {
     OpenFile held(new File{ScopedFileHandle(
         CreateFileW(LongPath(path).c_str(), GENERIC_READ, kShareAll, nullptr, OPEN_EXISTING, 0, nullptr))});
-    if (!held->handle.valid()) return Failed(path, "cannot create");
+    if (!held->handle.valid()) return Failed(path, TextId::CannotCreate);
     return held;
 }
 
@@ -130,22 +131,22 @@ Status Write(File& file, const char* data, std::size_t size) {
     while (size > 0) {
         const DWORD piece = static_cast<DWORD>(size > (1u << 30) ? (1u << 30) : size);
         DWORD written = 0;
-        if (!WriteFile(file.handle.get(), data, piece, &written, nullptr)) return Failed({}, "cannot write");
+        if (!WriteFile(file.handle.get(), data, piece, &written, nullptr)) return Failed({}, TextId::CannotWrite);
         data += written;
         size -= written;
     }
     return {};
 }
 
-Status Flush(File& file) { return FlushFileBuffers(file.handle.get()) ? Status() : Failed({}, "cannot write"); }
+Status Flush(File& file) { return FlushFileBuffers(file.handle.get()) ? Status() : Failed({}, TextId::CannotWrite); }
 
-Status Close(OpenFile file) { return file->handle.close() ? Status() : Failed({}, "cannot write"); }
+Status Close(OpenFile file) { return file->handle.close() ? Status() : Failed({}, TextId::CannotWrite); }
 
 // Write-through: the move is on the disk when the call returns.
 Status Replace(const fs::path& from, const fs::path& to) {
     if (MoveFileExW(LongPath(from).c_str(), LongPath(to).c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
         return {};
-    return Failed(to, "cannot replace");
+    return Failed(to, TextId::CannotReplace);
 }
 
 void Remove(const fs::path& file) { DeleteFileW(LongPath(file).c_str()); }
@@ -174,7 +175,7 @@ Status ListFolder(const fs::path& folder, const std::function<bool(FolderListing
     WIN32_FIND_DATAW data;
     const ScopedFindHandle find(FindFirstFileW((fs::path(LongPath(folder)) / L"*").c_str(), &data));
     if (!find.valid()) {
-        if (GetLastError() != ERROR_FILE_NOT_FOUND) return Failed(folder, "cannot list the folder");
+        if (GetLastError() != ERROR_FILE_NOT_FOUND) return Failed(folder, TextId::CannotList);
         take(listing);
         return {};
     }
@@ -187,7 +188,7 @@ Status ListFolder(const fs::path& folder, const std::function<bool(FolderListing
             listing.entries.clear();
         }
     } while (FindNextFileW(find.get(), &data));
-    if (GetLastError() != ERROR_NO_MORE_FILES) return Failed(folder, "cannot list the folder");
+    if (GetLastError() != ERROR_NO_MORE_FILES) return Failed(folder, TextId::CannotList);
     take(listing);
     return {};
 }

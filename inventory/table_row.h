@@ -18,8 +18,11 @@ struct TableRow {
     std::size_t reports = 0;
     std::optional<ReportDate> firstSeen;           // the oldest report's date
     std::shared_ptr<const ReportRecord> previous;  // the distinct report before the newest
-    std::optional<std::int32_t> ageDays;           // against --as-of; none without a date
-    std::optional<bool> stale;                     // none without --stale or without a date
+    // Every distinct report of the computer, oldest first, the newest last;
+    // only where the table was asked to keep them.
+    std::shared_ptr<const std::vector<ReportRecord>> history;
+    std::optional<std::int32_t> ageDays;  // against --as-of; none without a date
+    std::optional<bool> stale;            // none without --stale or without a date
 };
 
 // The rows in order, each made when asked, so that a table of a million
@@ -31,6 +34,9 @@ public:
     // Row index into row, reusing the room row has; safe from several
     // threads at once.
     virtual void Fill(std::size_t index, TableRow& row) const = 0;
+    // The row's history besides, for the page and the changes file; none
+    // where the rows tell no history.
+    virtual void FillHistory(std::size_t /*index*/, TableRow& row) const { row.history.reset(); }
 };
 
 // Rows already made.

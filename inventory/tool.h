@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "inventory/file_system.h"
+#include "inventory/language.h"
 #include "inventory/report_date.h"
 
 namespace inventory {
@@ -23,8 +24,9 @@ struct Console {
 
 // What the tool learns of the machine it runs on.
 struct Host {
-    ReportDate today;      // the default for --as-of
-    unsigned threads = 1;  // files read at once
+    ReportDate today;                       // the default for --as-of
+    unsigned threads = 1;                   // files read at once
+    Language language = Language::English;  // what the environment asks for, where --lang does not say
 };
 
 // Arguments in UTF-8; messages go out in UTF-8, control characters shown.

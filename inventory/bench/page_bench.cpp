@@ -119,7 +119,8 @@ std::string Escaped(const std::string& text) {
 // What a browser spends on a table that is all in the document, with no script.
 std::string PlainTable(const std::vector<inventory::TableRow>& rows) {
     std::vector<inventory::PageColumn> columns;
-    for (std::size_t c = 0; c < inventory::PageColumnCount(); ++c) columns.push_back(inventory::PageColumnOf(rows, c));
+    for (std::size_t c = 0; c < inventory::PageColumnCount(); ++c)
+        columns.push_back(inventory::PageColumnOf(rows, c, inventory::Language::English));
     std::string page =
         "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\">"
         "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'none'; script-src \">"

@@ -5,14 +5,9 @@
 (function () {
   'use strict';
 
-  /* What the script itself says to the reader. */
-  var TEXTS = {
-    shownOf: ' of ',
-    noReports: 'No reports.',
-    noMatch: 'No computer matches the filters.'
-  };
-
   var data = JSON.parse(document.getElementById('@DataId@').textContent);
+  /* What the script itself says to the reader, in the page's language. */
+  var TEXTS = data['@WordsKey@'], historyData = data['@HistoryKey@'];
   var count = data['@RowsKey@'];
   var chartsData = data['@ChartsKey@'], staleData = data['@StaleKey@'] || null, totalsColumns = data['@TotalsKey@'];
   var columns = data['@ColumnsKey@'].map(function (column) {
@@ -356,6 +351,11 @@
       var text = cellText(c, r);
       showText(cell, text);
       if (text.length > widths[c]) cell.title = visible(text);
+      if (c === computerColumn) {
+        cell.className = '@ComputerClass@';
+        cell.tabIndex = 0;
+        cell.historyRow = r;
+      }
       row.appendChild(cell);
     }
     return row;
@@ -425,9 +425,166 @@
     chosen = chosen.map(function () { return -1; });
     update();
   });
+  /* Each computer's history and the fleet's changes: every distinct report of
+     a computer that has more than one, and every change between them, newest
+     first, as the changes file lists them. */
+  var reports = historyData['@ReportsKey@'], changes = historyData['@ChangesKey@'];
+  var historyTexts = historyData['@TextsKey@'];
+  historyData = null;
+  var reportsOfRow = new Map(), changesOfReport = new Map();
+  reports.forEach(function (report, n) {
+    if (!reportsOfRow.has(report[0])) reportsOfRow.set(report[0], []);
+    reportsOfRow.get(report[0]).push(n);
+  });
+  changes.forEach(function (change, n) {
+    if (!changesOfReport.has(change[0])) changesOfReport.set(change[0], []);
+    changesOfReport.get(change[0]).push(n);
+  });
+  var computerColumn = columnIndex('computer'), dateColumn = columnIndex('date'), fileColumn = columnIndex('file');
+  function said(text, value) { return text.split('{1}').join(value); }
+  function valueText(t) { return historyTexts[t] === '' ? TEXTS.none : historyTexts[t]; }
+  function changeText(n) {
+    var change = changes[n];
+    return TEXTS.fields[change[1]] + ' ' + valueText(change[2]) + ' \u2192 ' + valueText(change[3]);
+  }
+
+  var panel = document.getElementById('@HistoryId@');
+  var panelTitle = document.getElementById('@HistoryTitleId@');
+  var panelLines = panel.querySelector('tbody');
+  var openedFor = -1;
+  function panelLine(date, file, what, decrease) {
+    var line = document.createElement('tr');
+    if (decrease) line.className = '@DecreaseClass@';
+    [date, file, what].forEach(function (text) {
+      var cell = document.createElement('td');
+      showText(cell, text);
+      line.appendChild(cell);
+    });
+    panelLines.appendChild(line);
+  }
+  function openHistory(r) {
+    showText(panelTitle, said(TEXTS.historyOf, cellText(computerColumn, r)));
+    panelLines.textContent = '';
+    var own = reportsOfRow.get(r);
+    if (!own) {
+      panelLine(cellText(dateColumn, r), cellText(fileColumn, r), TEXTS.firstReport, false);
+    } else {
+      own.forEach(function (n, k) {
+        var made = changesOfReport.get(n) || [];
+        var what = k === 0 ? TEXTS.firstReport : made.length === 0 ? TEXTS.noChange : made.map(changeText).join('; ');
+        var decrease = made.some(function (c) { return changes[c][4] === 1; });
+        panelLine(historyTexts[reports[n][1]], historyTexts[reports[n][2]] + historyTexts[reports[n][3]], what,
+                  decrease);
+      });
+    }
+    openedFor = r;
+    panel.showModal();
+  }
+  /* Focus goes back to the computer, whose row may have been drawn anew
+     while the panel was open. */
+  function backToComputer() {
+    var cells = body.querySelectorAll('td.@ComputerClass@');
+    for (var i = 0; i < cells.length; ++i) if (cells[i].historyRow === openedFor) cells[i].focus();
+    openedFor = -1;
+  }
+  function closeHistory() {
+    if (panel.open) panel.close();
+    backToComputer();
+  }
+  /* Esc cancels a modal dialog by itself; said here too for a browser that
+     would not, and the close event covers that cancel. */
+  panel.addEventListener('keydown', function (event) {
+    if (event.key === 'Escape') {
+      event.preventDefault();
+      closeHistory();
+    }
+  });
+  panel.addEventListener('close', function () { if (openedFor !== -1) backToComputer(); });
+  document.getElementById('@HistoryCloseId@').addEventListener('click', closeHistory);
+  function computerCell(event) {
+    var cell = event.target.closest ? event.target.closest('td.@ComputerClass@') : null;
+    return cell && body.contains(cell) ? cell : null;
+  }
+  body.addEventListener('click', function (event) {
+    var cell = computerCell(event);
+    if (cell) openHistory(cell.historyRow);
+  });
+  body.addEventListener('keydown', function (event) {
+    var cell = computerCell(event);
+    if (cell && event.key === 'Enter') {
+      event.preventDefault();
+      openHistory(cell.historyRow);
+    }
+  });
+
+  /* The changes view: the rows of the changes file, filtered by their text
+     and to decreases; the first MOST_CHANGES of them drawn. */
+  var MOST_CHANGES = 1000;
+  var changesBox = document.getElementById('@ChangesFilterId@');
+  var decreasesOnly = document.getElementById('@ChangesDecreasesId@');
+  var changesTotal = document.getElementById('@ChangesTotalId@');
+  var changeLines = document.getElementById('@ChangesTableId@').tBodies[0];
+  var changeCells = changes.map(function (change) {
+    var report = reports[change[0]];
+    return [historyTexts[report[4]], historyTexts[report[1]], TEXTS.fields[change[1]],
+            historyTexts[change[2]], historyTexts[change[3]], change[4] === 1 ? TEXTS.yes : TEXTS.no];
+  });
+  var changeLowered = changeCells.map(function (cells) { return cells.join('\n').toLowerCase(); });
+  /* What the decreases come to, each computer once: memory, disks, clock. */
+  var LOSSES = [['lostMemory', 'lostMemoryOne'], ['lostDisk', 'lostDiskOne'], ['slowerClock', 'slowerClockOne']];
+  function lossesOf(passing) {
+    var computers = LOSSES.map(function () { return new Set(); });
+    passing.forEach(function (n) {
+      var change = changes[n];
+      if (change[4] !== 1) return;
+      /* Only memory (0), disks (1) and the clock (2) go down. */
+      computers[change[1]].add(reports[change[0]][0]);
+    });
+    return computers.map(function (set, k) {
+      if (k > 0 && set.size === 0) return '';
+      return set.size === 1 ? TEXTS[LOSSES[k][1]] : said(TEXTS[LOSSES[k][0]], String(set.size));
+    }).filter(function (text) { return text !== ''; }).join(', ');
+  }
+  function updateChanges() {
+    var needle = changesBox.value.trim().toLowerCase();
+    var passing = [];
+    for (var n = 0; n < changes.length; ++n) {
+      if (decreasesOnly.checked && changes[n][4] !== 1) continue;
+      if (needle !== '' && changeLowered[n].indexOf(needle) === -1) continue;
+      passing.push(n);
+    }
+    changesTotal.textContent = changes.length === 0 ? TEXTS.noChanges :
+        (passing.length === changes.length ? String(changes.length) : passing.length + TEXTS.shownOf + changes.length) +
+        ' \u00b7 ' + lossesOf(passing);
+    var lines = document.createDocumentFragment();
+    passing.slice(0, MOST_CHANGES).forEach(function (n) {
+      var line = document.createElement('tr');
+      if (changes[n][4] === 1) line.className = '@DecreaseClass@';
+      changeCells[n].forEach(function (text) {
+        var cell = document.createElement('td');
+        showText(cell, text);
+        line.appendChild(cell);
+      });
+      lines.appendChild(line);
+    });
+    if (passing.length > MOST_CHANGES) {
+      var more = document.createElement('tr');
+      more.className = '@NothingClass@';
+      var note = document.createElement('td');
+      note.colSpan = 6;
+      note.textContent = said(TEXTS.moreChanges, String(passing.length - MOST_CHANGES));
+      more.appendChild(note);
+      lines.appendChild(more);
+    }
+    changeLines.textContent = '';
+    changeLines.appendChild(lines);
+  }
+  changesBox.addEventListener('input', updateChanges);
+  decreasesOnly.addEventListener('change', updateChanges);
   window.addEventListener('scroll', onScroll, {passive: true});
   window.addEventListener('resize', onScroll);
   buildCharts();
   update();
+  updateChanges();
   setTimeout(function () { prepareOrders(0); }, 0);
 })();

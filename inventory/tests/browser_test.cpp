@@ -92,7 +92,7 @@ struct PageState {
 
 PageState StateOf(const std::string& dom) {
     PageState state;
-    state.body = Between(dom, "<tbody>", "</tbody>");
+    state.body = Between(dom, "<tbody>", "</tbody>", dom.find("<table id=\"inventory\""));
     for (std::size_t at = state.body.find("<tr"); at != std::string::npos; at = state.body.find("<tr", at + 1)) {
         const std::string tag = state.body.substr(at, state.body.find('>', at) - at);
         if (tag.find(names::kSpacerClass) != std::string::npos || tag.find(names::kNothingClass) != std::string::npos)

@@ -68,12 +68,12 @@ PathKind FakeFileSystem::KindOf(const fs::path& path) {
 
 Status FakeFileSystem::List(const fs::path& folder, const std::function<bool(FolderListing& piece)>& take) {
     if (const auto failure = listFailures_.find(folder); failure != listFailures_.end()) {
-        return Error{folder, failure->second};
+        return Error{folder, inventory::Message{TextId::Plain, {failure->second}, {}}};
     }
     const fs::path real = Resolved(folder);
     const auto self = entries_.find(real);
     if (self == entries_.end() || self->second.kind != ListedKind::Folder)
-        return Error{folder, "cannot list the folder: No such file or directory"};
+        return Error{folder, inventory::Message{TextId::CannotList, {"No such file or directory"}, {}}};
     FolderListing listing;
     listing.identity = FolderIdentity{1, static_cast<std::uint64_t>(std::distance(entries_.begin(), self))};
     // Newest first, so that nothing relies on the order of a listing.
@@ -96,21 +96,22 @@ Status FakeFileSystem::List(const fs::path& folder, const std::function<bool(Fol
 Expected<FileStart> FakeFileSystem::ReadStart(const fs::path& file, std::size_t limit, LastLink link) {
     ++readCount_;
     if (const auto failure = readFailures_.find(file); failure != readFailures_.end()) {
-        return Error{file, failure->second};
+        return Error{file, inventory::Message{TextId::Plain, {failure->second}, {}}};
     }
     const auto named = entries_.find(file);
     if (named != entries_.end() && named->second.kind == ListedKind::FileLink && link == LastLink::NotFollowed) {
-        return Error{file, "a link, not followed"};
+        return Error{file, inventory::Message{TextId::FileLinkNotFollowed, {}, {}}};
     }
     const auto it = entries_.find(Resolved(file));
-    if (it == entries_.end()) return Error{file, "cannot open: No such file or directory"};
+    if (it == entries_.end())
+        return Error{file, inventory::Message{TextId::CannotOpen, {"No such file or directory"}, {}}};
     const std::string& bytes = it->second.bytes;
     return FileStart{bytes.substr(0, limit), bytes.size() <= limit};
 }
 
 Status FakeFileSystem::ReplaceWhole(const fs::path& file, const std::function<void(std::ostream&)>& write) {
     if (const auto failure = writeFailures_.find(file); failure != writeFailures_.end()) {
-        return Error{file, failure->second};
+        return Error{file, inventory::Message{TextId::Plain, {failure->second}, {}}};
     }
     std::ostringstream out;
     write(out);

@@ -96,7 +96,8 @@ TEST(InventoryHtml, HoldsEveryCellAsTheTableWritesIt) {
         const inventory::Column& column = inventory::kColumns[c];
         ASSERT_EQ(table.columns.at(c), column.id);
         for (std::size_t r = 0; r < rows.size(); ++r) {
-            EXPECT_EQ(table.rows[r][c], column.cell(rows[r], '.')) << column.id << " of row " << r;
+            EXPECT_EQ(table.rows[r][c], column.cell(rows[r], inventory::CellStyle{'.', inventory::Language::English}))
+                << column.id << " of row " << r;
         }
     }
     EXPECT_EQ(table.Column("memory"), (std::vector<std::string>{"2052", "2052", "2052", "", "64"}));

@@ -29,8 +29,8 @@ for path, values in ((sys.argv[1], {2: "Компьютер: PC1,=2+2", 3: 'ОС 
 PY
 mv "$work/share/PC00002_inv.txt" "$work/share/x;=4+4,@A1.txt"
 
-"$inventory" --csv "$work/utf8.csv" "$work/share" >/dev/null
-"$inventory" --cp1251 --csv "$work/cp1251.csv" "$work/share" >/dev/null
+"$inventory" --lang en --csv "$work/utf8.csv" "$work/share" >/dev/null
+"$inventory" --lang en --cp1251 --csv "$work/cp1251.csv" "$work/share" >/dev/null
 printf 'control,=1+1;=2+2\r\n' >"$work/control.csv"
 
 # SEPARATOR CHARSET FILE...: each file converted to flat XML in out-SEPARATOR-CHARSET.

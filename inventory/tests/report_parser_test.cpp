@@ -21,10 +21,12 @@ using inventory::testing::TypicalLines;
 using inventory::testing::TypicalReport;
 using testing_support::Cp1251;
 
+std::string English(const inventory::Message& message) { return Say(inventory::Language::English, message); }
+
 ParsedReport ParsedWithWarnings(const std::string& bytes) {
     auto parsed = ParseReport(bytes);
     if (auto* problem = std::get_if<ReportProblem>(&parsed)) {
-        ADD_FAILURE() << "not parsed: " << problem->what;
+        ADD_FAILURE() << "not parsed: " << English(problem->what);
         return {};
     }
     return std::get<ParsedReport>(parsed);
@@ -32,7 +34,7 @@ ParsedReport ParsedWithWarnings(const std::string& bytes) {
 
 ReportRecord Parsed(const std::string& bytes) {
     ParsedReport parsed = ParsedWithWarnings(bytes);
-    EXPECT_TRUE(parsed.warnings.empty()) << parsed.warnings.front();
+    EXPECT_TRUE(parsed.warnings.empty()) << English(parsed.warnings.front());
     return parsed.record;
 }
 
@@ -178,7 +180,8 @@ TEST(InventoryParser, WarnsOfWhatItCantUseAndKeepsTheReport) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const ParsedReport parsed = ParsedWithWarnings(c.bytes);
-        EXPECT_EQ(parsed.warnings, std::vector<std::string>{c.warning});
+        ASSERT_EQ(parsed.warnings.size(), 1u);
+        EXPECT_EQ(English(parsed.warnings.front()), c.warning);
         EXPECT_EQ(parsed.record.computer, "PC7");
         EXPECT_EQ(IsoDate(parsed.record), c.date);
     }
@@ -233,7 +236,7 @@ TEST(InventoryParser, TellsWhatIsWrongWithABadReport) {
         const auto* problem = std::get_if<ReportProblem>(&parsed);
         ASSERT_NE(problem, nullptr);
         EXPECT_EQ(problem->kind, bad.kind);
-        EXPECT_NE(problem->what.find(bad.what), std::string::npos) << problem->what;
+        EXPECT_NE(English(problem->what).find(bad.what), std::string::npos) << English(problem->what);
     }
 }
 

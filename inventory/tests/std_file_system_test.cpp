@@ -15,6 +15,9 @@
 
 namespace {
 
+// What the error says, in English.
+std::string Reason(const inventory::Error& error) { return Say(inventory::Language::English, error.reason); }
+
 namespace fs = std::filesystem;
 using inventory::LastLink;
 using inventory::ListedKind;
@@ -52,7 +55,7 @@ std::string ReadOutcome(const fs::path& file, LastLink link) {
     const auto answer = WithinSeconds(10, [&] {
         StdFileSystem files;
         const auto read = files.ReadStart(file, 100, link);
-        return read.ok() ? "read: " + read.value().bytes : read.error().path.string() + ": " + read.error().reason;
+        return read.ok() ? "read: " + read.value().bytes : read.error().path.string() + ": " + Reason(read.error());
     });
     return answer.value_or("hung");
 }
@@ -140,7 +143,7 @@ TEST(InventoryStdFileSystem, TellsFilesFromFoldersLinksAndOtherEntries) {
     EXPECT_EQ(files.KindOf(temp.path() / "gone"), PathKind::Missing);
     const auto gone = Listed(files, temp.path() / "gone");
     ASSERT_FALSE(gone.ok());
-    EXPECT_EQ(gone.error().reason, "cannot list the folder: No such file or directory");
+    EXPECT_EQ(Reason(gone.error()), "cannot list the folder: No such file or directory");
 }
 
 TEST(InventoryStdFileSystem, ListsALargeFolderInPiecesAsItReadsIt) {
@@ -228,10 +231,10 @@ TEST(InventoryStdFileSystem, AFailedReplaceLeavesWhatWasThere) {
     const auto intoFolder = files.ReplaceWhole(temp.path() / "table.csv", Text("new"));
     ASSERT_FALSE(intoFolder.ok());
     EXPECT_EQ(intoFolder.error().path, temp.path() / "table.csv");
-    EXPECT_EQ(intoFolder.error().reason.rfind("cannot replace: ", 0), 0u) << intoFolder.error().reason;
+    EXPECT_EQ(Reason(intoFolder.error()).rfind("cannot replace: ", 0), 0u) << Reason(intoFolder.error());
     const auto nowhere = files.ReplaceWhole(temp.path() / "missing" / "table.csv", Text("new"));
     ASSERT_FALSE(nowhere.ok());
-    EXPECT_EQ(nowhere.error().reason, "cannot create: No such file or directory");
+    EXPECT_EQ(Reason(nowhere.error()), "cannot create: No such file or directory");
     EXPECT_THROW(static_cast<void>(files.ReplaceWhole(temp.path() / "page.html",
                                                       [](std::ostream& out) {
                                                           out << std::string(1024 * 1024, 'p');

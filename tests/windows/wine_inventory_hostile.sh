@@ -30,7 +30,8 @@ mkfifo "$share/zz.txt"  # a pipe: skipped at once
 dead=.velmora-inventory-00000000000000d1.tmp
 printf 'half a table' >"$WORK/out/$dead"
 
-run() { timeout 60 wine 'C:\velmora\velmora-inventory.exe' "$@" >"$WORK/stdout" 2>"$WORK/stderr"; }
+# In English, which the messages below are; the prefix runs in Russian.
+run() { timeout 60 wine 'C:\velmora\velmora-inventory.exe' --lang en "$@" >"$WORK/stdout" 2>"$WORK/stderr"; }
 
 rc=0
 run --csv 'T:\table.csv' --html 'T:\table.html' 'S:\' || rc=$?

@@ -37,7 +37,7 @@ REG
 run_unattended 'C:\share\2026-12\inv.txt' || fail "third run: exit code $?"
 
 rc=0
-"$VELMORA_INVENTORY" -r --csv "$WORK/inventory.csv" --html "$WORK/inventory.html" "$DRIVE_C/share" 2>"$WORK/stderr" || rc=$?
+"$VELMORA_INVENTORY" --lang en -r --csv "$WORK/inventory.csv" --html "$WORK/inventory.html" "$DRIVE_C/share" 2>"$WORK/stderr" || rc=$?
 check_equal "inventory exit code" "$rc" 0
 check_equal "inventory warnings" "$(cat "$WORK/stderr" | grep -v 'report(s) read' || true)" ""
 

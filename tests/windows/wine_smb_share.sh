@@ -8,7 +8,8 @@
 # three of them reports a changed memory (1 GB to 512 MB, 1 GB to 2 GB,
 # 2 GB to 1 GB). The native velmora-inventory reads the share through the mount,
 # velmora-inventory.exe reads it under Wine as drive S: and as
-# \\server\reports: each gives the twenty rows and the three changes.
+# \\server\reports: each gives the twenty rows and the three changes, in
+# the table and in the changes file.
 #
 # The collector writes into a local folder here, not through the mount: on
 # smbnetfs renaming a file that is still open fails with EBUSY, and Wine's
@@ -188,20 +189,49 @@ check_table() {  # WHAT CSV FOLDER_SEPARATOR
   fi
 }
 
+# The three changes of memory in the changes file, each with whether it
+# went down: one row each, of the second round's date.
+expected_changes() {
+  local name first second
+  for name in "${!SECOND_MEMORY[@]}"; do
+    first=$(((FIRST_MEMORY[$name] * 1024 + 523264) / 1046528))
+    second=$(((SECOND_MEMORY[$name] * 1024 + 523264) / 1046528))
+    printf '%s\tmemory\t%s\t%s\t%s\n' "$name" "$first" "$second" "$( ((second < first)) && echo yes || echo no)"
+  done | sort
+}
+check_changes() {  # WHAT CSV
+  if [ ! -s "$2" ]; then fail "$1: no changes file"; return; fi
+  local rows
+  rows=$("$PYTHON" - "$2" <<'PY' | sort
+import csv, sys
+for row in csv.DictReader(open(sys.argv[1], encoding="utf-8-sig", newline="")):
+    print("\t".join(row[c] for c in ("Computer", "Field", "Old", "New", "Decrease")))
+PY
+)
+  if [ "$rows" == "$(expected_changes)" ]; then
+    pass "$1: the three changes"
+  else
+    fail "$1: the changes differ (- expected, + read):"
+    diff <(expected_changes) <(echo "$rows") >&2 || true
+  fi
+}
+
 rc=0
-timeout 120 "$VELMORA_INVENTORY" -r --csv "$WORK/mount.csv" --html "$WORK/mount.html" "$REPORTS" \
-  >"$WORK/mount.out" 2>"$WORK/mount.err" || rc=$?
+timeout 120 "$VELMORA_INVENTORY" --lang en -r --csv "$WORK/mount.csv" --html "$WORK/mount.html" \
+  --changes "$WORK/mount-changes.csv" "$REPORTS" >"$WORK/mount.out" 2>"$WORK/mount.err" || rc=$?
 check_equal "through the mount: exit status" "$rc" 0
 check_equal "through the mount: summary" "$(cat "$WORK/mount.out")" "23 report(s) read, 0 skipped"
 check_equal "through the mount: messages" "$(cat "$WORK/mount.err")" ""
 check_table "through the mount" "$WORK/mount.csv" /
+check_changes "through the mount" "$WORK/mount-changes.csv"
 
 for target in 'S:\' '\\server\reports'; do
   rc=0
-  rm -f "$DRIVE_C/wine.csv" "$DRIVE_C/wine.html"
-  timeout 120 wine 'C:\velmora\velmora-inventory.exe' -r --csv 'C:\wine.csv' --html 'C:\wine.html' "$target" \
-    >"$WORK/wine.out" 2>"$WORK/wine.err" || rc=$?
+  rm -f "$DRIVE_C/wine.csv" "$DRIVE_C/wine.html" "$DRIVE_C/changes.csv"
+  timeout 120 wine 'C:\velmora\velmora-inventory.exe' --lang en -r --csv 'C:\wine.csv' --html 'C:\wine.html' \
+    --changes 'C:\changes.csv' "$target" >"$WORK/wine.out" 2>"$WORK/wine.err" || rc=$?
   check_equal "under Wine from $target: exit status" "$rc" 0
   check_equal "under Wine from $target: summary" "$(tr -d '\r' <"$WORK/wine.out")" "23 report(s) read, 0 skipped"
   check_table "under Wine from $target" "$DRIVE_C/wine.csv" '\'
+  check_changes "under Wine from $target" "$DRIVE_C/changes.csv"
 done

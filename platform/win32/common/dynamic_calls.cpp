@@ -68,6 +68,10 @@ GlobalMemoryStatusExFunction GlobalMemoryStatusEx() {
     return Kernel32Function<GlobalMemoryStatusExFunction>("GlobalMemoryStatusEx");
 }
 
+GetUserDefaultUILanguageFunction GetUserDefaultUILanguage() {
+    return Kernel32Function<GetUserDefaultUILanguageFunction>("GetUserDefaultUILanguage");
+}
+
 MoveFileExAFunction MoveFileExA() {
     return IsNtFamily() ? Kernel32Function<MoveFileExAFunction>("MoveFileExA") : nullptr;
 }

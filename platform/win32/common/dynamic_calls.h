@@ -15,6 +15,10 @@ GetDiskFreeSpaceExAFunction GetDiskFreeSpaceExA();
 using GlobalMemoryStatusExFunction = BOOL(WINAPI*)(LPMEMORYSTATUSEX status);
 GlobalMemoryStatusExFunction GlobalMemoryStatusEx();
 
+// Missing before Windows 2000 (95, 98 and ME, NT 4).
+using GetUserDefaultUILanguageFunction = LANGID(WINAPI*)();
+GetUserDefaultUILanguageFunction GetUserDefaultUILanguage();
+
 // The NT family's replacing rename. Windows 95, 98 and ME export it as a
 // stub that fails, so that only the NT family gets it.
 using MoveFileExAFunction = BOOL(WINAPI*)(LPCSTR existingName, LPCSTR newName, DWORD flags);
