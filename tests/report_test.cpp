@@ -224,28 +224,28 @@ TEST(DeviceName, RuleHoldsWithoutAFolderAndNotWhereTheCutLeavesOnlyTheFolder) {
     EXPECT_EQ(report::MakeReportPath(deepFolder + "inv.txt", "NUL.x"), deepFolder.substr(0, 255));
 }
 
+// A damaged or device-like name moves only the file name, never line 3.
 TEST(ReportName, LineThreeKeepsTheNameAsTheRegistryGaveIt) {
-    FakeMachine m;
-    m.MakeNt();
-    m.registry.SetString(kComputerNameKey, "ComputerName", "A*B");
-    collect::Summary summary;
-    collect::TPowersock powersock(m.sockets);
-    ASSERT_TRUE(collect::CollectPhase1(m.os, powersock, summary).ok());
-    EXPECT_EQ(report::MakeReportPath("C:\\r\\inv.txt", summary.computerName.Text()), "C:\\r\\A_B_inv.txt");
-    const std::string text = report::BuildReport(summary, m.clock.Now(), m.locale);
-    EXPECT_NE(text.find(Cp1251("\r\nКомпьютер: A*B\r\n")), std::string::npos) << text;
-}
-
-TEST(DeviceName, LineThreeKeepsTheNameAsTheRegistryGaveIt) {
-    FakeMachine m;
-    m.MakeNt();
-    m.registry.SetString(kComputerNameKey, "ComputerName", "NUL.x");
-    collect::Summary summary;
-    collect::TPowersock powersock(m.sockets);
-    ASSERT_TRUE(collect::CollectPhase1(m.os, powersock, summary).ok());
-    EXPECT_EQ(report::MakeReportPath("C:\\r\\inv.txt", summary.computerName.Text()), "C:\\r\\_NUL.x_inv.txt");
-    const std::string text = report::BuildReport(summary, m.clock.Now(), m.locale);
-    EXPECT_NE(text.find(Cp1251("\r\nКомпьютер: NUL.x\r\n")), std::string::npos) << text;
+    const struct {
+        const char* registryName;
+        const char* reportPath;
+    } cases[] = {
+        {"A*B", "C:\\r\\A_B_inv.txt"},
+        {"NUL.x", "C:\\r\\_NUL.x_inv.txt"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.registryName);
+        FakeMachine m;
+        m.MakeNt();
+        m.registry.SetString(kComputerNameKey, "ComputerName", c.registryName);
+        collect::Summary summary;
+        collect::TPowersock powersock(m.sockets);
+        ASSERT_TRUE(collect::CollectPhase1(m.os, powersock, summary).ok());
+        EXPECT_EQ(report::MakeReportPath("C:\\r\\inv.txt", summary.computerName.Text()), c.reportPath);
+        const std::string text = report::BuildReport(summary, m.clock.Now(), m.locale);
+        EXPECT_NE(text.find(Cp1251("\r\nКомпьютер: " + std::string(c.registryName) + "\r\n")), std::string::npos)
+            << text;
+    }
 }
 
 struct TemporaryCase {
