@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <functional>
+#include <string>
 #include <utility>
 
 #include "inventory/collation_hint.h"
+#include "inventory/row_pieces.h"
 #include "inventory/table_columns.h"
 
 namespace inventory {
@@ -25,6 +27,11 @@ CellKind KindOf(ColumnKind kind) {
 template <typename Key, typename Hash>
 class Numbering {
 public:
+    Numbering() = default;
+    // Room for most keys from the start, so that neither table is ever
+    // held twice while it grows.
+    explicit Numbering(std::size_t most) : slots_(SlotsFor(most)) { keys_.reserve(most); }
+
     // The key's number; a new key is numbered next and kept as keep(key)
     // gives it back.
     template <typename Keep>
@@ -34,21 +41,21 @@ public:
         std::size_t slot = hash & (slots_.size() - 1);
         for (; slots_[slot] != 0; slot = (slot + 1) & (slots_.size() - 1)) {
             const std::uint32_t number = static_cast<std::uint32_t>(slots_[slot]) - 1;
-            if (slots_[slot] >> 32 == hash && Same(keys_[number], key)) return number;
+            if (slots_[slot] >> 32 == hash && keys_[number] == key) return number;
         }
         keys_.push_back(keep(key));
         slots_[slot] = std::uint64_t{hash} << 32 | keys_.size();
         return static_cast<std::uint32_t>(keys_.size() - 1);
     }
 
+    // The keys, each at its number.
+    std::vector<Key> Keys() && { return std::move(keys_); }
+
 private:
-    // A text the rows share is met at the same address again and again.
-    static bool Same(std::string_view a, std::string_view b) {
-        return a.size() == b.size() && (a.data() == b.data() || a == b);
-    }
-    template <typename Other>
-    static bool Same(const Other& a, const Other& b) {
-        return a == b;
+    static std::size_t SlotsFor(std::size_t keys) {
+        std::size_t slots = 64;
+        while ((keys + 1) * 2 > slots) slots *= 2;
+        return slots;
     }
 
     void Grow() {
@@ -72,13 +79,6 @@ struct CellKey {
     std::uint64_t high = 0;
     std::uint64_t low = 0;
     bool operator==(const CellKey& other) const { return high == other.high && low == other.low; }
-};
-
-struct AddressHash {
-    std::size_t operator()(const char* address) const {
-        return std::hash<std::uintptr_t>()(reinterpret_cast<std::uintptr_t>(address) >> 4) * 0x9E3779B97F4A7C15ull >>
-               20;
-    }
 };
 
 struct CellKeyHash {
@@ -112,14 +112,13 @@ struct CellSource {
     const char* id;
     std::string_view (*stored)(const TableRow& row);
     CellKey (*key)(const TableRow& row);
-    bool shared = false;  // a text shared between rows, known by its address first
 };
 
 constexpr CellSource kSources[] = {
     {"computer", [](const TableRow& r) -> std::string_view { return r.record.computer; }, nullptr},
-    {"os", [](const TableRow& r) -> std::string_view { return r.record.system.str(); }, nullptr, true},
+    {"os", [](const TableRow& r) -> std::string_view { return r.record.system.str(); }, nullptr},
     {"ip", [](const TableRow& r) -> std::string_view { return r.record.ipAddress; }, nullptr},
-    {"processor", [](const TableRow& r) -> std::string_view { return r.record.processor.str(); }, nullptr, true},
+    {"processor", [](const TableRow& r) -> std::string_view { return r.record.processor.str(); }, nullptr},
     {"file", [](const TableRow& r) -> std::string_view { return r.record.fileName; }, nullptr},
     {"date", nullptr, [](const TableRow& r) { return DateKey(r.record.date); }},
     {"first-seen", nullptr, [](const TableRow& r) { return DateKey(r.firstSeen); }},
@@ -166,14 +165,20 @@ void PutInCollationOrder(PageColumn& page) {
     if (std::is_sorted(keyed.begin(), keyed.end(), before)) return;
     std::sort(keyed.begin(), keyed.end(), before);
     std::vector<std::uint32_t> placeOf(keyed.size());
-    std::vector<std::string_view> ordered;
-    ordered.reserve(keyed.size());
-    for (const auto& [hint, text] : keyed) {
-        placeOf[text] = static_cast<std::uint32_t>(ordered.size());
-        ordered.push_back(page.texts[text]);
+    for (std::size_t place = 0; place < keyed.size(); ++place) {
+        placeOf[keyed[place].second] = static_cast<std::uint32_t>(place);
     }
+    keyed = {};
     for (std::uint32_t& cell : page.cells) cell = placeOf[cell];
-    page.texts = std::move(ordered);
+    // In place, each text swapped straight to where it goes: a copy of a
+    // million texts would cost more than the column itself.
+    for (std::uint32_t t = 0; t < placeOf.size(); ++t) {
+        while (placeOf[t] != t) {
+            const std::uint32_t place = placeOf[t];
+            std::swap(page.texts[t], page.texts[place]);
+            std::swap(placeOf[t], placeOf[place]);
+        }
+    }
 }
 
 }  // namespace
@@ -184,48 +189,67 @@ PageColumnHead PageColumnHeadOf(std::size_t c, Language language) {
     return PageColumnHead{kColumns[c].id, TextOf(kColumns[c].header, language), KindOf(kColumns[c].kind)};
 }
 
-PageColumn PageColumnOf(const std::vector<TableRow>& rows, std::size_t c, Language language) {
+PageColumn PageColumnOf(const TableRows& rows, std::size_t c, Language language, WorkerPool& pool) {
     const Column& column = kColumns[c];
     const CellStyle style{'.', language};
     PageColumn page{PageColumnHeadOf(c, language), {}, {}, {}};
     page.cells.reserve(rows.size());
     const CellSource* source = SourceOf(column.id);
-    const auto kept = [&page](std::string_view text) {
-        page.texts.push_back(text);
-        return text;
-    };
-    if (source && source->shared) {
-        // By address, then each address's text once: a fleet's many rows
-        // share a few copies.
-        Numbering<std::string_view, std::hash<std::string_view>> numbering;
-        Numbering<const char*, AddressHash> addresses;
-        std::vector<std::uint32_t> numberOfAddress;
-        for (const TableRow& row : rows) {
-            const std::string_view text = source->stored(row);
-            const std::uint32_t address = addresses.Number(text.data(), [&](const char* data) {
-                numberOfAddress.push_back(numbering.Number(text, kept));
-                return data;
-            });
-            page.cells.push_back(numberOfAddress[address]);
-        }
-    } else if (source && source->stored) {
-        Numbering<std::string_view, std::hash<std::string_view>> numbering;
-        for (const TableRow& row : rows) page.cells.push_back(numbering.Number(source->stored(row), kept));
-    } else if (source) {
+    const auto kept = [&page](std::string_view text) { return page.kept.Keep(text).view(); };
+    // Each piece numbers its own texts; the pieces' numbers, taken in row
+    // order, give the column's in the order first met.
+    if (source && source->key) {
+        struct Piece {
+            Numbering<CellKey, CellKeyHash> numbering;
+            std::vector<std::string> texts;  // for each key
+            std::vector<std::uint32_t> cells;
+        };
         Numbering<CellKey, CellKeyHash> numbering;
-        for (const TableRow& row : rows) {
-            page.cells.push_back(numbering.Number(source->key(row), [&](const CellKey& key) {
-                kept(page.made.emplace_back(column.cell(row, style)));
-                return key;
-            }));
-        }
+        ForEachRowPiece<Piece>(
+            rows, pool,
+            [&](const TableRow& row, std::size_t, Piece& piece) {
+                piece.cells.push_back(piece.numbering.Number(source->key(row), [&](const CellKey& key) {
+                    piece.texts.push_back(column.cell(row, style));
+                    return key;
+                }));
+            },
+            [&](Piece& piece) {
+                const std::vector<CellKey> keys = std::move(piece.numbering).Keys();
+                std::vector<std::uint32_t> numberOf;
+                numberOf.reserve(keys.size());
+                for (std::size_t k = 0; k < keys.size(); ++k) {
+                    numberOf.push_back(numbering.Number(keys[k], [&](const CellKey& key) {
+                        page.texts.push_back(kept(piece.texts[k]));
+                        return key;
+                    }));
+                }
+                for (std::uint32_t cell : piece.cells) page.cells.push_back(numberOf[cell]);
+            });
     } else {
-        Numbering<std::string_view, std::hash<std::string_view>> numbering;
-        for (const TableRow& row : rows) {
-            const std::string text = column.cell(row, style);
-            page.cells.push_back(
-                numbering.Number(text, [&](std::string_view made) { return kept(page.made.emplace_back(made)); }));
-        }
+        struct Piece {
+            Numbering<std::string_view, std::hash<std::string_view>> numbering;
+            TextArena kept;
+            std::vector<std::uint32_t> cells;
+        };
+        // The numbering's keys are the column's texts.
+        Numbering<std::string_view, std::hash<std::string_view>> numbering(rows.size());
+        ForEachRowPiece<Piece>(
+            rows, pool,
+            [&](const TableRow& row, std::size_t, Piece& piece) {
+                const std::string made = source ? std::string() : column.cell(row, style);
+                const std::string_view text = source ? source->stored(row) : std::string_view(made);
+                piece.cells.push_back(
+                    piece.numbering.Number(text, [&](std::string_view own) { return piece.kept.Keep(own).view(); }));
+            },
+            [&](Piece& piece) {
+                const std::vector<std::string_view> texts = std::move(piece.numbering).Keys();
+                std::vector<std::uint32_t> numberOf;
+                numberOf.reserve(texts.size());
+                for (std::string_view text : texts) numberOf.push_back(numbering.Number(text, kept));
+                for (std::uint32_t cell : piece.cells) page.cells.push_back(numberOf[cell]);
+            });
+        page.texts = std::move(numbering).Keys();
+        page.texts.shrink_to_fit();
     }
     if (page.kind != CellKind::Number) PutInCollationOrder(page);
     return page;
