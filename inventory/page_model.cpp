@@ -23,7 +23,8 @@ CellKind KindOf(ColumnKind kind) {
 }
 
 // Numbers the distinct keys in the order they come: open addressing over a
-// power-of-two table, so that a million distinct names cost a few bytes each.
+// power-of-two table of numbers, so that a million distinct names cost a
+// few bytes each besides themselves.
 template <typename Key, typename Hash>
 class Numbering {
 public:
@@ -37,14 +38,12 @@ public:
     template <typename Keep>
     std::uint32_t Number(const Key& key, Keep&& keep) {
         if ((keys_.size() + 1) * 2 > slots_.size()) Grow();
-        const auto hash = static_cast<std::uint32_t>(Hash()(key));
-        std::size_t slot = hash & (slots_.size() - 1);
+        std::size_t slot = Hash()(key) & (slots_.size() - 1);
         for (; slots_[slot] != 0; slot = (slot + 1) & (slots_.size() - 1)) {
-            const std::uint32_t number = static_cast<std::uint32_t>(slots_[slot]) - 1;
-            if (slots_[slot] >> 32 == hash && keys_[number] == key) return number;
+            if (keys_[slots_[slot] - 1] == key) return slots_[slot] - 1;
         }
         keys_.push_back(keep(key));
-        slots_[slot] = std::uint64_t{hash} << 32 | keys_.size();
+        slots_[slot] = static_cast<std::uint32_t>(keys_.size());
         return static_cast<std::uint32_t>(keys_.size() - 1);
     }
 
@@ -59,10 +58,10 @@ private:
     }
 
     void Grow() {
-        std::vector<std::uint64_t> slots(slots_.empty() ? 64 : slots_.size() * 2);
-        for (std::uint64_t entry : slots_) {
+        std::vector<std::uint32_t> slots(slots_.empty() ? 64 : slots_.size() * 2);
+        for (std::uint32_t entry : slots_) {
             if (entry == 0) continue;
-            std::size_t slot = (entry >> 32) & (slots.size() - 1);
+            std::size_t slot = Hash()(keys_[entry - 1]) & (slots.size() - 1);
             while (slots[slot] != 0) slot = (slot + 1) & (slots.size() - 1);
             slots[slot] = entry;
         }
@@ -70,8 +69,7 @@ private:
     }
 
     std::vector<Key> keys_;
-    // 0 free, else the key's hash (its low 32 bits) above its number plus one
-    std::vector<std::uint64_t> slots_;
+    std::vector<std::uint32_t> slots_;  // 0 free, else the key's number plus one
 };
 
 // What tells a cell's text apart without making it: a figure or a date packed.
@@ -151,27 +149,59 @@ const CellSource* SourceOf(const char* id) {
 
 // Texts near the collation's order, so that the page's first sort of the
 // column takes about one pass; ties of the key in byte order, so that the
-// page comes out the same every time.
+// page comes out the same every time. Sorted in runs, then the runs merged
+// with each text's key made again as it comes up: keys for all of a million
+// texts at once would cost more than the column.
 void PutInCollationOrder(PageColumn& page) {
-    std::vector<std::pair<CollationHint, std::uint32_t>> keyed;
-    keyed.reserve(page.texts.size());
-    for (std::size_t t = 0; t < page.texts.size(); ++t) {
-        keyed.emplace_back(CollationHintOf(page.texts[t]), static_cast<std::uint32_t>(t));
-    }
-    const auto before = [&page](const auto& a, const auto& b) {
+    using Keyed = std::pair<CollationHint, std::uint32_t>;
+    const auto before = [&page](const Keyed& a, const Keyed& b) {
         return a.first != b.first ? a.first < b.first : page.texts[a.second] < page.texts[b.second];
     };
+    const auto keyed = [&page](std::uint32_t t) { return Keyed(CollationHintOf(page.texts[t]), t); };
+    constexpr std::size_t kRun = 1 << 16;
+    const std::size_t count = page.texts.size();
+    std::vector<std::uint32_t> runs(count);
     // Names come in the table's order, which is often this one already.
-    if (std::is_sorted(keyed.begin(), keyed.end(), before)) return;
-    std::sort(keyed.begin(), keyed.end(), before);
-    std::vector<std::uint32_t> placeOf(keyed.size());
-    for (std::size_t place = 0; place < keyed.size(); ++place) {
-        placeOf[keyed[place].second] = static_cast<std::uint32_t>(place);
+    bool sorted = true;
+    std::vector<Keyed> run;
+    for (std::size_t first = 0; first < count; first += kRun) {
+        const std::size_t end = std::min(count, first + kRun);
+        const bool followsLast = run.empty() || !before(keyed(static_cast<std::uint32_t>(first)), run.back());
+        run.clear();
+        for (std::size_t t = first; t < end; ++t) run.push_back(keyed(static_cast<std::uint32_t>(t)));
+        if (!followsLast || !std::is_sorted(run.begin(), run.end(), before)) {
+            sorted = false;
+            std::sort(run.begin(), run.end(), before);
+        }
+        for (std::size_t i = 0; i < run.size(); ++i) runs[first + i] = run[i].second;
     }
-    keyed = {};
+    run = {};
+    if (sorted) return;
+    struct Head {
+        Keyed key;
+        std::size_t at, end;  // in runs
+    };
+    const auto later = [&before](const Head& a, const Head& b) { return before(b.key, a.key); };
+    std::vector<Head> heads;
+    for (std::size_t first = 0; first < count; first += kRun) {
+        heads.push_back(Head{keyed(runs[first]), first, std::min(count, first + kRun)});
+    }
+    std::make_heap(heads.begin(), heads.end(), later);
+    std::vector<std::uint32_t> placeOf(count);
+    for (std::uint32_t place = 0; !heads.empty(); ++place) {
+        std::pop_heap(heads.begin(), heads.end(), later);
+        Head& head = heads.back();
+        placeOf[head.key.second] = place;
+        if (++head.at < head.end) {
+            head.key = keyed(runs[head.at]);
+            std::push_heap(heads.begin(), heads.end(), later);
+        } else {
+            heads.pop_back();
+        }
+    }
+    runs = {};
     for (std::uint32_t& cell : page.cells) cell = placeOf[cell];
-    // In place, each text swapped straight to where it goes: a copy of a
-    // million texts would cost more than the column itself.
+    // In place, each text swapped straight to where it goes.
     for (std::uint32_t t = 0; t < placeOf.size(); ++t) {
         while (placeOf[t] != t) {
             const std::uint32_t place = placeOf[t];
