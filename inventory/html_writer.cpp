@@ -175,8 +175,14 @@ void WriteData(Piece& piece, const TableRows& rows, WorkerPool& pool, bool marks
     std::vector<std::optional<ChartOfColumn>> charts(std::size(kChartedColumns));
     std::optional<ChartOfColumn> stale;
     std::optional<std::size_t> memory, disk;
-    for (std::size_t c = 0; c < PageColumnCount(); ++c) {
-        const PageColumn column = PageColumnOf(rows, c, language, pool);
+    std::vector<PageColumn> made;
+    for (std::size_t c = 0, next = 0; c < PageColumnCount(); ++c, ++next) {
+        if (next == made.size()) {
+            made.clear();  // the columns written let go before the next are made
+            made = PageColumnsFrom(rows, c, language, pool);
+            next = 0;
+        }
+        const PageColumn& column = made[next];
         for (std::size_t k = 0; k < charts.size(); ++k) {
             if (column.id != kChartedColumns[k]) continue;
             if (auto chart = ChartOf(column)) charts[k] = ChartOfColumn{std::move(*chart), c};

@@ -1,6 +1,7 @@
 #include "inventory/page_model.h"
 
 #include <algorithm>
+#include <deque>
 #include <functional>
 #include <string>
 #include <utility>
@@ -110,14 +111,15 @@ struct CellSource {
     const char* id;
     std::string_view (*stored)(const TableRow& row);
     CellKey (*key)(const TableRow& row);
+    bool alone = false;  // a text for each computer: made in a pass of its own
 };
 
 constexpr CellSource kSources[] = {
-    {"computer", [](const TableRow& r) -> std::string_view { return r.record.computer; }, nullptr},
+    {"computer", [](const TableRow& r) -> std::string_view { return r.record.computer; }, nullptr, true},
     {"os", [](const TableRow& r) -> std::string_view { return r.record.system.str(); }, nullptr},
-    {"ip", [](const TableRow& r) -> std::string_view { return r.record.ipAddress; }, nullptr},
+    {"ip", [](const TableRow& r) -> std::string_view { return r.record.ipAddress; }, nullptr, true},
     {"processor", [](const TableRow& r) -> std::string_view { return r.record.processor.str(); }, nullptr},
-    {"file", [](const TableRow& r) -> std::string_view { return r.record.fileName; }, nullptr},
+    {"file", [](const TableRow& r) -> std::string_view { return r.record.fileName; }, nullptr, true},
     {"date", nullptr, [](const TableRow& r) { return DateKey(r.record.date); }},
     {"first-seen", nullptr, [](const TableRow& r) { return DateKey(r.firstSeen); }},
     {"clock", nullptr, [](const TableRow& r) { return FigureKey(r.record.clockMHz); }},
@@ -145,6 +147,11 @@ const CellSource* SourceOf(const char* id) {
         if (std::string_view(source.id) == id) return &source;
     }
     return nullptr;
+}
+
+bool MadeAlone(std::size_t c) {
+    const CellSource* source = SourceOf(kColumns[c].id);
+    return source && source->alone;
 }
 
 // Texts near the collation's order, so that the page's first sort of the
@@ -211,78 +218,113 @@ void PutInCollationOrder(PageColumn& page) {
     }
 }
 
+PageColumnHead HeadOf(std::size_t c, Language language) {
+    return PageColumnHead{kColumns[c].id, TextOf(kColumns[c].header, language), KindOf(kColumns[c].kind)};
+}
+
+// Columns first to end of rows, made in one pass: each piece numbers its own
+// texts, and the pieces' numbers, taken in row order, give the columns' in
+// the order first met.
+std::vector<PageColumn> ColumnsOf(const TableRows& rows, std::size_t first, std::size_t end, Language language,
+                                  WorkerPool& pool) {
+    const CellStyle style{'.', language};
+    using TextNumbering = Numbering<std::string_view, std::hash<std::string_view>>;
+    using KeyNumbering = Numbering<CellKey, CellKeyHash>;
+    struct Made {
+        const Column* column;
+        const CellSource* source;
+        PageColumn page;
+        TextNumbering texts;  // its keys are the column's texts
+        KeyNumbering keys;
+    };
+    std::vector<Made> made;
+    for (std::size_t c = first; c < end; ++c) {
+        const CellSource* source = SourceOf(kColumns[c].id);
+        // A column alone can have a text for each row.
+        made.push_back(Made{&kColumns[c], source, PageColumn{HeadOf(c, language), {}, {}, {}},
+                            end - first == 1 ? TextNumbering(rows.size()) : TextNumbering(), KeyNumbering()});
+        made.back().page.cells.reserve(rows.size());
+    }
+    struct ColumnPiece {
+        TextNumbering texts;
+        std::deque<std::string> kept;  // a piece's few texts, where its numbering's keys point
+        KeyNumbering keys;
+        std::vector<std::string> textOfKey;
+        std::vector<std::uint32_t> cells;
+    };
+    using Piece = std::vector<ColumnPiece>;
+    ForEachRowPiece<Piece>(
+        rows, pool,
+        [&](const TableRow& row, std::size_t, Piece& piece) {
+            piece.resize(made.size());
+            for (std::size_t m = 0; m < made.size(); ++m) {
+                const Made& column = made[m];
+                ColumnPiece& own = piece[m];
+                if (column.source && column.source->key) {
+                    own.cells.push_back(own.keys.Number(column.source->key(row), [&](const CellKey& key) {
+                        own.textOfKey.push_back(column.column->cell(row, style));
+                        return key;
+                    }));
+                    continue;
+                }
+                const std::string text = column.source ? std::string() : column.column->cell(row, style);
+                own.cells.push_back(own.texts.Number(
+                    column.source ? column.source->stored(row) : std::string_view(text),
+                    [&own](std::string_view kept) { return std::string_view(own.kept.emplace_back(kept)); }));
+            }
+        },
+        [&](Piece& piece) {
+            for (std::size_t m = 0; m < piece.size(); ++m) {
+                Made& column = made[m];
+                ColumnPiece& own = piece[m];
+                std::vector<std::uint32_t> numberOf;
+                if (column.source && column.source->key) {
+                    const std::vector<CellKey> keys = std::move(own.keys).Keys();
+                    for (std::size_t k = 0; k < keys.size(); ++k) {
+                        numberOf.push_back(column.keys.Number(keys[k], [&](const CellKey& key) {
+                            column.page.texts.push_back(
+                                column.page.kept.Keep(std::string_view(own.textOfKey[k])).view());
+                            return key;
+                        }));
+                    }
+                } else {
+                    for (std::string_view text : std::move(own.texts).Keys()) {
+                        numberOf.push_back(column.texts.Number(
+                            text, [&column](std::string_view kept) { return column.page.kept.Keep(kept).view(); }));
+                    }
+                }
+                for (std::uint32_t cell : own.cells) column.page.cells.push_back(numberOf[cell]);
+            }
+        });
+    std::vector<PageColumn> pages;
+    for (Made& column : made) {
+        if (!(column.source && column.source->key)) {
+            column.page.texts = std::move(column.texts).Keys();
+            column.page.texts.shrink_to_fit();
+        }
+        column.keys = KeyNumbering();
+        if (column.page.kind != CellKind::Number) PutInCollationOrder(column.page);
+        pages.push_back(std::move(column.page));
+    }
+    return pages;
+}
+
 }  // namespace
 
 std::size_t PageColumnCount() { return kColumns.size(); }
 
-PageColumnHead PageColumnHeadOf(std::size_t c, Language language) {
-    return PageColumnHead{kColumns[c].id, TextOf(kColumns[c].header, language), KindOf(kColumns[c].kind)};
-}
+PageColumnHead PageColumnHeadOf(std::size_t c, Language language) { return HeadOf(c, language); }
 
 PageColumn PageColumnOf(const TableRows& rows, std::size_t c, Language language, WorkerPool& pool) {
-    const Column& column = kColumns[c];
-    const CellStyle style{'.', language};
-    PageColumn page{PageColumnHeadOf(c, language), {}, {}, {}};
-    page.cells.reserve(rows.size());
-    const CellSource* source = SourceOf(column.id);
-    const auto kept = [&page](std::string_view text) { return page.kept.Keep(text).view(); };
-    // Each piece numbers its own texts; the pieces' numbers, taken in row
-    // order, give the column's in the order first met.
-    if (source && source->key) {
-        struct Piece {
-            Numbering<CellKey, CellKeyHash> numbering;
-            std::vector<std::string> texts;  // for each key
-            std::vector<std::uint32_t> cells;
-        };
-        Numbering<CellKey, CellKeyHash> numbering;
-        ForEachRowPiece<Piece>(
-            rows, pool,
-            [&](const TableRow& row, std::size_t, Piece& piece) {
-                piece.cells.push_back(piece.numbering.Number(source->key(row), [&](const CellKey& key) {
-                    piece.texts.push_back(column.cell(row, style));
-                    return key;
-                }));
-            },
-            [&](Piece& piece) {
-                const std::vector<CellKey> keys = std::move(piece.numbering).Keys();
-                std::vector<std::uint32_t> numberOf;
-                numberOf.reserve(keys.size());
-                for (std::size_t k = 0; k < keys.size(); ++k) {
-                    numberOf.push_back(numbering.Number(keys[k], [&](const CellKey& key) {
-                        page.texts.push_back(kept(piece.texts[k]));
-                        return key;
-                    }));
-                }
-                for (std::uint32_t cell : piece.cells) page.cells.push_back(numberOf[cell]);
-            });
-    } else {
-        struct Piece {
-            Numbering<std::string_view, std::hash<std::string_view>> numbering;
-            TextArena kept;
-            std::vector<std::uint32_t> cells;
-        };
-        // The numbering's keys are the column's texts.
-        Numbering<std::string_view, std::hash<std::string_view>> numbering(rows.size());
-        ForEachRowPiece<Piece>(
-            rows, pool,
-            [&](const TableRow& row, std::size_t, Piece& piece) {
-                const std::string made = source ? std::string() : column.cell(row, style);
-                const std::string_view text = source ? source->stored(row) : std::string_view(made);
-                piece.cells.push_back(
-                    piece.numbering.Number(text, [&](std::string_view own) { return piece.kept.Keep(own).view(); }));
-            },
-            [&](Piece& piece) {
-                const std::vector<std::string_view> texts = std::move(piece.numbering).Keys();
-                std::vector<std::uint32_t> numberOf;
-                numberOf.reserve(texts.size());
-                for (std::string_view text : texts) numberOf.push_back(numbering.Number(text, kept));
-                for (std::uint32_t cell : piece.cells) page.cells.push_back(numberOf[cell]);
-            });
-        page.texts = std::move(numbering).Keys();
-        page.texts.shrink_to_fit();
+    return std::move(ColumnsOf(rows, c, c + 1, language, pool).front());
+}
+
+std::vector<PageColumn> PageColumnsFrom(const TableRows& rows, std::size_t first, Language language, WorkerPool& pool) {
+    std::size_t end = first + 1;
+    if (!MadeAlone(first)) {
+        while (end < kColumns.size() && !MadeAlone(end)) ++end;
     }
-    if (page.kind != CellKind::Number) PutInCollationOrder(page);
-    return page;
+    return ColumnsOf(rows, first, end, language, pool);
 }
 
 PageColumn PageColumnOfTexts(std::string id, std::string name, CellKind kind, const std::vector<std::string>& cells) {
