@@ -1,6 +1,9 @@
 #include "inventory/computer_changes.h"
 
 #include <algorithm>
+#include <iterator>
+
+#include "inventory/row_pieces.h"
 
 namespace inventory {
 namespace {
@@ -82,6 +85,24 @@ std::vector<ChangeRow> ChangeRowsOf(const std::vector<TableRow>& rows) {
         return x->Seconds() > y->Seconds();
     });
     return changes;
+}
+
+TableHistories HistoriesOf(const TableRows& rows, WorkerPool& pool) {
+    TableHistories told;
+    ForEachRowPiece<TableHistories>(
+        rows, pool,
+        [&rows](const TableRow&, std::size_t r, TableHistories& piece) {
+            TableRow row;
+            rows.FillHistory(r, row);
+            if (!row.history || row.history->size() < 2) return;
+            piece.rows.push_back(std::move(row));
+            piece.numbers.push_back(r);
+        },
+        [&told](TableHistories& piece) {
+            std::move(piece.rows.begin(), piece.rows.end(), std::back_inserter(told.rows));
+            told.numbers.insert(told.numbers.end(), piece.numbers.begin(), piece.numbers.end());
+        });
+    return told;
 }
 
 }  // namespace inventory

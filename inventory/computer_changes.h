@@ -8,6 +8,7 @@
 #include "inventory/table_columns.h"
 #include "inventory/table_row.h"
 #include "inventory/tool_texts.h"
+#include "inventory/worker_pool.h"
 
 namespace inventory {
 
@@ -43,5 +44,14 @@ struct ChangeRow {
 // and of one report in the order of the fields. Points into the rows'
 // histories, which must outlive the result.
 std::vector<ChangeRow> ChangeRowsOf(const std::vector<TableRow>& rows);
+
+// The rows of the computers with more than one distinct report, each with
+// its history alone, and their numbers in the table: all that the changes
+// need, gathered in pieces on the pool's threads.
+struct TableHistories {
+    std::vector<TableRow> rows;
+    std::vector<std::size_t> numbers;
+};
+TableHistories HistoriesOf(const TableRows& rows, WorkerPool& pool);
 
 }  // namespace inventory

@@ -9,6 +9,7 @@
 #include "inventory/page/page_names.h"
 #include "inventory/page_charts.h"
 #include "inventory/page_history.h"
+#include "inventory/row_pieces.h"
 #include "inventory/sha256.h"
 #include "inventory/tool_texts.h"
 #include "inventory/totals.h"
@@ -163,7 +164,7 @@ void AppendWords(std::string& page, Language language) {
 
 // The data the script draws the table from; each column is made, written
 // and let go in turn, keeping only what the charts and stale marks need.
-void WriteData(Piece& piece, const std::vector<TableRow>& rows, bool marksStale, Language language) {
+void WriteData(Piece& piece, const TableRows& rows, WorkerPool& pool, bool marksStale, Language language) {
     std::string& page = piece.text();
     page += '{';
     piece.Key(page::kRowsKey);
@@ -174,15 +175,29 @@ void WriteData(Piece& piece, const std::vector<TableRow>& rows, bool marksStale,
     std::vector<std::optional<ChartOfColumn>> charts(std::size(kChartedColumns));
     std::optional<ChartOfColumn> stale;
     std::optional<std::size_t> memory, disk;
-    for (std::size_t c = 0; c < PageColumnCount(); ++c) {
-        const PageColumn column = PageColumnOf(rows, c, language);
+    std::vector<PageColumn> made;
+    for (std::size_t c = 0, next = 0; c < PageColumnCount(); ++c, ++next) {
+        if (next == made.size()) {
+            made.clear();  // the columns written let go before the next are made
+            made = PageColumnsFrom(rows, c, language, pool);
+            next = 0;
+        }
+        const PageColumn& column = made[next];
         for (std::size_t k = 0; k < charts.size(); ++k) {
             if (column.id != kChartedColumns[k]) continue;
             if (auto chart = ChartOf(column)) charts[k] = ChartOfColumn{std::move(*chart), c};
         }
         if (marksStale && column.id == "stale") {
             std::vector<std::uint8_t> staleOfText(column.texts.size());
-            for (std::size_t r = 0; r < rows.size(); ++r) staleOfText[column.cells[r]] = rows[r].stale.value_or(false);
+            std::size_t r = 0;
+            ForEachRowPiece<std::vector<std::uint8_t>>(
+                rows, pool,
+                [](const TableRow& row, std::size_t, std::vector<std::uint8_t>& marks) {
+                    marks.push_back(row.stale.value_or(false));
+                },
+                [&](const std::vector<std::uint8_t>& marks) {
+                    for (std::uint8_t mark : marks) staleOfText[column.cells[r++]] = mark;
+                });
             stale = ChartOfColumn{StaleChart(std::move(staleOfText)), c};
         }
         if (column.id == "memory") memory = c;
@@ -239,7 +254,7 @@ void WriteData(Piece& piece, const std::vector<TableRow>& rows, bool marksStale,
     }
     page += "],\n";
     piece.Key(page::kHistoryKey);
-    AppendHistoryData(page, rows, language);
+    AppendHistoryData(page, rows, pool, language);
     page += ",\n";
     piece.Key(page::kWordsKey);
     AppendWords(page, language);
@@ -250,13 +265,8 @@ void WriteData(Piece& piece, const std::vector<TableRow>& rows, bool marksStale,
 // a part given once per item of name, or not at all.
 class Skeleton {
 public:
-    Skeleton(Piece& piece, const std::vector<TableRow>& rows, Language language)
-        : piece_(piece), rows_(rows), language_(language), totals_(TotalsOf(rows)) {
-        for (const TableRow& row : rows) {
-            marksStale_ = marksStale_ || row.stale.has_value();
-            stale_ += row.stale.value_or(false);
-        }
-    }
+    Skeleton(Piece& piece, const TableRows& rows, WorkerPool& pool, Language language)
+        : piece_(piece), rows_(rows), pool_(pool), language_(language), totals_(TotalsOf(rows, pool)) {}
 
     void Fill(std::string_view text) {
         while (!text.empty()) {
@@ -292,17 +302,17 @@ private:
         if (name == "computers") page += std::to_string(totals_.computers);
         if (name == "memory") page += totals_.memoryMB.Text();
         if (name == "disk") page += GigabytesText(totals_.diskGB);
-        if (name == "stale-count") page += std::to_string(stale_);
+        if (name == "stale-count") page += std::to_string(totals_.stale);
         if (name == "column-id") page += Escaped(column_->id);
         if (name == "column-kind") page += KindName(column_->kind);
         if (name == "column-name") page += Escaped(column_->name);
         if (name == "column-filter") page += Escaped(Say(language_, TextId::FilterColumn, {column_->name}));
-        if (name == "data") WriteData(piece_, rows_, marksStale_, language_);
+        if (name == "data") WriteData(piece_, rows_, pool_, totals_.marksStale, language_);
         piece_.Put();
     }
 
     void Part(std::string_view name, std::string_view part) {
-        if (name == "stale" && marksStale_) Fill(part);
+        if (name == "stale" && totals_.marksStale) Fill(part);
         if (name == "figures" && column_->kind == CellKind::Number) Fill(part);
         if (name == "columns") {
             for (std::size_t c = 0; c < PageColumnCount(); ++c) {
@@ -313,19 +323,23 @@ private:
     }
 
     Piece& piece_;
-    const std::vector<TableRow>& rows_;
+    const TableRows& rows_;
+    WorkerPool& pool_;
     Language language_;
     Totals totals_;
-    bool marksStale_ = false;
-    std::size_t stale_ = 0;
     std::optional<PageColumnHead> column_;
 };
 
 }  // namespace
 
-void WriteHtml(std::ostream& out, const std::vector<TableRow>& rows, Language language) {
+void WriteHtml(std::ostream& out, const TableRows& rows, WorkerPool& pool, Language language) {
     Piece piece(out);
-    Skeleton(piece, rows, language).Fill(page::kSkeleton);
+    Skeleton(piece, rows, pool, language).Fill(page::kSkeleton);
+}
+
+void WriteHtml(std::ostream& out, const std::vector<TableRow>& rows, Language language) {
+    WorkerPool one(1);
+    WriteHtml(out, HeldRows(rows), one, language);
 }
 
 }  // namespace inventory

@@ -31,9 +31,9 @@ private:
     std::vector<const std::string*> texts_;
 };
 
-}  // namespace
-
-void AppendHistoryData(std::string& out, const std::vector<TableRow>& rows, Language language) {
+// rows[i] is row number rowOf(i) of the table.
+template <typename RowOf>
+void AppendHistoryOf(std::string& out, const std::vector<TableRow>& rows, RowOf&& rowOf, Language language) {
     const CellStyle style{'.', language};
     TextNumbers texts;
     std::string reports;
@@ -49,8 +49,8 @@ void AppendHistoryData(std::string& out, const std::vector<TableRow>& rows, Lang
             const std::size_t folder = texts.Of(report.fileName.substr(0, slash));
             const std::size_t name = texts.Of(report.fileName.substr(slash));
             const std::size_t computer = texts.Of(report.computer);
-            reports += '[' + std::to_string(r) + ',' + std::to_string(date) + ',' + std::to_string(folder) + ',' +
-                       std::to_string(name) + ',' + std::to_string(computer) + ']';
+            reports += '[' + std::to_string(rowOf(r)) + ',' + std::to_string(date) + ',' + std::to_string(folder) +
+                       ',' + std::to_string(name) + ',' + std::to_string(computer) + ']';
         }
     }
     std::string changes;
@@ -67,6 +67,19 @@ void AppendHistoryData(std::string& out, const std::vector<TableRow>& rows, Lang
     texts.Append(out);
     out += std::string(",\"") + page::kReportsKey + "\":[" + reports + "],\"" + page::kChangesKey + "\":[" + changes +
            "]}";
+}
+
+}  // namespace
+
+void AppendHistoryData(std::string& out, const std::vector<TableRow>& rows, Language language) {
+    AppendHistoryOf(
+        out, rows, [](std::size_t r) { return r; }, language);
+}
+
+void AppendHistoryData(std::string& out, const TableRows& rows, WorkerPool& pool, Language language) {
+    const TableHistories told = HistoriesOf(rows, pool);
+    AppendHistoryOf(
+        out, told.rows, [&told](std::size_t r) { return told.numbers[r]; }, language);
 }
 
 }  // namespace inventory

@@ -15,9 +15,14 @@
 
 #include "inventory/language.h"
 #include "inventory/table_row.h"
+#include "inventory/worker_pool.h"
 
 namespace inventory {
 
 void AppendHistoryData(std::string& out, const std::vector<TableRow>& rows, Language language);
+
+// The same, keeping only the histories of the computers that have one,
+// gathered in pieces on the pool's threads.
+void AppendHistoryData(std::string& out, const TableRows& rows, WorkerPool& pool, Language language);
 
 }  // namespace inventory

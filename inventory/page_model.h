@@ -1,17 +1,19 @@
 #pragma once
 // The table as the page holds it: each column as its distinct texts, in the
 // order first met, and for each row the number of its text. A fleet has few
-// systems, processors, figures and dates, so the page carries each once;
-// the rows' own texts are pointed at, not copied.
+// systems, processors, figures and dates, so the page carries each once.
+// A column is made from the rows in pieces, each let go once taken; its
+// texts are its own.
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "inventory/language.h"
 #include "inventory/table_row.h"
+#include "inventory/text_arena.h"
+#include "inventory/worker_pool.h"
 
 namespace inventory {
 
@@ -31,7 +33,7 @@ struct PageColumn : PageColumnHead {
     // first met, other texts near the order the page's collation gives.
     std::vector<std::string_view> texts;
     std::vector<std::uint32_t> cells;  // for each row, its text's number
-    std::deque<std::string> made;      // texts made for the page, which texts point into
+    TextArena kept;                    // where texts point
 };
 
 // The page's columns, in the table's order.
@@ -39,9 +41,14 @@ std::size_t PageColumnCount();
 
 PageColumnHead PageColumnHeadOf(std::size_t column, Language language);
 
-// Column number column of rows, which must outlive it; its heading and
-// words in the language.
-PageColumn PageColumnOf(const std::vector<TableRow>& rows, std::size_t column, Language language);
+// Column number column of rows, its heading and words in the language,
+// made on the pool's threads.
+PageColumn PageColumnOf(const TableRows& rows, std::size_t column, Language language, WorkerPool& pool);
+
+// The columns from number first on that are made in one pass over the rows:
+// one that has a text for each computer alone, else the run of columns up
+// to the next such one, whose few texts cost little more than their cells.
+std::vector<PageColumn> PageColumnsFrom(const TableRows& rows, std::size_t first, Language language, WorkerPool& pool);
 
 // A column of the given texts, one a row, for rows from elsewhere than a table.
 PageColumn PageColumnOfTexts(std::string id, std::string name, CellKind kind, const std::vector<std::string>& cells);

@@ -45,6 +45,7 @@ public:
     explicit HeldRows(const std::vector<TableRow>& rows) : rows_(rows) {}
     std::size_t size() const override { return rows_.size(); }
     void Fill(std::size_t index, TableRow& row) const override { row = rows_[index]; }
+    void FillHistory(std::size_t index, TableRow& row) const override { row.history = rows_[index].history; }
 
 private:
     const std::vector<TableRow>& rows_;

@@ -76,71 +76,42 @@ void TellMessages(const Inventory& inventory, std::ostream& err, Language langua
     }
 }
 
-struct Output {
-    fs::path file;
-    std::function<void(std::ostream&)> write;
-    Status written;
-};
-
-// The page and the changes point into rows held whole: made on every
-// thread, only when they are asked for.
-// Rows held for the page and the changes tell their histories too.
-std::vector<TableRow> HeldRowsOf(const TableRows& rows, WorkerPool& pool) {
-    std::vector<TableRow> held(rows.size());
-    std::atomic<std::size_t> next{0};
-    constexpr std::size_t kRowsAtOnce = 4096;
-    pool.Run([&](unsigned) {
-        for (std::size_t first = next.fetch_add(kRowsAtOnce); first < held.size();
-             first = next.fetch_add(kRowsAtOnce)) {
-            for (std::size_t i = first; i < std::min(held.size(), first + kRowsAtOnce); ++i) {
-                rows.Fill(i, held[i]);
-                rows.FillHistory(i, held[i]);
-            }
-        }
-    });
-    return held;
-}
-
-// Both files at once: each file is written on a thread of its own, and the
-// CSV's rows are made on every thread that has no file to write.
+// One file after the other, each on every thread: the CSV written on one
+// while the others make its rows, then the page's columns made in turn on
+// all of them, then the changes, so that no file's rows are held while
+// another's are made, and no row is held whole.
 bool WriteAll(FileSystem& files, const TableRows& rows, const TableRows* changedRows, const Options& options,
               Language language, WorkerPool& pool, std::ostream& err) {
-    CsvWriting csv(rows, options.csvFlavour, language);
-    const std::vector<TableRow> held = options.htmlFile ? HeldRowsOf(rows, pool) : std::vector<TableRow>();
-    // The changes come from the computers' rows (changedRows, with --all),
-    // else from the table's, which the page holds already when it is asked for.
-    std::vector<TableRow> heldForChanges;
-    const std::vector<TableRow>* changed = &held;
-    if (options.changesFile && (changedRows != nullptr || !options.htmlFile)) {
-        heldForChanges = HeldRowsOf(changedRows != nullptr ? *changedRows : rows, pool);
-        changed = &heldForChanges;
-    }
-    std::vector<Output> outputs;
+    std::vector<Status> outputs;
     if (options.csvFile) {
-        outputs.push_back(Output{*options.csvFile, [&](std::ostream& out) { csv.Write(out); }, {}});
+        CsvWriting csv(rows, options.csvFlavour, language);
+        Status written;
+        pool.Run([&](unsigned index) {
+            if (index == 0) {
+                written = files.ReplaceWhole(*options.csvFile, [&](std::ostream& out) { csv.Write(out); });
+                csv.Abandon();
+            }
+            csv.Format();
+        });
+        outputs.push_back(std::move(written));
     }
     if (options.htmlFile) {
-        outputs.push_back(Output{*options.htmlFile, [&](std::ostream& out) { WriteHtml(out, held, language); }, {}});
+        outputs.push_back(
+            files.ReplaceWhole(*options.htmlFile, [&](std::ostream& out) { WriteHtml(out, rows, pool, language); }));
     }
+    // The changes come from the computers' rows (changedRows, with --all),
+    // else from the table's.
     if (options.changesFile) {
-        outputs.push_back(Output{
-            *options.changesFile,
-            [&](std::ostream& out) { WriteChangesCsv(out, ChangeRowsOf(*changed), options.csvFlavour, language); },
-            {}});
+        const TableHistories histories = HistoriesOf(changedRows != nullptr ? *changedRows : rows, pool);
+        outputs.push_back(files.ReplaceWhole(*options.changesFile, [&](std::ostream& out) {
+            WriteChangesCsv(out, ChangeRowsOf(histories.rows), options.csvFlavour, language);
+        }));
     }
-    std::atomic<std::size_t> next{0};
-    pool.Run([&](unsigned) {
-        for (std::size_t i = next++; i < outputs.size(); i = next++) {
-            outputs[i].written = files.ReplaceWhole(outputs[i].file, outputs[i].write);
-            if (options.csvFile && i == 0) csv.Abandon();
-        }
-        if (options.csvFile) csv.Format();
-    });
     bool written = true;
-    for (const Output& output : outputs) {
-        if (output.written.ok()) continue;
-        err << MessageLine(output.written.error().path,
-                           Say(language, TextId::NotWritten, {Say(language, output.written.error().reason)}));
+    for (const Status& output : outputs) {
+        if (output.ok()) continue;
+        err << MessageLine(output.error().path,
+                           Say(language, TextId::NotWritten, {Say(language, output.error().reason)}));
         written = false;
     }
     return written;

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "inventory/row_pieces.h"
+
 namespace inventory {
 
 void WideSum::Add(std::uint64_t figure) {
@@ -20,13 +22,29 @@ std::string WideSum::Text() const {
     return std::to_string(high_) + std::string(18 - low.size(), '0') + low;
 }
 
-Totals TotalsOf(const std::vector<TableRow>& rows) {
+Totals TotalsOf(const TableRows& rows, WorkerPool& pool) {
+    struct Piece {
+        std::vector<std::uint64_t> memoryMB;
+        std::vector<double> diskGB;
+        bool marksStale = false;
+        std::size_t stale = 0;
+    };
     Totals totals;
     totals.computers = rows.size();
-    for (const TableRow& row : rows) {
-        if (row.record.memoryMB) totals.memoryMB.Add(*row.record.memoryMB);
-        if (row.record.diskGB) totals.diskGB += row.record.diskGB->Value();
-    }
+    ForEachRowPiece<Piece>(
+        rows, pool,
+        [](const TableRow& row, std::size_t, Piece& piece) {
+            if (row.record.memoryMB) piece.memoryMB.push_back(*row.record.memoryMB);
+            if (row.record.diskGB) piece.diskGB.push_back(row.record.diskGB->Value());
+            piece.marksStale = piece.marksStale || row.stale.has_value();
+            piece.stale += row.stale.value_or(false);
+        },
+        [&totals](const Piece& piece) {
+            for (std::uint64_t figure : piece.memoryMB) totals.memoryMB.Add(figure);
+            for (double figure : piece.diskGB) totals.diskGB += figure;
+            totals.marksStale = totals.marksStale || piece.marksStale;
+            totals.stale += piece.stale;
+        });
     return totals;
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "inventory/table_row.h"
+#include "inventory/worker_pool.h"
 
 namespace inventory {
 
@@ -26,9 +27,12 @@ struct Totals {
     WideSum memoryMB;
     // A double does not wrap; to the megabyte it is exact far beyond any fleet.
     double diskGB = 0;
+    bool marksStale = false;  // some row is marked fresh or stale
+    std::size_t stale = 0;
 };
 
-Totals TotalsOf(const std::vector<TableRow>& rows);
+// Made on the pool's threads, summed in row order.
+Totals TotalsOf(const TableRows& rows, WorkerPool& pool);
 
 // To the megabyte, "." as separator, no trailing zeros: "120.5", "0.54", "3".
 // The page's script writes its own totals the same way.

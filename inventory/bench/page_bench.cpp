@@ -118,9 +118,10 @@ std::string Escaped(const std::string& text) {
 
 // What a browser spends on a table that is all in the document, with no script.
 std::string PlainTable(const std::vector<inventory::TableRow>& rows) {
+    inventory::WorkerPool pool(1);
     std::vector<inventory::PageColumn> columns;
     for (std::size_t c = 0; c < inventory::PageColumnCount(); ++c)
-        columns.push_back(inventory::PageColumnOf(rows, c, inventory::Language::English));
+        columns.push_back(inventory::PageColumnOf(inventory::HeldRows(rows), c, inventory::Language::English, pool));
     std::string page =
         "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\">"
         "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'none'; script-src \">"

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <regex>
+#include <sstream>
 
 #include "inventory/html_writer.h"
 #include "inventory/page/page_names.h"
@@ -107,6 +108,43 @@ TEST(InventoryHtml, HoldsEveryCellAsTheTableWritesIt) {
     EXPECT_EQ(table.bars.at("Memory"), (std::vector<std::string>{"2 GB", "2 GB", "2 GB", "no figure", "64 MB"}));
     EXPECT_EQ(table.bars.at("Processor"),
               (std::vector<std::string>{"Intel Celeron", "Intel Celeron", "Intel Celeron", "unknown", "unknown"}));
+}
+
+// Rows past many pieces of the pass and past one wave of them: each cell is
+// where the table puts it, and the texts first met in one piece and met
+// again in later ones keep one number, on any number of threads.
+TEST(InventoryHtml, RowsMadeInPiecesOnManyThreadsGiveThePageOfOneThread) {
+    std::vector<ReportRecord> records(30000);
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        ReportRecord& record = records[i];
+        record.computer = "PC" + std::to_string(records.size() - i);  // not in collation order
+        record.system = i % 7 == 0 ? "Windows 98" : i % 5000 == 1 ? "Windows " + std::to_string(i) : "Windows XP";
+        record.ipAddress = "10.0." + std::to_string(i % 300) + ".1";
+        if (i % 3 != 0) record.memoryMB = 64u << (i % 6);
+        record.date = inventory::ReportDate{
+            2026, static_cast<std::int8_t>(1 + i % 12), static_cast<std::int8_t>(1 + i % 28), 7, 5, 41, i % 2 == 0};
+        record.fileName = record.computer + ".txt";
+    }
+    std::vector<inventory::TableRow> rows = RowsOf(records);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        rows[i].ageDays = static_cast<std::int32_t>(i % 400);
+        rows[i].stale = i % 400 > 300;
+    }
+    std::ostringstream many;
+    inventory::WorkerPool pool(4);
+    inventory::WriteHtml(many, inventory::HeldRows(rows), pool, inventory::Language::English);
+    EXPECT_EQ(many.str(), PageOf(rows));
+
+    const inventory::testing::PageTable table = PageTableOf(many.str());
+    ASSERT_EQ(table.rows.size(), rows.size());
+    for (std::size_t c = 0; c < inventory::kColumns.size(); ++c) {
+        const inventory::Column& column = inventory::kColumns[c];
+        for (std::size_t r = 0; r < rows.size(); ++r) {
+            ASSERT_EQ(table.rows[r][c], column.cell(rows[r], inventory::CellStyle{'.', inventory::Language::English}))
+                << column.id << " of row " << r;
+        }
+    }
+    for (std::size_t r = 0; r < rows.size(); ++r) ASSERT_EQ(table.stale[r], *rows[r].stale) << "row " << r;
 }
 
 TEST(InventoryHtml, LetsInOnlyItsOwnStyleAndScript) {

@@ -1,0 +1,44 @@
+#pragma once
+// A pass over the rows in pieces, made on every thread of a pool and taken
+// in row order: a wave of pieces at a time, so that only one wave is ever
+// held and what is taken comes out the same on any number of threads.
+#include <algorithm>
+#include <atomic>
+#include <cstddef>
+#include <vector>
+
+#include "inventory/table_row.h"
+#include "inventory/worker_pool.h"
+
+namespace inventory {
+
+constexpr std::size_t kRowsInPiece = 4096;
+
+// make(row, index, piece) for each row of a piece, on some thread; then
+// take(piece) for every piece in row order, on the calling thread.
+template <typename Piece, typename Make, typename Take>
+void ForEachRowPiece(const TableRows& rows, WorkerPool& pool, Make&& make, Take&& take) {
+    const std::size_t piecesInWave = pool.size();
+    std::vector<Piece> wave(piecesInWave);
+    for (std::size_t waveFirst = 0; waveFirst < rows.size(); waveFirst += piecesInWave * kRowsInPiece) {
+        const std::size_t pieces = std::min(piecesInWave, (rows.size() - waveFirst + kRowsInPiece - 1) / kRowsInPiece);
+        std::atomic<std::size_t> next{0};
+        pool.Run([&](unsigned) {
+            TableRow row;
+            for (std::size_t p = next++; p < pieces; p = next++) {
+                wave[p] = Piece();
+                const std::size_t first = waveFirst + p * kRowsInPiece;
+                for (std::size_t r = first; r < std::min(rows.size(), first + kRowsInPiece); ++r) {
+                    rows.Fill(r, row);
+                    make(row, r, wave[p]);
+                }
+            }
+        });
+        for (std::size_t p = 0; p < pieces; ++p) {
+            take(wave[p]);
+            wave[p] = Piece();
+        }
+    }
+}
+
+}  // namespace inventory
