@@ -29,6 +29,13 @@ platform::Status Fill(platform::Files& files, std::unique_ptr<platform::OpenFile
     return {};
 }
 
+// Where the report could not be given path: another run made it since the
+// existence test, or it can't be made (a directory there is no report).
+platform::Expected<bool> TakenOrCannotCreate(platform::Files& files, const std::string& path) {
+    if (FileExists(files, path)) return false;
+    return CannotCreate(path);
+}
+
 // The text under the temporary name, which the caller gives path's name, and
 // removes when that fails. A file that can't be made is named by path.
 platform::Status WriteTemporary(platform::Files& files, const std::string& temporary, const std::string& path,
@@ -43,11 +50,7 @@ platform::Status WriteTemporary(platform::Files& files, const std::string& tempo
 // folder still gets one. A run that dies while writing may leave a part.
 platform::Expected<bool> WriteDirectly(platform::Files& files, const std::string& path, const std::string& text) {
     auto file = files.CreateNew(path);
-    if (!file) {
-        // Another run made it since the existence test; a directory there is no report.
-        if (FileExists(files, path)) return false;
-        return CannotCreate(path);
-    }
+    if (!file) return TakenOrCannotCreate(files, path);
     if (platform::Status filled = Fill(files, std::move(file), path, text); !filled.ok()) return filled.error();
     return true;
 }
@@ -79,9 +82,7 @@ platform::Expected<bool> WriteIfAbsent(platform::Files& files, const std::string
     }
     if (files.MoveNew(*temporary, path)) return true;
     files.Remove(*temporary);
-    // Another run wrote it since the test above; a directory there is no report.
-    if (FileExists(files, path)) return false;
-    return CannotCreate(path);
+    return TakenOrCannotCreate(files, path);
 }
 
 }  // namespace report

@@ -23,12 +23,6 @@ Function ModuleFunction(const char* module, const char* name) {
 }
 
 template <typename Function>
-void SocketsFunction(Function& function, HMODULE library, const char* name, bool& allFound) {
-    function = LibraryFunction<Function>(library, name);
-    if (!function) allFound = false;
-}
-
-template <typename Function>
 Function Kernel32Function(const char* name) {
     return ModuleFunction<Function>("kernel32.dll", name);
 }
@@ -92,12 +86,11 @@ bool LoadSocketsCalls(SocketsCalls& calls) {
         calls.library = LoadLibraryA("wsock32.dll");
     }
     if (!calls.library) return false;
-    bool allFound = true;
-    SocketsFunction(calls.WSAStartup, calls.library, "WSAStartup", allFound);
-    SocketsFunction(calls.WSACleanup, calls.library, "WSACleanup", allFound);
-    SocketsFunction(calls.gethostname, calls.library, "gethostname", allFound);
-    SocketsFunction(calls.gethostbyname, calls.library, "gethostbyname", allFound);
-    if (allFound) return true;
+    calls.WSAStartup = LibraryFunction<decltype(calls.WSAStartup)>(calls.library, "WSAStartup");
+    calls.WSACleanup = LibraryFunction<decltype(calls.WSACleanup)>(calls.library, "WSACleanup");
+    calls.gethostname = LibraryFunction<decltype(calls.gethostname)>(calls.library, "gethostname");
+    calls.gethostbyname = LibraryFunction<decltype(calls.gethostbyname)>(calls.library, "gethostbyname");
+    if (calls.WSAStartup && calls.WSACleanup && calls.gethostname && calls.gethostbyname) return true;
     FreeSocketsCalls(calls);
     return false;
 }
