@@ -1,12 +1,12 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "inventory/csv_writer.h"
+#include "report_text_rows.h"
 
 namespace {
 
@@ -55,11 +55,7 @@ bool HoldsAFormula(const std::string& field) {
 // separator: no piece of a cell starts a formula in the bytes written.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
-    std::vector<inventory::TableRow> rows(1);
-    inventory::ReportRecord& record = rows[0].record;
-    record.computer = record.ipAddress = record.fileName = text;
-    record.system = record.processor = text;
-    rows[0].previous = std::make_shared<const inventory::ReportRecord>();  // the text in the changes too
+    const std::vector<inventory::TableRow> rows = RowsHoldingText(text, 1);
     for (auto flavour : {inventory::CsvFlavour::Utf8, inventory::CsvFlavour::Windows1251}) {
         std::ostringstream out;
         inventory::WriteCsv(out, rows, flavour);

@@ -1,13 +1,13 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "inventory/html_writer.h"
 #include "inventory/page/page_names.h"
+#include "report_text_rows.h"
 
 namespace {
 
@@ -23,11 +23,7 @@ std::size_t Count(const std::string& text, const std::string& part) {
 // and nothing but the page's own two script elements ends one.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
-    std::vector<inventory::TableRow> rows(2);
-    inventory::ReportRecord& record = rows[0].record;
-    record.computer = record.ipAddress = record.fileName = text;
-    record.system = record.processor = text;
-    rows[0].previous = std::make_shared<const inventory::ReportRecord>();  // the text in the changes too
+    const std::vector<inventory::TableRow> rows = RowsHoldingText(text, 2);
     std::ostringstream out;
     inventory::WriteHtml(out, rows);
     const std::string page = out.str();

@@ -4,12 +4,14 @@
 #include <cstdlib>
 
 #include "inventory/path_text.h"
+#include "inventory/visible_text.h"
 
 namespace inventory {
 
 void EndOnValueOfError(const Error& error) {
-    std::fputs(("Expected::value() called on an error: " + PathText(error.path) + ": " +
-                Say(Language::English, error.reason) + "\n")
+    // The path and reason may come from a share: shown, not sent raw.
+    std::fputs(("Expected::value() called on an error: " +
+                VisibleText(PathText(error.path) + ": " + Say(Language::English, error.reason)) + "\n")
                    .c_str(),
                stderr);
     std::abort();

@@ -15,6 +15,8 @@ namespace {
 constexpr char kTemporaryStart[] = ".velmora-inventory-";
 constexpr char kTemporaryEnd[] = ".tmp";
 constexpr std::size_t kTemporaryDigits = 16;
+// Entries handed on at a time while a folder is listed.
+constexpr std::size_t kListingPiece = 1024;
 // A clash with a live run's name is as good as impossible; a few tries
 // cover a cleaning run that took a name before it was locked.
 constexpr int kNameTries = 8;
@@ -25,6 +27,22 @@ Error At(const fs::path& path, Error error) {
 }
 
 fs::path FolderOf(const fs::path& file) { return file.has_parent_path() ? file.parent_path() : fs::path("."); }
+
+// The last piece, possibly empty, only once the listing is whole; what came
+// after the last piece of a listing that failed is dropped with it.
+Status ListInPieces(const fs::path& folder, const std::function<bool(FolderListing& piece)>& take) {
+    FolderListing listing;
+    bool stopped = false;
+    const Status listed = system::ListFolder(folder, listing, [&] {
+        if (listing.entries.size() < kListingPiece) return true;
+        stopped = !take(listing);
+        listing.entries.clear();
+        listing.problems.clear();
+        return !stopped;
+    });
+    if (listed.ok() && !stopped) take(listing);
+    return listed;
+}
 
 fs::path TemporaryName() {
     static const char kDigits[] = "0123456789abcdef";
@@ -38,7 +56,7 @@ fs::path TemporaryName() {
 // pattern, only regular files that no live run holds, links never followed.
 void RemoveAbandonedTemporaries(const fs::path& folder) {
     // A folder that can't be listed has no temporaries to remove.
-    static_cast<void>(system::ListFolder(folder, [&](FolderListing& piece) {
+    static_cast<void>(ListInPieces(folder, [&](FolderListing& piece) {
         for (const FolderEntry& entry : piece.entries) {
             if (entry.kind == ListedKind::File && IsTemporaryName(entry.name))
                 system::RemoveIfAbandoned(folder / entry.name);
@@ -93,7 +111,7 @@ bool IsTemporaryName(const fs::path& name) {
 PathKind StdFileSystem::KindOf(const fs::path& path) { return system::KindOf(path); }
 
 Status StdFileSystem::List(const fs::path& folder, const std::function<bool(FolderListing& piece)>& take) {
-    return system::ListFolder(folder, take);
+    return ListInPieces(folder, take);
 }
 
 Expected<FileStart> StdFileSystem::ReadStart(const fs::path& file, std::size_t limit, LastLink link) {

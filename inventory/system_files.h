@@ -44,8 +44,10 @@ void RemoveIfAbandoned(const std::filesystem::path& file);
 // The folder's own record of its names, on the disk.
 Status SyncFolder(const std::filesystem::path& folder);
 
-// In pieces, as FileSystem::List.
-Status ListFolder(const std::filesystem::path& folder, const std::function<bool(FolderListing& piece)>& take);
+// Sets the listing's identity, then adds each entry to it (and the problem
+// of one that could not be examined), calling added after each; added
+// returns false to stop. The listing may be emptied between calls.
+Status ListFolder(const std::filesystem::path& folder, FolderListing& listing, const std::function<bool()>& added);
 PathKind KindOf(const std::filesystem::path& path);
 // Through links: the thing itself.
 Expected<FolderIdentity> IdentityOf(const std::filesystem::path& path);

@@ -23,9 +23,6 @@ void FileCloser::operator()(File* file) const {
 
 namespace {
 
-// Entries handed on at a time while a folder is listed.
-constexpr std::size_t kListingPiece = 1024;
-
 // The system's own words for the error, in whatever language it speaks.
 Error Failed(const fs::path& path, TextId what, int error = errno) {
     return Error{path, Message{what, {std::strerror(error)}, {}}};
@@ -147,10 +144,9 @@ Status SyncFolder(const fs::path& folder) {
     return {};
 }
 
-Status ListFolder(const fs::path& folder, const std::function<bool(FolderListing& piece)>& take) {
+Status ListFolder(const fs::path& folder, FolderListing& listing, const std::function<bool()>& added) {
     std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(folder.c_str()), ::closedir);
     if (!dir) return Failed(folder, TextId::CannotList);
-    FolderListing listing;
     // The identity of the folder opened, not of what the path names by now.
     struct stat status;
     if (::fstat(::dirfd(dir.get()), &status) != 0) return Failed(folder, TextId::CannotExamineFolder);
@@ -162,14 +158,9 @@ Status ListFolder(const fs::path& folder, const std::function<bool(FolderListing
         const char* name = entry->d_name;
         if (std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0) continue;
         listing.entries.push_back(FolderEntry{name, KindOfEntry(folder, name, entry->d_type, listing)});
-        if (listing.entries.size() == kListingPiece) {
-            if (!take(listing)) return {};
-            listing.entries.clear();
-            listing.problems.clear();
-        }
+        if (!added()) return {};
     }
     if (errno != 0) return Failed(folder, TextId::CannotList);
-    take(listing);
     return {};
 }
 

@@ -16,9 +16,6 @@ void FileCloser::operator()(File* file) const { delete file; }
 
 namespace {
 
-// Entries handed on at a time while a folder is listed.
-constexpr std::size_t kListingPiece = 1024;
-
 constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
 
 std::string Utf8Of(const wchar_t* wide, int length) {
@@ -167,30 +164,22 @@ void RemoveIfAbandoned(const fs::path& file) {
 
 Status SyncFolder(const fs::path&) { return {}; }
 
-Status ListFolder(const fs::path& folder, const std::function<bool(FolderListing& piece)>& take) {
-    FolderListing listing;
+Status ListFolder(const fs::path& folder, FolderListing& listing, const std::function<bool()>& added) {
     const auto identity = IdentityThrough(folder, FILE_FLAG_OPEN_REPARSE_POINT);
     if (!identity.ok()) return identity.error();
     listing.identity = identity.value();
     WIN32_FIND_DATAW data;
     const ScopedFindHandle find(FindFirstFileW((fs::path(LongPath(folder)) / L"*").c_str(), &data));
     if (!find.valid()) {
-        if (GetLastError() != ERROR_FILE_NOT_FOUND) return Failed(folder, TextId::CannotList);
-        take(listing);
-        return {};
+        return GetLastError() == ERROR_FILE_NOT_FOUND ? Status() : Failed(folder, TextId::CannotList);
     }
     do {
         const std::wstring name = data.cFileName;
         if (name == L"." || name == L"..") continue;
         listing.entries.push_back(FolderEntry{name, KindOfAttributes(data.dwFileAttributes)});
-        if (listing.entries.size() == kListingPiece) {
-            if (!take(listing)) return {};
-            listing.entries.clear();
-        }
+        if (!added()) return {};
     } while (FindNextFileW(find.get(), &data));
-    if (GetLastError() != ERROR_NO_MORE_FILES) return Failed(folder, TextId::CannotList);
-    take(listing);
-    return {};
+    return GetLastError() == ERROR_NO_MORE_FILES ? Status() : Failed(folder, TextId::CannotList);
 }
 
 PathKind KindOf(const fs::path& path) {
