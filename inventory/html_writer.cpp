@@ -9,7 +9,6 @@
 #include "inventory/page/page_names.h"
 #include "inventory/page_charts.h"
 #include "inventory/page_history.h"
-#include "inventory/row_pieces.h"
 #include "inventory/sha256.h"
 #include "inventory/tool_texts.h"
 #include "inventory/totals.h"
@@ -188,16 +187,10 @@ void WriteData(Piece& piece, const TableRows& rows, WorkerPool& pool, bool marks
             if (auto chart = ChartOf(column)) charts[k] = ChartOfColumn{std::move(*chart), c};
         }
         if (marksStale && column.id == "stale") {
-            std::vector<std::uint8_t> staleOfText(column.texts.size());
-            std::size_t r = 0;
-            ForEachRowPiece<std::vector<std::uint8_t>>(
-                rows, pool,
-                [](const TableRow& row, std::size_t, std::vector<std::uint8_t>& marks) {
-                    marks.push_back(row.stale.value_or(false));
-                },
-                [&](const std::vector<std::uint8_t>& marks) {
-                    for (std::uint8_t mark : marks) staleOfText[column.cells[r++]] = mark;
-                });
+            // The column's texts tell the marks; a stale row's reads "yes".
+            const std::string_view yes = TextOf(TextId::Yes, language);
+            std::vector<std::uint8_t> staleOfText;
+            for (std::string_view text : column.texts) staleOfText.push_back(text == yes);
             stale = ChartOfColumn{StaleChart(std::move(staleOfText)), c};
         }
         if (column.id == "memory") memory = c;

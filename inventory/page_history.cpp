@@ -31,15 +31,16 @@ private:
     std::vector<const std::string*> texts_;
 };
 
-// rows[i] is row number rowOf(i) of the table.
-template <typename RowOf>
-void AppendHistoryOf(std::string& out, const std::vector<TableRow>& rows, RowOf&& rowOf, Language language) {
+}  // namespace
+
+void AppendHistoryData(std::string& out, const TableRows& table, WorkerPool& pool, Language language) {
+    const TableHistories told = HistoriesOf(table, pool);
+    const std::vector<TableRow>& rows = told.rows;
     const CellStyle style{'.', language};
     TextNumbers texts;
     std::string reports;
     std::unordered_map<const ReportRecord*, std::size_t> reportNumbers;
     for (std::size_t r = 0; r < rows.size(); ++r) {
-        if (!rows[r].history || rows[r].history->size() < 2) continue;
         for (const ReportRecord& report : *rows[r].history) {
             if (!reportNumbers.empty()) reports += ',';
             reportNumbers.emplace(&report, reportNumbers.size());
@@ -49,8 +50,8 @@ void AppendHistoryOf(std::string& out, const std::vector<TableRow>& rows, RowOf&
             const std::size_t folder = texts.Of(report.fileName.substr(0, slash));
             const std::size_t name = texts.Of(report.fileName.substr(slash));
             const std::size_t computer = texts.Of(report.computer);
-            reports += '[' + std::to_string(rowOf(r)) + ',' + std::to_string(date) + ',' + std::to_string(folder) +
-                       ',' + std::to_string(name) + ',' + std::to_string(computer) + ']';
+            reports += '[' + std::to_string(told.numbers[r]) + ',' + std::to_string(date) + ',' +
+                       std::to_string(folder) + ',' + std::to_string(name) + ',' + std::to_string(computer) + ']';
         }
     }
     std::string changes;
@@ -67,19 +68,6 @@ void AppendHistoryOf(std::string& out, const std::vector<TableRow>& rows, RowOf&
     texts.Append(out);
     out += std::string(",\"") + page::kReportsKey + "\":[" + reports + "],\"" + page::kChangesKey + "\":[" + changes +
            "]}";
-}
-
-}  // namespace
-
-void AppendHistoryData(std::string& out, const std::vector<TableRow>& rows, Language language) {
-    AppendHistoryOf(
-        out, rows, [](std::size_t r) { return r; }, language);
-}
-
-void AppendHistoryData(std::string& out, const TableRows& rows, WorkerPool& pool, Language language) {
-    const TableHistories told = HistoriesOf(rows, pool);
-    AppendHistoryOf(
-        out, told.rows, [&told](std::size_t r) { return told.numbers[r]; }, language);
 }
 
 }  // namespace inventory

@@ -19,10 +19,7 @@
 
 namespace inventory {
 
-void AppendHistoryData(std::string& out, const std::vector<TableRow>& rows, Language language);
-
-// The same, keeping only the histories of the computers that have one,
-// gathered in pieces on the pool's threads.
+// The histories are gathered in pieces on the pool's threads.
 void AppendHistoryData(std::string& out, const TableRows& rows, WorkerPool& pool, Language language);
 
 }  // namespace inventory

@@ -35,7 +35,7 @@ std::string HistoryOf(inventory::testing::FakeFileSystem& files, bool histories)
         if (histories) table.FillHistory(i, rows[i]);
     }
     std::string data;
-    AppendHistoryData(data, rows, inventory::Language::English);
+    AppendHistoryData(data, inventory::HeldRows(rows), pool, inventory::Language::English);
     return data;
 }
 

@@ -1,7 +1,6 @@
 // The tool in either language, and its list of every change.
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -10,6 +9,7 @@
 #include "inventory/tool.h"
 #include "report_lines.h"
 #include "temp_folder.h"
+#include "tool_run.h"
 #include "support/cp1251.h"
 #include "texts/literals.h"
 
@@ -18,20 +18,12 @@ namespace {
 using inventory::Language;
 using inventory::testing::FakeFileSystem;
 
-struct Outcome {
-    int status;
-    std::string out;
-    std::string err;
-};
+using inventory::testing::Outcome;
 
 Outcome RunIn(Language environment, inventory::FileSystem& files, const std::vector<std::string>& arguments) {
-    std::ostringstream out;
-    std::ostringstream err;
-    inventory::Host host;
-    host.today = inventory::ReportDate{2027, 1, 10, 0, 0, 0, false};
+    inventory::Host host = inventory::testing::TestHost();
     host.language = environment;
-    const int status = RunInventory(arguments, files, inventory::Console{out, err, false}, host);
-    return Outcome{status, out.str(), err.str()};
+    return inventory::testing::RunTool(files, arguments, host);
 }
 
 std::string Report(const std::string& computer, const std::string& date, const std::string& memoryMB,

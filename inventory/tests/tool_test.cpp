@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <map>
-#include <sstream>
 
 #include "fake_file_system.h"
 #include "inventory/page/page_names.h"
@@ -18,32 +17,24 @@
 #include "report_lines.h"
 #include "temp_folder.h"
 #include "time_limit.h"
+#include "tool_run.h"
 #include "support/cp1251.h"
 #include "texts/literals.h"
 
 namespace {
 
-using inventory::RunInventory;
 using inventory::testing::FakeFileSystem;
 using inventory::testing::TempFolder;
 using inventory::testing::TypicalLines;
 using inventory::testing::TypicalReport;
 
-struct Outcome {
-    int status;
-    std::string out;
-    std::string err;
-};
+using inventory::testing::Outcome;
 
 Outcome RunWith(inventory::FileSystem& files, const std::vector<std::string>& arguments, bool terminal = false,
                 unsigned threads = 4) {
-    std::ostringstream out;
-    std::ostringstream err;
-    inventory::Host host;
-    host.today = inventory::ReportDate{2027, 1, 10, 0, 0, 0, false};
+    inventory::Host host = inventory::testing::TestHost();
     host.threads = threads;
-    const int status = RunInventory(arguments, files, inventory::Console{out, err, terminal}, host);
-    return Outcome{status, out.str(), err.str()};
+    return inventory::testing::RunTool(files, arguments, host, terminal);
 }
 
 std::string ReportOf(const std::string& computer) {

@@ -192,16 +192,17 @@ TEST(InventoryTexts, EveryTextHoldsItsBytesInEitherLanguage) {
 
 // A translation that drops or adds a value would lose it from the message.
 TEST(InventoryTexts, BothLanguagesTakeTheSameValues) {
+    const auto valuesOf = [](const char* text) {
+        std::multiset<std::string> values;
+        for (const char* c = text; *c != '\0'; ++c) {
+            if (c[0] == '{' && c[1] != '\0' && c[2] == '}') values.insert(std::string(c, 3));
+        }
+        return values;
+    };
     for (std::size_t i = 0; i < inventory::kTextCount; ++i) {
         const auto id = static_cast<TextId>(i);
-        std::multiset<std::string> english, russian;
-        for (const char* c = TextOf(id, Language::English); *c != '\0'; ++c) {
-            if (c[0] == '{' && c[1] != '\0' && c[2] == '}') english.insert(std::string(c, 3));
-        }
-        for (const char* c = TextOf(id, Language::Russian); *c != '\0'; ++c) {
-            if (c[0] == '{' && c[1] != '\0' && c[2] == '}') russian.insert(std::string(c, 3));
-        }
-        EXPECT_EQ(english, russian) << TextOf(id, Language::English);
+        EXPECT_EQ(valuesOf(TextOf(id, Language::English)), valuesOf(TextOf(id, Language::Russian)))
+            << TextOf(id, Language::English);
     }
 }
 
