@@ -6,12 +6,7 @@
 # Usage: install_check.sh CMAKE BUILD_DIR
 set -euo pipefail
 cmake=$1 build=$2
-work=$(mktemp -d "${TMPDIR:-/tmp}/velmora-install.XXXXXX")
-trap 'rm -rf "$work"' EXIT
-failures=0
-fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
-pass() { echo "ok: $*"; }
-check_equal() { if [ "$2" == "$3" ]; then pass "$1"; else fail "$1: got [$2], expected [$3]"; fi; }
+source "$(dirname "$0")/checks.sh" install
 
 "$cmake" --install "$build" --prefix "$work/root" >"$work/install.log"
 check_equal "installed files" "$(cd "$work/root" && find . ! -type d | sort | tr '\n' ' ')" \

@@ -7,12 +7,7 @@
 # Usage: package_check.sh CPACK BUILD_DIR VERSION
 set -euo pipefail
 cpack=$1 build=$2 version=$3
-work=$(mktemp -d "${TMPDIR:-/tmp}/velmora-package.XXXXXX")
-trap 'rm -rf "$work"' EXIT
-failures=0
-fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
-pass() { echo "ok: $*"; }
-check_equal() { if [ "$2" == "$3" ]; then pass "$1"; else fail "$1: got [$2], expected [$3]"; fi; }
+source "$(dirname "$0")/checks.sh" package
 
 (cd "$work" && "$cpack" -G DEB -B "$work/out" --config "$build/CPackConfig.cmake" >"$work/cpack.log") ||
   { cat "$work/cpack.log" >&2; exit 1; }

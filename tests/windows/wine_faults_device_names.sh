@@ -10,9 +10,6 @@ source "$(dirname "$0")/wine_report.sh"
 start_prefix winxp
 set_registry <<<"$(xp_registry)"
 NAME_KEY='HKEY_LOCAL_MACHINE\SYSTEM\CurrentControlSet\Control\ComputerName\ComputerName'
-# Everything written anywhere on C: but the program and the Windows folders.
-written() { (cd "$DRIVE_C" && find . -type f ! -path './velmora/*' ! -path './windows/*' ! -path './users/*' \
-  ! -path './ProgramData/*' ! -path './Program Files*' | sort); }
 
 letters=$(printf 'a%.0s' $(seq 300))
 # C:\h\sub\ leaves 246 characters of the 255 for the file name, "_" among them.
@@ -30,7 +27,7 @@ for row in "${CASES[@]}"; do
   IFS='|' read -r what name file <<<"$row"
   rm -rf "$DRIVE_C/h"
   mkdir -p "$DRIVE_C/h/sub"
-  before=$(written)
+  before=$(written_on_c)
   set_registry <<REG
 [$NAME_KEY]
 "ComputerName"="$name"
@@ -38,6 +35,6 @@ REG
   rc=0
   run_unattended 'C:\h\sub\inv.txt' || rc=$?
   check_equal "$what: exit" "$rc" 0
-  check_equal "$what: the one new file" "$(comm -13 <(echo "$before") <(written))" "$file"
+  check_equal "$what: the one new file" "$(comm -13 <(echo "$before") <(written_on_c))" "$file"
   check_report "$what" "$DRIVE_C/$file" < <(report_lines "$name" "$XP_SYSTEM" "$XP_PROCESSOR" "$XP_CLOCK")
 done

@@ -12,9 +12,6 @@ start_prefix winxp
 set_registry <<<"$(xp_registry)"
 NAME_KEY='HKEY_LOCAL_MACHINE\SYSTEM\CurrentControlSet\Control\ComputerName\ComputerName'
 OTHER='another computer'"'"'s report'
-# Everything written anywhere on C: but the program and the Windows folders.
-written() { (cd "$DRIVE_C" && find . -type f ! -path './velmora/*' ! -path './windows/*' ! -path './users/*' \
-  ! -path './ProgramData/*' ! -path './Program Files*' | sort); }
 
 # what|registry value of ComputerName (REGEDIT4)|the name in line 3 (a line feed for CR LF)|the new file
 CASES=(
@@ -29,7 +26,7 @@ for row in "${CASES[@]}"; do
   rm -rf "$DRIVE_C/h" "$DRIVE_C"/escape* "$DRIVE_C"/*_inv.txt
   mkdir -p "$DRIVE_C/h/sub"
   printf '%s\r\n' "$OTHER" >"$DRIVE_C/h/sub/PC8_inv.txt"
-  before=$(written)
+  before=$(written_on_c)
   set_registry <<REG
 [$NAME_KEY]
 "ComputerName"=$value
@@ -37,7 +34,7 @@ REG
   rc=0
   run_unattended 'C:\h\sub\inv.txt' || rc=$?
   check_equal "$what: exit" "$rc" 0
-  check_equal "$what: the one new file" "$(comm -13 <(echo "$before") <(written))" "$file"
+  check_equal "$what: the one new file" "$(comm -13 <(echo "$before") <(written_on_c))" "$file"
   check_equal "$what: the other computer's report left alone" "$(cat "$DRIVE_C/h/sub/PC8_inv.txt")" "$OTHER"$'\r'
   check_report "$what" "$DRIVE_C/$file" < <(report_lines "$name" "$XP_SYSTEM" "$XP_PROCESSOR" "$XP_CLOCK")
 done

@@ -44,6 +44,10 @@ ip_address() {
   echo "${address:-нет TCP/IP}"
 }
 
+# Everything written anywhere on C: but the program and the Windows folders,
+# one path (./...) a line.
+written_on_c() { (cd "$DRIVE_C" && find . -type f ! -path './velmora/*' ! -path './windows/*' ! -path './users/*' \
+  ! -path './ProgramData/*' ! -path './Program Files*' | sort); }
 # Compares a report with the expected lines 2 to 10 (UTF-8, from standard
 # input) byte for byte in Windows-1251 with CR LF; line 1 holds the time of
 # writing and is matched as a date and time.
