@@ -90,7 +90,7 @@ std::vector<ChangeRow> ChangeRowsOf(const std::vector<TableRow>& rows) {
 TableHistories HistoriesOf(const TableRows& rows, WorkerPool& pool) {
     TableHistories told;
     ForEachRowPiece<TableHistories>(
-        rows, pool,
+        rows, 0, pool,
         [&rows](const TableRow&, std::size_t r, TableHistories& piece) {
             TableRow row;
             rows.FillHistory(r, row);

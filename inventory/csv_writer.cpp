@@ -96,7 +96,7 @@ void CsvWriting::Make(std::size_t piece, TableRow& row) {
     slot.text.clear();
     const std::size_t end = std::min(rows_.size(), (piece + 1) * kPieceRows);
     for (std::size_t i = piece * kPieceRows; i < end; ++i) {
-        rows_.Fill(i, row);
+        rows_.Fill(i, row, kRowWhole);
         AppendRow(row, flavour_, language_, slot.text);
     }
     slot.ready.Release();

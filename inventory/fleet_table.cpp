@@ -134,15 +134,21 @@ void FleetTable::Gather(Shard& shard, std::size_t index) {
     }
 }
 
-void FleetTable::Fill(std::size_t index, TableRow& row) const {
+void FleetTable::Fill(std::size_t index, TableRow& row, unsigned parts) const {
     const Computer& computer = *order_[index];
-    FillRecord(*computer.newest, row.record);
-    FileNameText(inventory_.tree, computer.newestFile->path(), row.record.fileName);
+    const bool withPrevious = (parts & kRowPrevious) && computer.previous;
+    FillRecord(*computer.newest, row.record, withPrevious || (parts & kRowNames));
+    if (parts & kRowFileName) {
+        FileNameText(inventory_.tree, computer.newestFile->path(), row.record.fileName);
+    } else {
+        row.record.fileName.clear();
+    }
     row.reports = computer.reports;
-    row.firstSeen = computer.firstSeen ? std::optional<ReportDate>(computer.firstSeen->date) : std::nullopt;
-    if (computer.previous) {
+    row.firstSeen = (parts & kRowFirstSeen) && computer.firstSeen ? std::optional<ReportDate>(computer.firstSeen->date)
+                                                                  : std::nullopt;
+    if (withPrevious) {
         auto previous = std::make_shared<ReportRecord>();
-        FillRecord(*computer.previous, *previous);
+        FillRecord(*computer.previous, *previous, true);
         row.previous = std::move(previous);
     } else {
         row.previous.reset();
@@ -171,7 +177,7 @@ void FleetTable::FillHistory(std::size_t index, TableRow& row) const {
     });
     auto history = std::make_shared<std::vector<ReportRecord>>(distinct.size());
     for (std::size_t i = 0; i < distinct.size(); ++i) {
-        FillRecord(*distinct[i].first, (*history)[i]);
+        FillRecord(*distinct[i].first, (*history)[i], true);
         FileNameText(inventory_.tree, distinct[i].second->path(), (*history)[i].fileName);
     }
     row.history = std::move(history);
@@ -180,9 +186,13 @@ void FleetTable::FillHistory(std::size_t index, TableRow& row) const {
 ReportList::ReportList(const Inventory& inventory, const RowDating& dating)
     : inventory_(inventory), dating_(dating), reports_(inventory.ReportsInPathOrder()) {}
 
-void ReportList::Fill(std::size_t index, TableRow& row) const {
-    FillRecord(*reports_[index], row.record);
-    FileNameText(inventory_.tree, reports_[index]->path(), row.record.fileName);
+void ReportList::Fill(std::size_t index, TableRow& row, unsigned parts) const {
+    FillRecord(*reports_[index], row.record, (parts & kRowNames) != 0);
+    if (parts & kRowFileName) {
+        FileNameText(inventory_.tree, reports_[index]->path(), row.record.fileName);
+    } else {
+        row.record.fileName.clear();
+    }
     row.reports = 0;
     row.firstSeen.reset();
     row.previous.reset();

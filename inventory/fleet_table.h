@@ -28,7 +28,7 @@ public:
     // Takes the threads' lists of reports by shard.
     FleetTable(Inventory& inventory, const RowDating& dating, WorkerPool& pool);
     std::size_t size() const override { return order_.size(); }
-    void Fill(std::size_t index, TableRow& row) const override;
+    void Fill(std::size_t index, TableRow& row, unsigned parts) const override;
     // A computer with more than one distinct report: all of them.
     void FillHistory(std::size_t index, TableRow& row) const override;
 
@@ -64,7 +64,7 @@ class ReportList : public TableRows {
 public:
     ReportList(const Inventory& inventory, const RowDating& dating);
     std::size_t size() const override { return reports_.size(); }
-    void Fill(std::size_t index, TableRow& row) const override;
+    void Fill(std::size_t index, TableRow& row, unsigned parts) const override;
 
 private:
     const Inventory& inventory_;

@@ -6,7 +6,9 @@
 #include <string>
 #include <utility>
 
+#include "inventory/collated_column.h"
 #include "inventory/collation_hint.h"
+#include "inventory/numbering.h"
 #include "inventory/row_pieces.h"
 #include "inventory/table_columns.h"
 
@@ -22,56 +24,6 @@ CellKind KindOf(ColumnKind kind) {
     }
     return CellKind::Text;
 }
-
-// Numbers the distinct keys in the order they come: open addressing over a
-// power-of-two table of numbers, so that a million distinct names cost a
-// few bytes each besides themselves.
-template <typename Key, typename Hash>
-class Numbering {
-public:
-    Numbering() = default;
-    // Room for most keys from the start, so that neither table is ever
-    // held twice while it grows.
-    explicit Numbering(std::size_t most) : slots_(SlotsFor(most)) { keys_.reserve(most); }
-
-    // The key's number; a new key is numbered next and kept as keep(key)
-    // gives it back.
-    template <typename Keep>
-    std::uint32_t Number(const Key& key, Keep&& keep) {
-        if ((keys_.size() + 1) * 2 > slots_.size()) Grow();
-        std::size_t slot = Hash()(key) & (slots_.size() - 1);
-        for (; slots_[slot] != 0; slot = (slot + 1) & (slots_.size() - 1)) {
-            if (keys_[slots_[slot] - 1] == key) return slots_[slot] - 1;
-        }
-        keys_.push_back(keep(key));
-        slots_[slot] = static_cast<std::uint32_t>(keys_.size());
-        return static_cast<std::uint32_t>(keys_.size() - 1);
-    }
-
-    // The keys, each at its number.
-    std::vector<Key> Keys() && { return std::move(keys_); }
-
-private:
-    static std::size_t SlotsFor(std::size_t keys) {
-        std::size_t slots = 64;
-        while ((keys + 1) * 2 > slots) slots *= 2;
-        return slots;
-    }
-
-    void Grow() {
-        std::vector<std::uint32_t> slots(slots_.empty() ? 64 : slots_.size() * 2);
-        for (std::uint32_t entry : slots_) {
-            if (entry == 0) continue;
-            std::size_t slot = Hash()(keys_[entry - 1]) & (slots.size() - 1);
-            while (slots[slot] != 0) slot = (slot + 1) & (slots.size() - 1);
-            slots[slot] = entry;
-        }
-        slots_ = std::move(slots);
-    }
-
-    std::vector<Key> keys_;
-    std::vector<std::uint32_t> slots_;  // 0 free, else the key's number plus one
-};
 
 // What tells a cell's text apart without making it: a figure or a date packed.
 struct CellKey {
@@ -94,34 +46,29 @@ CellKey FigureKey(const std::optional<Number>& figure) {
     return figure ? CellKey{1, static_cast<std::uint64_t>(*figure)} : CellKey{};
 }
 
-CellKey DateKey(const std::optional<ReportDate>& date) {
-    if (!date) return {};
-    const auto packed = static_cast<std::uint64_t>(static_cast<std::uint16_t>(date->year)) << 40 |
-                        static_cast<std::uint64_t>(date->month) << 32 | static_cast<std::uint64_t>(date->day) << 24 |
-                        static_cast<std::uint64_t>(date->hour) << 16 | static_cast<std::uint64_t>(date->minute) << 8 |
-                        static_cast<std::uint64_t>(date->second);
-    return {date->hasTime ? 2u : 1u, packed};
-}
-
 CellKey FlagKey(const std::optional<bool>& flag) { return {flag ? (*flag ? 2u : 1u) : 0u, 0}; }
 
 // Where a column's cells come from: a text the row holds, a key that stands
 // for the text (made once per distinct key), or else the column's own cell.
+// A column without a source reads the whole row.
 struct CellSource {
     const char* id;
     std::string_view (*stored)(const TableRow& row);
     CellKey (*key)(const TableRow& row);
-    bool alone = false;  // a text for each computer: made in a pass of its own
+    // A text for nearly each computer (names, dates): made on its own in the
+    // collation order.
+    bool alone = false;
+    unsigned parts = 0;  // what of the row it reads (RowPart)
 };
 
 constexpr CellSource kSources[] = {
-    {"computer", [](const TableRow& r) -> std::string_view { return r.record.computer; }, nullptr, true},
+    {"computer", [](const TableRow& r) -> std::string_view { return r.record.computer; }, nullptr, true, kRowNames},
     {"os", [](const TableRow& r) -> std::string_view { return r.record.system.str(); }, nullptr},
-    {"ip", [](const TableRow& r) -> std::string_view { return r.record.ipAddress; }, nullptr, true},
+    {"ip", [](const TableRow& r) -> std::string_view { return r.record.ipAddress; }, nullptr, true, kRowNames},
     {"processor", [](const TableRow& r) -> std::string_view { return r.record.processor.str(); }, nullptr},
-    {"file", [](const TableRow& r) -> std::string_view { return r.record.fileName; }, nullptr, true},
-    {"date", nullptr, [](const TableRow& r) { return DateKey(r.record.date); }},
-    {"first-seen", nullptr, [](const TableRow& r) { return DateKey(r.firstSeen); }},
+    {"file", [](const TableRow& r) -> std::string_view { return r.record.fileName; }, nullptr, true, kRowFileName},
+    {"date", nullptr, nullptr, true},
+    {"first-seen", nullptr, nullptr, true, kRowFirstSeen},
     {"clock", nullptr, [](const TableRow& r) { return FigureKey(r.record.clockMHz); }},
     {"rating", nullptr,
      [](const TableRow& r) {
@@ -138,6 +85,7 @@ constexpr CellSource kSources[] = {
      [](const TableRow& r) {
          return CellKey{1, r.reports};
      }},
+    {"changed", nullptr, nullptr, false, kRowPrevious},
     {"age", nullptr, [](const TableRow& r) { return FigureKey(r.ageDays); }},
     {"stale", nullptr, [](const TableRow& r) { return FlagKey(r.stale); }},
 };
@@ -154,6 +102,12 @@ bool MadeAlone(std::size_t c) {
     return source && source->alone;
 }
 
+// A column of its own cell may read any of the row.
+unsigned PartsOf(std::size_t c) {
+    const CellSource* source = SourceOf(kColumns[c].id);
+    return source ? source->parts : kRowWhole;
+}
+
 // Texts near the collation's order, so that the page's first sort of the
 // column takes about one pass; ties of the key in byte order, so that the
 // page comes out the same every time. Sorted in runs, then the runs merged
@@ -168,7 +122,7 @@ void PutInCollationOrder(PageColumn& page) {
     constexpr std::size_t kRun = 1 << 16;
     const std::size_t count = page.texts.size();
     std::vector<std::uint32_t> runs(count);
-    // Names come in the table's order, which is often this one already.
+    // The texts often come in this order already.
     bool sorted = true;
     std::vector<Keyed> run;
     for (std::size_t first = 0; first < count; first += kRun) {
@@ -238,12 +192,15 @@ std::vector<PageColumn> ColumnsOf(const TableRows& rows, std::size_t first, std:
         KeyNumbering keys;
     };
     std::vector<Made> made;
+    unsigned parts = 0;
     for (std::size_t c = first; c < end; ++c) {
+        parts |= PartsOf(c);
         const CellSource* source = SourceOf(kColumns[c].id);
         // A column alone can have a text for each row.
-        made.push_back(Made{&kColumns[c], source, PageColumn{HeadOf(c, language), {}, {}, {}},
-                            end - first == 1 ? TextNumbering(rows.size()) : TextNumbering(), KeyNumbering()});
+        made.push_back(
+            Made{&kColumns[c], source, PageColumn{HeadOf(c, language), {}, {}, {}}, TextNumbering(), KeyNumbering()});
         made.back().page.cells.reserve(rows.size());
+        made.back().page.kept.resize(1);
     }
     struct ColumnPiece {
         TextNumbering texts;
@@ -254,7 +211,7 @@ std::vector<PageColumn> ColumnsOf(const TableRows& rows, std::size_t first, std:
     };
     using Piece = std::vector<ColumnPiece>;
     ForEachRowPiece<Piece>(
-        rows, pool,
+        rows, parts, pool,
         [&](const TableRow& row, std::size_t, Piece& piece) {
             piece.resize(made.size());
             for (std::size_t m = 0; m < made.size(); ++m) {
@@ -267,9 +224,10 @@ std::vector<PageColumn> ColumnsOf(const TableRows& rows, std::size_t first, std:
                     }));
                     continue;
                 }
-                const std::string text = column.source ? std::string() : column.column->cell(row, style);
+                const bool stored = column.source && column.source->stored;
+                const std::string text = stored ? std::string() : column.column->cell(row, style);
                 own.cells.push_back(own.texts.Number(
-                    column.source ? column.source->stored(row) : std::string_view(text),
+                    stored ? column.source->stored(row) : std::string_view(text),
                     [&own](std::string_view kept) { return std::string_view(own.kept.emplace_back(kept)); }));
             }
         },
@@ -283,14 +241,15 @@ std::vector<PageColumn> ColumnsOf(const TableRows& rows, std::size_t first, std:
                     for (std::size_t k = 0; k < keys.size(); ++k) {
                         numberOf.push_back(column.keys.Number(keys[k], [&](const CellKey& key) {
                             column.page.texts.push_back(
-                                column.page.kept.Keep(std::string_view(own.textOfKey[k])).view());
+                                column.page.kept.front().Keep(std::string_view(own.textOfKey[k])).view());
                             return key;
                         }));
                     }
                 } else {
                     for (std::string_view text : std::move(own.texts).Keys()) {
-                        numberOf.push_back(column.texts.Number(
-                            text, [&column](std::string_view kept) { return column.page.kept.Keep(kept).view(); }));
+                        numberOf.push_back(column.texts.Number(text, [&column](std::string_view kept) {
+                            return column.page.kept.front().Keep(kept).view();
+                        }));
                     }
                 }
                 for (std::uint32_t cell : own.cells) column.page.cells.push_back(numberOf[cell]);
@@ -301,6 +260,7 @@ std::vector<PageColumn> ColumnsOf(const TableRows& rows, std::size_t first, std:
         if (!(column.source && column.source->key)) {
             column.page.texts = std::move(column.texts).Keys();
             column.page.texts.shrink_to_fit();
+            column.texts = TextNumbering();
         }
         column.keys = KeyNumbering();
         if (column.page.kind != CellKind::Number) PutInCollationOrder(column.page);
@@ -316,14 +276,29 @@ std::size_t PageColumnCount() { return kColumns.size(); }
 PageColumnHead PageColumnHeadOf(std::size_t c, Language language) { return HeadOf(c, language); }
 
 PageColumn PageColumnOf(const TableRows& rows, std::size_t c, Language language, WorkerPool& pool) {
+    if (MadeAlone(c)) {
+        const auto stored = SourceOf(kColumns[c].id)->stored;
+        const CellStyle style{'.', language};
+        return CollatedColumnOf(
+            rows, HeadOf(c, language), PartsOf(c),
+            [&](const TableRow& row, std::string& room) -> std::string_view {
+                if (stored) return stored(row);
+                room = kColumns[c].cell(row, style);
+                return room;
+            },
+            pool);
+    }
     return std::move(ColumnsOf(rows, c, c + 1, language, pool).front());
 }
 
 std::vector<PageColumn> PageColumnsFrom(const TableRows& rows, std::size_t first, Language language, WorkerPool& pool) {
-    std::size_t end = first + 1;
-    if (!MadeAlone(first)) {
-        while (end < kColumns.size() && !MadeAlone(end)) ++end;
+    std::vector<PageColumn> made;
+    if (MadeAlone(first)) {
+        made.push_back(PageColumnOf(rows, first, language, pool));
+        return made;
     }
+    std::size_t end = first + 1;
+    while (end < kColumns.size() && !MadeAlone(end)) ++end;
     return ColumnsOf(rows, first, end, language, pool);
 }
 

@@ -33,7 +33,7 @@ struct PageColumn : PageColumnHead {
     // first met, other texts near the order the page's collation gives.
     std::vector<std::string_view> texts;
     std::vector<std::uint32_t> cells;  // for each row, its text's number
-    TextArena kept;                    // where texts point
+    std::vector<TextArena> kept;       // where texts point, an arena for each thread that made them
 };
 
 // The page's columns, in the table's order.

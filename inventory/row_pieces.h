@@ -13,12 +13,16 @@
 namespace inventory {
 
 constexpr std::size_t kRowsInPiece = 4096;
+// Pieces of a wave for each thread: enough that a thread held up by the
+// system delays the wave little.
+constexpr std::size_t kPiecesInWaveOfThread = 4;
 
-// make(row, index, piece) for each row of a piece, on some thread; then
-// take(piece) for every piece in row order, on the calling thread.
+// make(row, index, piece) for each row of a piece, filled with the parts
+// (RowPart), on some thread; then take(piece) for every piece in row order,
+// on the calling thread.
 template <typename Piece, typename Make, typename Take>
-void ForEachRowPiece(const TableRows& rows, WorkerPool& pool, Make&& make, Take&& take) {
-    const std::size_t piecesInWave = pool.size();
+void ForEachRowPiece(const TableRows& rows, unsigned parts, WorkerPool& pool, Make&& make, Take&& take) {
+    const std::size_t piecesInWave = pool.size() * kPiecesInWaveOfThread;
     std::vector<Piece> wave(piecesInWave);
     for (std::size_t waveFirst = 0; waveFirst < rows.size(); waveFirst += piecesInWave * kRowsInPiece) {
         const std::size_t pieces = std::min(piecesInWave, (rows.size() - waveFirst + kRowsInPiece - 1) / kRowsInPiece);
@@ -29,7 +33,7 @@ void ForEachRowPiece(const TableRows& rows, WorkerPool& pool, Make&& make, Take&
                 wave[p] = Piece();
                 const std::size_t first = waveFirst + p * kRowsInPiece;
                 for (std::size_t r = first; r < std::min(rows.size(), first + kRowsInPiece); ++r) {
-                    rows.Fill(r, row);
+                    rows.Fill(r, row, parts);
                     make(row, r, wave[p]);
                 }
             }

@@ -2,11 +2,16 @@
 
 namespace inventory {
 
-void FillRecord(const StoredReport& stored, ReportRecord& record) {
-    const std::string_view computer = stored.computer.view();
-    const std::string_view ipAddress = stored.ipAddress.view();
-    record.computer.assign(computer.data(), computer.size());
-    record.ipAddress.assign(ipAddress.data(), ipAddress.size());
+void FillRecord(const StoredReport& stored, ReportRecord& record, bool names) {
+    if (names) {
+        const std::string_view computer = stored.computer.view();
+        const std::string_view ipAddress = stored.ipAddress.view();
+        record.computer.assign(computer.data(), computer.size());
+        record.ipAddress.assign(ipAddress.data(), ipAddress.size());
+    } else {
+        record.computer.clear();
+        record.ipAddress.clear();
+    }
     record.date = stored.hasDate ? std::optional<ReportDate>(stored.date) : std::nullopt;
     record.system = SharedText::Kept(*stored.system);
     record.processor = SharedText::Kept(*stored.processor);

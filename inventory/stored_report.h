@@ -36,7 +36,8 @@ struct StoredReport {
     std::int64_t moment() const { return hasDate ? date.Seconds() : INT64_MIN; }
 };
 
-// The report as a record again; its file name is the caller's to give.
-void FillRecord(const StoredReport& stored, ReportRecord& record);
+// The report as a record again, its name and address empty unless asked
+// for; its file name is the caller's to give.
+void FillRecord(const StoredReport& stored, ReportRecord& record, bool names);
 
 }  // namespace inventory

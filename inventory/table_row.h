@@ -25,15 +25,28 @@ struct TableRow {
     std::optional<bool> stale;            // none without --stale or without a date
 };
 
+// What of a row a pass reads besides the figures and dates of the newest
+// report, which always come: each of these costs a look elsewhere in memory,
+// and a pass over a million rows pays it a million times.
+enum RowPart : unsigned {
+    kRowNames = 1u << 0,  // the computer's name and address
+    kRowFileName = 1u << 1,
+    kRowFirstSeen = 1u << 2,
+    // The distinct report before the newest, and where there is one, both
+    // reports' names and addresses, to tell what changed.
+    kRowPrevious = 1u << 3,
+    kRowWhole = (1u << 4) - 1,
+};
+
 // The rows in order, each made when asked, so that a table of a million
 // computers is never held as rows.
 class TableRows {
 public:
     virtual ~TableRows() = default;
     virtual std::size_t size() const = 0;
-    // Row index into row, reusing the room row has; safe from several
-    // threads at once.
-    virtual void Fill(std::size_t index, TableRow& row) const = 0;
+    // Row index into row, reusing the room row has, with the parts asked
+    // for (RowPart), the others empty; safe from several threads at once.
+    virtual void Fill(std::size_t index, TableRow& row, unsigned parts) const = 0;
     // The row's history besides, for the page and the changes file; none
     // where the rows tell no history.
     virtual void FillHistory(std::size_t /*index*/, TableRow& row) const { row.history.reset(); }
@@ -44,7 +57,7 @@ class HeldRows : public TableRows {
 public:
     explicit HeldRows(const std::vector<TableRow>& rows) : rows_(rows) {}
     std::size_t size() const override { return rows_.size(); }
-    void Fill(std::size_t index, TableRow& row) const override { row = rows_[index]; }
+    void Fill(std::size_t index, TableRow& row, unsigned) const override { row = rows_[index]; }
     void FillHistory(std::size_t index, TableRow& row) const override { row.history = rows_[index].history; }
 
 private:

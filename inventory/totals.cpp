@@ -32,7 +32,7 @@ Totals TotalsOf(const TableRows& rows, WorkerPool& pool) {
     Totals totals;
     totals.computers = rows.size();
     ForEachRowPiece<Piece>(
-        rows, pool,
+        rows, 0, pool,
         [](const TableRow& row, std::size_t, Piece& piece) {
             if (row.record.memoryMB) piece.memoryMB.push_back(*row.record.memoryMB);
             if (row.record.diskGB) piece.diskGB.push_back(row.record.diskGB->Value());

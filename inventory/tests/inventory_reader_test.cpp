@@ -59,7 +59,7 @@ std::unique_ptr<Told> Read(FakeFileSystem& files, std::vector<std::filesystem::p
     const inventory::Inventory read = ReadInventory(files, folders, options, pool, told.get());
     for (const inventory::StoredReport* report : read.ReportsInPathOrder()) {
         inventory::ReportRecord record;
-        inventory::FillRecord(*report, record);
+        inventory::FillRecord(*report, record, true);
         inventory::FileNameText(read.tree, report->path(), record.fileName);
         told->records.push_back(record);
     }

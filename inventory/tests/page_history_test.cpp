@@ -31,7 +31,7 @@ std::string HistoryOf(inventory::testing::FakeFileSystem& files, bool histories)
                                       pool);
     std::vector<inventory::TableRow> rows(table.size());
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        table.Fill(i, rows[i]);
+        table.Fill(i, rows[i], inventory::kRowWhole);
         if (histories) table.FillHistory(i, rows[i]);
     }
     std::string data;

@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "inventory/collated_column.h"
+#include "inventory/collation_hint.h"
+#include "inventory/row_pieces.h"
+
+namespace {
+
+using inventory::CollationHintOf;
+using inventory::TableRow;
+
+// The texts a column's rows name: repeats within a piece and across pieces,
+// none, Cyrillic, numbers of several lengths, and long texts that one hint
+// can't tell apart, so that only their bytes order them.
+std::vector<std::string> NamesOfRows(std::size_t count) {
+    const std::vector<std::string> few = {"",       "Ёлка",    "ёлка",   "PC10", "PC9",   "pc9",
+                                          "Зима 2", "зима 10", "~tilde", "  x",  "Ωmega", "PC09"};
+    std::vector<std::string> names;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i % 5 == 0) {
+            names.push_back(few[i % few.size()]);
+        } else if (i % 5 == 1) {
+            names.push_back("a-very-long-shared-beginning-" + std::to_string((i * 7919) % 3001));
+        } else {
+            names.push_back("WS" + std::to_string((count - i) * 31 % 20011));
+        }
+    }
+    return names;
+}
+
+// Distinct texts by the hint, then by their bytes: the order the column
+// must give, made here by one plain sort.
+std::vector<std::string> InHintOrder(std::vector<std::string> texts) {
+    std::sort(texts.begin(), texts.end(), [](const std::string& a, const std::string& b) {
+        const auto ha = CollationHintOf(a), hb = CollationHintOf(b);
+        return ha != hb ? ha < hb : a < b;
+    });
+    texts.erase(std::unique(texts.begin(), texts.end()), texts.end());
+    return texts;
+}
+
+TEST(InventoryCollatedColumn, GivesEachTextOnceInTheHintsOrderOnAnyNumberOfThreads) {
+    for (std::size_t count : {std::size_t{0}, std::size_t{7}, 5 * inventory::kRowsInPiece + 123}) {
+        const std::vector<std::string> names = NamesOfRows(count);
+        std::vector<TableRow> rows(count);
+        for (std::size_t r = 0; r < count; ++r) rows[r].record.computer = names[r];
+        const std::vector<std::string> texts = InHintOrder(names);
+        for (unsigned threads : {1u, 3u, 8u}) {
+            inventory::WorkerPool pool(threads);
+            const inventory::PageColumn column = inventory::CollatedColumnOf(
+                inventory::HeldRows(rows), {"computer", "Computer", inventory::CellKind::Text}, inventory::kRowNames,
+                [](const TableRow& row, std::string&) -> std::string_view { return row.record.computer; }, pool);
+            ASSERT_EQ(std::vector<std::string>(column.texts.begin(), column.texts.end()), texts)
+                << count << " rows on " << threads << " threads";
+            ASSERT_EQ(column.cells.size(), count);
+            for (std::size_t r = 0; r < count; ++r) {
+                ASSERT_EQ(column.texts[column.cells[r]], names[r]) << "row " << r << " on " << threads << " threads";
+            }
+        }
+    }
+}
+
+}  // namespace
