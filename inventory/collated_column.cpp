@@ -32,7 +32,7 @@ Keyed KeyedOf(std::string_view text) { return Keyed{CollationHintOf(text), text}
 // A piece's distinct texts in order; while the column is made, the cells of
 // its rows are places in this order.
 struct TextPiece {
-    std::vector<std::string_view> sorted;
+    std::vector<PackedText<char>> sorted;
     std::vector<std::uint32_t> numberOf;  // each sorted text's number in the column
 };
 
@@ -40,7 +40,7 @@ struct TextPiece {
 // its distinct texts.
 struct OrderRange {
     std::vector<std::uint32_t> from, to;
-    std::vector<std::string_view> texts;
+    std::vector<PackedText<char>> texts;
     std::uint32_t first = 0;  // the column's number of its first text
 };
 
@@ -48,16 +48,20 @@ struct OrderRange {
 void MakePiece(const TableRows& rows, std::size_t first, std::size_t end, unsigned parts, const RowText& text,
                TextArena& kept, std::vector<std::uint32_t>& cells, TextPiece& piece) {
     Numbering<std::string_view, std::hash<std::string_view>> numbering(end - first);
+    std::vector<PackedText<char>> texts;  // in the order of their numbers
     TableRow row;
     std::string room;
     for (std::size_t r = first; r < end; ++r) {
         rows.Fill(r, row, parts);
-        cells[r] = numbering.Number(text(row, room), [&kept](std::string_view t) { return kept.Keep(t).view(); });
+        cells[r] = numbering.Number(text(row, room), [&](std::string_view t) {
+            texts.push_back(kept.Keep(t));
+            return texts.back().view();
+        });
     }
-    const std::vector<std::string_view> texts = std::move(numbering).Keys();
+    numbering = {};
     std::vector<Keyed> keyed;
     keyed.reserve(texts.size());
-    for (std::string_view t : texts) keyed.push_back(KeyedOf(t));
+    for (const PackedText<char>& t : texts) keyed.push_back(KeyedOf(t.view()));
     std::vector<std::uint32_t> order(texts.size());
     std::iota(order.begin(), order.end(), 0u);
     std::sort(order.begin(), order.end(),
@@ -77,7 +81,7 @@ std::vector<Keyed> CutsOf(const std::vector<TextPiece>& pieces, std::size_t rang
     std::vector<Keyed> samples;
     for (const TextPiece& piece : pieces) {
         for (std::size_t s = 1; s <= kSamplesInPiece && !piece.sorted.empty(); ++s) {
-            samples.push_back(KeyedOf(piece.sorted[piece.sorted.size() * s / (kSamplesInPiece + 1)]));
+            samples.push_back(KeyedOf(piece.sorted[piece.sorted.size() * s / (kSamplesInPiece + 1)].view()));
         }
     }
     std::sort(samples.begin(), samples.end(), Before);
@@ -89,9 +93,10 @@ std::vector<Keyed> CutsOf(const std::vector<TextPiece>& pieces, std::size_t rang
     return cuts;
 }
 
-std::uint32_t FirstNotBefore(const std::vector<std::string_view>& sorted, const Keyed& cut) {
-    const auto at = std::lower_bound(sorted.begin(), sorted.end(), cut,
-                                     [](std::string_view t, const Keyed& c) { return Before(KeyedOf(t), c); });
+std::uint32_t FirstNotBefore(const std::vector<PackedText<char>>& sorted, const Keyed& cut) {
+    const auto at = std::lower_bound(sorted.begin(), sorted.end(), cut, [](const PackedText<char>& t, const Keyed& c) {
+        return Before(KeyedOf(t.view()), c);
+    });
     return static_cast<std::uint32_t>(at - sorted.begin());
 }
 
@@ -106,16 +111,18 @@ void MergeRange(std::vector<TextPiece>& pieces, OrderRange& range) {
     std::vector<Head> heads;
     for (std::uint32_t p = 0; p < pieces.size(); ++p) {
         if (range.from[p] < range.to[p])
-            heads.push_back(Head{KeyedOf(pieces[p].sorted[range.from[p]]), p, range.from[p]});
+            heads.push_back(Head{KeyedOf(pieces[p].sorted[range.from[p]].view()), p, range.from[p]});
     }
     std::make_heap(heads.begin(), heads.end(), later);
     while (!heads.empty()) {
         std::pop_heap(heads.begin(), heads.end(), later);
         Head& head = heads.back();
-        if (range.texts.empty() || head.key.text != range.texts.back()) range.texts.push_back(head.key.text);
+        if (range.texts.empty() || head.key.text != range.texts.back().view()) {
+            range.texts.push_back(pieces[head.piece].sorted[head.at]);
+        }
         pieces[head.piece].numberOf[head.at] = static_cast<std::uint32_t>(range.texts.size() - 1);
         if (++head.at < range.to[head.piece]) {
-            head.key = KeyedOf(pieces[head.piece].sorted[head.at]);
+            head.key = KeyedOf(pieces[head.piece].sorted[head.at].view());
             std::push_heap(heads.begin(), heads.end(), later);
         } else {
             heads.pop_back();

@@ -93,7 +93,7 @@ void WriteColumn(Piece& piece, const PageColumn& column) {
     page += '[';
     for (std::size_t t = 0; t < column.texts.size(); ++t) {
         if (t > 0) page += ',';
-        AppendJsonString(page, column.texts[t]);
+        AppendJsonString(page, column.texts[t].view());
         piece.Put();
     }
     page += "],";
@@ -190,7 +190,7 @@ void WriteData(Piece& piece, const TableRows& rows, WorkerPool& pool, bool marks
             // The column's texts tell the marks; a stale row's reads "yes".
             const std::string_view yes = TextOf(TextId::Yes, language);
             std::vector<std::uint8_t> staleOfText;
-            for (std::string_view text : column.texts) staleOfText.push_back(text == yes);
+            for (const PackedText<char>& text : column.texts) staleOfText.push_back(text.view() == yes);
             stale = ChartOfColumn{StaleChart(std::move(staleOfText)), c};
         }
         if (column.id == "memory") memory = c;

@@ -110,7 +110,7 @@ PageChart ChartOfTexts(const char* title, const PageColumn& column, std::string 
     std::vector<int> labelOfText;
     labelOfText.reserve(column.texts.size());
     for (std::size_t t = 0; t < column.texts.size(); ++t) {
-        std::string label = labelOf(column.texts[t]);
+        std::string label = labelOf(column.texts[t].view());
         const auto found = distinctOf.try_emplace(label, static_cast<int>(distinct.size()));
         if (found.second) distinct.emplace_back(std::move(label), 0);
         distinct[found.first->second].second += rowsOfText[t];
@@ -194,7 +194,8 @@ PageChart ChartOfFigures(const char* title, const PageColumn& column, Bucket (*b
     std::vector<double> fromOfText;
     fromOfText.reserve(column.texts.size());
     bool blank = false;
-    for (std::string_view text : column.texts) {
+    for (const PackedText<char>& packed : column.texts) {
+        const std::string_view text = packed.view();
         if (text.empty()) {
             blank = true;
             fromOfText.push_back(NAN);

@@ -116,9 +116,9 @@ unsigned PartsOf(std::size_t c) {
 void PutInCollationOrder(PageColumn& page) {
     using Keyed = std::pair<CollationHint, std::uint32_t>;
     const auto before = [&page](const Keyed& a, const Keyed& b) {
-        return a.first != b.first ? a.first < b.first : page.texts[a.second] < page.texts[b.second];
+        return a.first != b.first ? a.first < b.first : page.texts[a.second].view() < page.texts[b.second].view();
     };
-    const auto keyed = [&page](std::uint32_t t) { return Keyed(CollationHintOf(page.texts[t]), t); };
+    const auto keyed = [&page](std::uint32_t t) { return Keyed(CollationHintOf(page.texts[t].view()), t); };
     constexpr std::size_t kRun = 1 << 16;
     const std::size_t count = page.texts.size();
     std::vector<std::uint32_t> runs(count);
@@ -241,14 +241,15 @@ std::vector<PageColumn> ColumnsOf(const TableRows& rows, std::size_t first, std:
                     for (std::size_t k = 0; k < keys.size(); ++k) {
                         numberOf.push_back(column.keys.Number(keys[k], [&](const CellKey& key) {
                             column.page.texts.push_back(
-                                column.page.kept.front().Keep(std::string_view(own.textOfKey[k])).view());
+                                column.page.kept.front().Keep(std::string_view(own.textOfKey[k])));
                             return key;
                         }));
                     }
                 } else {
                     for (std::string_view text : std::move(own.texts).Keys()) {
                         numberOf.push_back(column.texts.Number(text, [&column](std::string_view kept) {
-                            return column.page.kept.front().Keep(kept).view();
+                            column.page.texts.push_back(column.page.kept.front().Keep(kept));
+                            return column.page.texts.back().view();
                         }));
                     }
                 }
@@ -257,11 +258,8 @@ std::vector<PageColumn> ColumnsOf(const TableRows& rows, std::size_t first, std:
         });
     std::vector<PageColumn> pages;
     for (Made& column : made) {
-        if (!(column.source && column.source->key)) {
-            column.page.texts = std::move(column.texts).Keys();
-            column.page.texts.shrink_to_fit();
-            column.texts = TextNumbering();
-        }
+        column.page.texts.shrink_to_fit();
+        column.texts = TextNumbering();
         column.keys = KeyNumbering();
         if (column.page.kind != CellKind::Number) PutInCollationOrder(column.page);
         pages.push_back(std::move(column.page));
@@ -304,11 +302,12 @@ std::vector<PageColumn> PageColumnsFrom(const TableRows& rows, std::size_t first
 
 PageColumn PageColumnOfTexts(std::string id, std::string name, CellKind kind, const std::vector<std::string>& cells) {
     PageColumn page{PageColumnHead{std::move(id), std::move(name), kind}, {}, {}, {}};
+    page.kept.resize(1);
     Numbering<std::string_view, std::hash<std::string_view>> numbering;
     for (const std::string& text : cells) {
         page.cells.push_back(numbering.Number(text, [&page](std::string_view kept) {
-            page.texts.push_back(kept);
-            return kept;
+            page.texts.push_back(page.kept.front().Keep(kept));
+            return page.texts.back().view();
         }));
     }
     return page;

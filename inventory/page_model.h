@@ -30,8 +30,10 @@ struct PageColumnHead {
 struct PageColumn : PageColumnHead {
     // The cells as the CSV writes them ("." for decimals, empty where there
     // is no figure), UTF-8, each distinct one once: figures in the order
-    // first met, other texts near the order the page's collation gives.
-    std::vector<std::string_view> texts;
+    // first met, other texts near the order the page's collation gives;
+    // kept packed, half the size of views, since a column can have a text
+    // for each of a million rows.
+    std::vector<PackedText<char>> texts;
     std::vector<std::uint32_t> cells;  // for each row, its text's number
     std::vector<TextArena> kept;       // where texts point, an arena for each thread that made them
 };

@@ -131,7 +131,7 @@ std::string PlainTable(const std::vector<inventory::TableRow>& rows) {
     for (std::size_t r = 0; r < rows.size(); ++r) {
         page += "<tr>";
         for (const auto& column : columns)
-            page += "<td>" + Escaped(std::string(column.texts[column.cells[r]])) + "</td>";
+            page += "<td>" + Escaped(std::string(column.texts[column.cells[r]].view())) + "</td>";
         page += "</tr>\n";
     }
     return page + "</tbody></table></body></html>\n";

@@ -54,11 +54,13 @@ TEST(InventoryCollatedColumn, GivesEachTextOnceInTheHintsOrderOnAnyNumberOfThrea
             const inventory::PageColumn column = inventory::CollatedColumnOf(
                 inventory::HeldRows(rows), {"computer", "Computer", inventory::CellKind::Text}, inventory::kRowNames,
                 [](const TableRow& row, std::string&) -> std::string_view { return row.record.computer; }, pool);
-            ASSERT_EQ(std::vector<std::string>(column.texts.begin(), column.texts.end()), texts)
-                << count << " rows on " << threads << " threads";
+            std::vector<std::string> made;
+            for (const inventory::PackedText<char>& text : column.texts) made.emplace_back(text.view());
+            ASSERT_EQ(made, texts) << count << " rows on " << threads << " threads";
             ASSERT_EQ(column.cells.size(), count);
             for (std::size_t r = 0; r < count; ++r) {
-                ASSERT_EQ(column.texts[column.cells[r]], names[r]) << "row " << r << " on " << threads << " threads";
+                ASSERT_EQ(column.texts[column.cells[r]].view(), names[r])
+                    << "row " << r << " on " << threads << " threads";
             }
         }
     }
