@@ -14,6 +14,8 @@ namespace fs = std::filesystem;
 
 struct File {
     int fd;
+    off_t written = 0;
+    off_t handedToDisk = 0;
 };
 
 void FileCloser::operator()(File* file) const {
@@ -22,6 +24,10 @@ void FileCloser::operator()(File* file) const {
 }
 
 namespace {
+
+// Written bytes are handed to the disk in pieces of this many while the rest
+// is made, so that the flush at the end waits for little.
+constexpr off_t kWriteBackBytes = 8 << 20;
 
 // The system's own words for the error, in whatever language it speaks.
 Error Failed(const fs::path& path, TextId what, int error = errno) {
@@ -104,6 +110,12 @@ Status Write(File& file, const char* data, std::size_t size) {
         if (written < 0) return Failed({}, TextId::CannotWrite);
         data += written;
         size -= static_cast<std::size_t>(written);
+        file.written += written;
+    }
+    if (file.written - file.handedToDisk >= kWriteBackBytes) {
+        // Only a hint: the flush still tells whether the bytes reached the disk.
+        ::sync_file_range(file.fd, file.handedToDisk, file.written - file.handedToDisk, SYNC_FILE_RANGE_WRITE);
+        file.handedToDisk = file.written;
     }
     return {};
 }
