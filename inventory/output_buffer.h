@@ -30,9 +30,17 @@ protected:
         return traits_type::not_eof(c);
     }
     int sync() override { return Drain() ? 0 : -1; }
+    // A large piece (a writer's ready rows) goes out as it is, not copied first.
+    std::streamsize xsputn(const char* data, std::streamsize size) override {
+        if (static_cast<std::size_t>(size) < kStraight) return std::streambuf::xsputn(data, size);
+        if (!Drain()) return 0;
+        failure_ = write_(data, static_cast<std::size_t>(size));
+        return failure_.empty() ? size : 0;
+    }
 
 private:
     static constexpr std::size_t kSize = 256 * 1024;
+    static constexpr std::size_t kStraight = 32 * 1024;
 
     bool Drain() {
         const std::size_t size = static_cast<std::size_t>(pptr() - pbase());
