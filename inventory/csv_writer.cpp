@@ -118,9 +118,9 @@ void CsvWriting::Write(std::ostream& out) {
     out << header << "\r\n";
     TableRow row;
     for (; written_ < pieces_; ++written_) {
-        // A slot is free to make into once its last piece is written; the
-        // piece being waited for is being made, or is made here.
-        if (std::size_t piece; TakePiece(written_ + kSlots, piece)) Make(piece, row);
+        // The piece waited for is being made, or is made here; the writing
+        // thread makes no other, since writing is the slowest part.
+        if (std::size_t piece; TakePiece(written_ + 1, piece)) Make(piece, row);
         Slot& slot = *slots_[written_ % kSlots];
         slot.ready.Acquire();
         out << slot.text;
