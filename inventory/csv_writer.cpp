@@ -1,7 +1,6 @@
 #include "inventory/csv_writer.h"
 
 #include <algorithm>
-#include <atomic>
 
 #include "inventory/cp1251.h"
 #include "inventory/table_columns.h"
@@ -61,7 +60,6 @@ void AppendRow(const TableRow& row, CsvFlavour flavour, Language language, std::
 // Rows a piece: large enough to cost little to hand over, small enough that
 // the pieces in flight take little memory.
 constexpr std::size_t kPieceRows = 1024;
-constexpr std::size_t kSlots = 32;
 
 }  // namespace
 
@@ -78,33 +76,19 @@ void AppendCsvCell(std::string cell, bool fromReport, CsvFlavour flavour, std::s
 }
 
 CsvWriting::CsvWriting(const TableRows& rows, CsvFlavour flavour, Language language)
-    : rows_(rows), flavour_(flavour), language_(language), pieces_((rows.size() + kPieceRows - 1) / kPieceRows) {
-    for (std::size_t i = 0; i < kSlots; ++i) slots_.push_back(std::make_unique<Slot>());
-}
+    : rows_(rows),
+      flavour_(flavour),
+      language_(language),
+      pieces_((rows.size() + kPieceRows - 1) / kPieceRows,
+              [this](std::size_t piece, std::string& text) { Make(piece, text); }) {}
 
-bool CsvWriting::TakePiece(std::size_t below, std::size_t& piece) {
-    piece = next_.load();
-    while (piece < std::min(below, pieces_)) {
-        if (next_.compare_exchange_weak(piece, piece + 1)) return true;
-    }
-    return false;
-}
-
-void CsvWriting::Make(std::size_t piece, TableRow& row) {
-    Slot& slot = *slots_[piece % kSlots];
-    slot.free.Acquire();
-    slot.text.clear();
+void CsvWriting::Make(std::size_t piece, std::string& text) const {
+    TableRow row;
     const std::size_t end = std::min(rows_.size(), (piece + 1) * kPieceRows);
     for (std::size_t i = piece * kPieceRows; i < end; ++i) {
         rows_.Fill(i, row, kRowWhole);
-        AppendRow(row, flavour_, language_, slot.text);
+        AppendRow(row, flavour_, language_, text);
     }
-    slot.ready.Release();
-}
-
-void CsvWriting::Format() {
-    TableRow row;
-    for (std::size_t piece; TakePiece(SIZE_MAX, piece);) Make(piece, row);
 }
 
 void CsvWriting::Write(std::ostream& out) {
@@ -116,26 +100,7 @@ void CsvWriting::Write(std::ostream& out) {
         AppendCell(flavour_ == CsvFlavour::Utf8 ? heading : Utf8ToCp1251(heading), kTextSpecials, header);
     }
     out << header << "\r\n";
-    TableRow row;
-    for (; written_ < pieces_; ++written_) {
-        // The piece waited for is being made, or is made here; the writing
-        // thread makes no other, since writing is the slowest part.
-        if (std::size_t piece; TakePiece(written_ + 1, piece)) Make(piece, row);
-        Slot& slot = *slots_[written_ % kSlots];
-        slot.ready.Acquire();
-        out << slot.text;
-        slot.free.Release();
-    }
-}
-
-void CsvWriting::Abandon() {
-    const std::size_t untaken = next_.exchange(pieces_);
-    for (; written_ < untaken; ++written_) {
-        Slot& slot = *slots_[written_ % kSlots];
-        slot.ready.Acquire();
-        slot.free.Release();
-    }
-    written_ = pieces_;
+    pieces_.Put([&out](const std::string& text) { out << text; });
 }
 
 void WriteCsv(std::ostream& out, const TableRows& rows, CsvFlavour flavour, Language language) {

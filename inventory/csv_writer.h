@@ -1,13 +1,11 @@
 #pragma once
 // The table as a CSV file (RFC 4180), one row per computer after a header.
-#include <atomic>
-#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "inventory/language.h"
-#include "inventory/system_threads.h"
+#include "inventory/ordered_pieces.h"
 #include "inventory/table_row.h"
 
 namespace inventory {
@@ -29,29 +27,20 @@ class CsvWriting {
 public:
     CsvWriting(const TableRows& rows, CsvFlavour flavour, Language language = Language::English);
     // Makes pieces until none is left to make.
-    void Format();
+    void Format() { pieces_.Help(); }
     // The header and every piece, in order; called once.
     void Write(std::ostream& out);
     // Lets the pieces that Write did not take go, when the file could not
     // be made; Format returns only once they are taken.
-    void Abandon();
+    void Abandon() { pieces_.Abandon(); }
 
 private:
-    struct Slot {
-        std::string text;
-        Semaphore ready;
-        Semaphore free{1};
-    };
-    void Make(std::size_t piece, TableRow& row);
-    bool TakePiece(std::size_t below, std::size_t& piece);
+    void Make(std::size_t piece, std::string& text) const;
 
     const TableRows& rows_;
     const CsvFlavour flavour_;
     const Language language_;
-    const std::size_t pieces_;
-    std::vector<std::unique_ptr<Slot>> slots_;
-    std::atomic<std::size_t> next_{0};  // the first piece no thread has taken to make
-    std::size_t written_ = 0;           // the first piece not yet written out
+    OrderedPieces pieces_;
 };
 
 void WriteCsv(std::ostream& out, const TableRows& rows, CsvFlavour flavour, Language language = Language::English);
