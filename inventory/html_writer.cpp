@@ -1,10 +1,12 @@
 #include "inventory/html_writer.h"
 
+#include <algorithm>
 #include <charconv>
 #include <optional>
 
 #include "inventory/chart_labels.h"
 #include "inventory/json_text.h"
+#include "inventory/ordered_pieces.h"
 #include "inventory/page/page_files.h"
 #include "inventory/page/page_names.h"
 #include "inventory/page_charts.h"
@@ -47,6 +49,11 @@ std::string HashSource(std::string_view text) {
     return "'sha256-" + Base64(digest.data(), digest.size()) + "'";
 }
 
+void AppendNumber(std::string& text, std::size_t number) {
+    char digits[24];
+    text.append(digits, std::to_chars(digits, digits + sizeof digits, number).ptr);
+}
+
 // The page goes out in pieces of about this many bytes, so that only one
 // piece of its text is held at a time.
 constexpr std::size_t kPieceBytes = 64 * 1024;
@@ -67,17 +74,19 @@ public:
         text_ += key;
         text_ += "\":";
     }
-    void Number(std::size_t number) {
-        char digits[24];
-        text_.append(digits, std::to_chars(digits, digits + sizeof digits, number).ptr);
-    }
+    void Number(std::size_t number) { AppendNumber(text_, number); }
 
 private:
     std::ostream& out_;
     std::string text_;
 };
 
-void WriteColumn(Piece& piece, const PageColumn& column) {
+// A column's texts and cells in pieces of about this many, made on every
+// thread while one writes them: a million rows' JSON is too long for one.
+constexpr std::size_t kTextsInPiece = 2048;
+constexpr std::size_t kCellsInPiece = 16384;
+
+void WriteColumn(Piece& piece, const PageColumn& column, WorkerPool& pool) {
     std::string& page = piece.text();
     page += '{';
     piece.Key(page::kIdKey);
@@ -91,20 +100,38 @@ void WriteColumn(Piece& piece, const PageColumn& column) {
     page += ',';
     piece.Key(page::kTextsKey);
     page += '[';
-    for (std::size_t t = 0; t < column.texts.size(); ++t) {
-        if (t > 0) page += ',';
-        AppendJsonString(page, column.texts[t].view());
-        piece.Put();
-    }
-    page += "],";
-    piece.Key(page::kCellsKey);
-    page += '[';
-    for (std::size_t r = 0; r < column.cells.size(); ++r) {
-        if (r > 0) page += ',';
-        piece.Number(column.cells[r]);
-        piece.Put();
-    }
-    page += "]}";
+    const std::size_t textPieces = (column.texts.size() + kTextsInPiece - 1) / kTextsInPiece;
+    // The cells' first piece, if empty, still closes the texts.
+    const std::size_t cellPieces = std::max<std::size_t>(1, (column.cells.size() + kCellsInPiece - 1) / kCellsInPiece);
+    OrderedPieces pieces(textPieces + cellPieces, [&](std::size_t p, std::string& text) {
+        if (p < textPieces) {
+            for (std::size_t t = p * kTextsInPiece; t < std::min(column.texts.size(), (p + 1) * kTextsInPiece); ++t) {
+                if (t > 0) text += ',';
+                AppendJsonString(text, column.texts[t].view());
+            }
+            return;
+        }
+        p -= textPieces;
+        if (p == 0) {
+            text += "],\"";
+            text += page::kCellsKey;
+            text += "\":[";
+        }
+        for (std::size_t r = p * kCellsInPiece; r < std::min(column.cells.size(), (p + 1) * kCellsInPiece); ++r) {
+            if (r > 0) text += ',';
+            AppendNumber(text, column.cells[r]);
+        }
+    });
+    pool.Run([&](unsigned index) {
+        if (index == 0) {
+            pieces.Put([&piece](const std::string& text) {
+                piece.text() += text;
+                piece.Put();
+            });
+        }
+        pieces.Help();
+    });
+    piece.text() += "]}";
 }
 
 void WriteNumbers(Piece& piece, const std::vector<std::uint8_t>& numbers) {
@@ -196,7 +223,7 @@ void WriteData(Piece& piece, const TableRows& rows, WorkerPool& pool, bool marks
         if (column.id == "memory") memory = c;
         if (column.id == "disk") disk = c;
         if (c > 0) page += ",\n";
-        WriteColumn(piece, column);
+        WriteColumn(piece, column, pool);
         piece.Put();
     }
     page += "],\n";

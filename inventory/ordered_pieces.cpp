@@ -11,48 +11,51 @@ constexpr std::size_t kSlots = 32;
 
 }  // namespace
 
-OrderedPieces::OrderedPieces(std::size_t pieces, Make make) : pieces_(pieces), make_(std::move(make)) {
+OrderedPieces::OrderedPieces(std::size_t pieces, Make make)
+    : pieces_(pieces), make_(std::move(make)), rooms_(static_cast<unsigned>(kSlots - 1)) {
     for (std::size_t i = 0; i < kSlots; ++i) slots_.push_back(std::make_unique<Slot>());
 }
 
-bool OrderedPieces::TakePiece(std::size_t below, std::size_t& piece) {
+bool OrderedPieces::TakePiece(std::size_t& piece) {
+    rooms_.Acquire();
     piece = next_.load();
-    while (piece < std::min(below, pieces_)) {
+    while (piece < pieces_) {
         if (next_.compare_exchange_weak(piece, piece + 1)) return true;
     }
+    rooms_.Release();
     return false;
 }
 
 void OrderedPieces::MakeInSlot(std::size_t piece) {
     Slot& slot = *slots_[piece % kSlots];
-    slot.free.Acquire();
     slot.text.clear();
     make_(piece, slot.text);
     slot.ready.Release();
 }
 
 void OrderedPieces::Help() {
-    for (std::size_t piece; TakePiece(SIZE_MAX, piece);) MakeInSlot(piece);
+    for (std::size_t piece; TakePiece(piece);) MakeInSlot(piece);
 }
 
 void OrderedPieces::Put(const std::function<void(const std::string& text)>& put) {
     for (; put_ < pieces_; ++put_) {
         // The piece waited for is being made, or is made here; the putting
         // thread makes no other, since putting out is the slowest part.
-        if (std::size_t piece; TakePiece(put_ + 1, piece)) MakeInSlot(piece);
+        std::size_t untaken = put_;
+        const bool madeHere = next_.compare_exchange_strong(untaken, put_ + 1);
+        if (madeHere) MakeInSlot(put_);
         Slot& slot = *slots_[put_ % kSlots];
         slot.ready.Acquire();
         put(slot.text);
-        slot.free.Release();
+        if (!madeHere) rooms_.Release();
     }
 }
 
 void OrderedPieces::Abandon() {
     const std::size_t untaken = next_.exchange(pieces_);
     for (; put_ < untaken; ++put_) {
-        Slot& slot = *slots_[put_ % kSlots];
-        slot.ready.Acquire();
-        slot.free.Release();
+        slots_[put_ % kSlots]->ready.Acquire();
+        rooms_.Release();
     }
     put_ = pieces_;
 }

@@ -32,14 +32,18 @@ private:
     struct Slot {
         std::string text;
         Semaphore ready;
-        Semaphore free{1};
     };
+    // A helper takes a piece with a room, given back once the piece is put
+    // out; with a room fewer than slots, and the putting thread making only
+    // the piece it puts out next, the slot of a piece taken is always one
+    // whose last piece is out.
+    bool TakePiece(std::size_t& piece);
     void MakeInSlot(std::size_t piece);
-    bool TakePiece(std::size_t below, std::size_t& piece);
 
     const std::size_t pieces_;
     const Make make_;
     std::vector<std::unique_ptr<Slot>> slots_;
+    Semaphore rooms_;
     std::atomic<std::size_t> next_{0};  // the first piece no thread has taken to make
     std::size_t put_ = 0;               // the first piece not yet put out
 };
