@@ -55,34 +55,47 @@ void FleetTable::Order(WorkerPool& pool) {
     std::vector<KeyText> splitters;
     for (std::size_t r = 1; r < ranges; ++r) splitters.push_back(sample[r * sample.size() / ranges]);
     std::vector<std::vector<std::uint32_t>> bounds(shards_.size());  // each shard's first computer of each range
+    std::atomic<std::size_t> next{0};
+    pool.Run([&](unsigned) {
+        for (std::size_t s = next++; s < shards_.size(); s = next++) {
+            const Shard& shard = shards_[s];
+            const std::vector<Computer>& list = shard.computers;
+            bounds[s].push_back(0);
+            for (const KeyText& splitter : splitters) {
+                const auto bound =
+                    std::lower_bound(list.begin(), list.end(), splitter,
+                                     [&](const Computer& c, const KeyText& key) { return keyOf(shard, c) < key; });
+                bounds[s].push_back(static_cast<std::uint32_t>(bound - list.begin()));
+            }
+            bounds[s].push_back(static_cast<std::uint32_t>(list.size()));
+        }
+    });
     std::vector<std::size_t> starts(ranges + 1, 0);
     for (std::size_t s = 0; s < shards_.size(); ++s) {
-        const Shard& shard = shards_[s];
-        const std::vector<Computer>& list = shard.computers;
-        bounds[s].push_back(0);
-        for (const KeyText& splitter : splitters) {
-            const auto bound =
-                std::lower_bound(list.begin(), list.end(), splitter,
-                                 [&](const Computer& c, const KeyText& key) { return keyOf(shard, c) < key; });
-            bounds[s].push_back(static_cast<std::uint32_t>(bound - list.begin()));
-        }
-        bounds[s].push_back(static_cast<std::uint32_t>(list.size()));
         for (std::size_t r = 0; r < ranges; ++r) starts[r + 1] += bounds[s][r + 1] - bounds[s][r];
     }
     for (std::size_t r = 0; r < ranges; ++r) starts[r + 1] += starts[r];
     order_.resize(firsts_.back());
-    std::atomic<std::size_t> next{0};
+    next = 0;
     pool.Run([&](unsigned) {
-        std::vector<std::pair<KeyText, std::uint32_t>> range;
+        struct Placed {
+            std::uint64_t prefix;
+            KeyText key;
+            std::uint32_t at;
+        };
+        std::vector<Placed> range;
         for (std::size_t r = next++; r < ranges; r = next++) {
             range.clear();
             for (std::size_t s = 0; s < shards_.size(); ++s) {
                 for (std::uint32_t i = bounds[s][r]; i < bounds[s][r + 1]; ++i) {
-                    range.emplace_back(keyOf(shards_[s], shards_[s].computers[i]), firsts_[s] + i);
+                    const KeyText key = keyOf(shards_[s], shards_[s].computers[i]);
+                    range.push_back(Placed{key.Prefix(), key, firsts_[s] + i});
                 }
             }
-            std::sort(range.begin(), range.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-            for (std::size_t i = 0; i < range.size(); ++i) order_[starts[r] + i] = range[i].second;
+            std::sort(range.begin(), range.end(), [](const Placed& a, const Placed& b) {
+                return a.prefix != b.prefix ? a.prefix < b.prefix : a.key < b.key;
+            });
+            for (std::size_t i = 0; i < range.size(); ++i) order_[starts[r] + i] = range[i].at;
         }
     });
 }
@@ -92,6 +105,7 @@ void FleetTable::Gather(Shard& shard, std::size_t index) {
     for (const auto& reads : threads_) count += reads->shards[index].size();
     // What the sort compares taken out of the packed reports once.
     struct Sorted {
+        std::uint64_t prefix;
         KeyText key;
         std::uint64_t fingerprint;
         const StoredReport* report;
@@ -101,13 +115,15 @@ void FleetTable::Gather(Shard& shard, std::size_t index) {
     // Each thread's list let go once gathered, so that the reports are never listed twice.
     for (const auto& reads : threads_) {
         for (const StoredReport* report : reads->shards[index]) {
-            sorted.push_back(Sorted{report->key(), report->fingerprint(), report});
+            const KeyText key = report->key();
+            sorted.push_back(Sorted{key.Prefix(), key, report->fingerprint(), report});
         }
         std::vector<const StoredReport*>().swap(reads->shards[index]);
     }
     // By key first, so that the computers come out in key order.
     const PathOrder order(inventory_.tree);
     std::sort(sorted.begin(), sorted.end(), [&](const Sorted& a, const Sorted& b) {
+        if (a.prefix != b.prefix) return a.prefix < b.prefix;
         if (const int key = a.key.compare(b.key); key != 0) return key < 0;
         if (a.fingerprint != b.fingerprint) return a.fingerprint < b.fingerprint;
         if (const int name = a.report->computer().compare(b.report->computer()); name != 0) return name < 0;

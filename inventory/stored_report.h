@@ -23,6 +23,15 @@ public:
     bool operator==(const KeyText& other) const;
     bool operator!=(const KeyText& other) const { return !(*this == other); }
     bool operator<(const KeyText& other) const { return compare(other) < 0; }
+    // The key's first eight bytes as a number that orders as the keys do
+    // where the numbers differ: quick to sort by.
+    std::uint64_t Prefix() const {
+        std::uint64_t prefix = 0;
+        for (std::size_t i = 0; i < 8; ++i) {
+            prefix = prefix << 8 | (i < source_.size() ? static_cast<unsigned char>(Lowered(source_[i])) : 0u);
+        }
+        return prefix;
+    }
     template <typename Take>
     void ForEachByte(Take take) const {
         for (char c : source_) take(Lowered(c));
