@@ -35,8 +35,8 @@ public:
 private:
     static constexpr std::uint32_t kNone = UINT32_MAX;
     // A computer's reports lie together in its shard's list, sorted by
-    // fingerprint and path, up to where the next computer's begin; these
-    // are places in that list.
+    // fingerprint and path, up to the next computer's first; these are
+    // places in that list, kNone where there is no such report.
     struct Computer {
         std::uint32_t first;
         std::uint32_t reports;  // distinct ones
