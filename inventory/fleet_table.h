@@ -33,30 +33,38 @@ public:
     void FillHistory(std::size_t index, TableRow& row) const override;
 
 private:
+    static constexpr std::uint32_t kNone = UINT32_MAX;
     // A computer's reports lie together in its shard's list, sorted by
-    // fingerprint and path; these point into it.
+    // fingerprint and path, up to the next computer's first; these are
+    // places in that list, kNone where there is no such report.
     struct Computer {
-        const StoredReport* newest;
-        const StoredReport* newestFile;                // the last copy of the newest
-        const StoredReport* previous;                  // the distinct report before it, if any
-        std::uint32_t reports;                         // distinct ones
-        std::uint32_t first;                           // the computer's first report in the shard's list
-        const StoredReport* firstSeen;                 // the oldest dated one, if any
-        std::uint32_t end;                             // past its last report in the shard's list
-        const std::vector<const StoredReport*>* list;  // the shard's list
+        std::uint32_t first;
+        std::uint32_t reports;  // distinct ones
+        std::uint32_t newest;
+        std::uint32_t newestFile;  // the last copy of the newest
+        std::uint32_t previous;    // the distinct report before it, if any
+        std::uint32_t firstSeen;   // the oldest dated one, if any
     };
     struct Shard {
         std::vector<const StoredReport*> reports;
         std::vector<Computer> computers;  // in key order
     };
+    // A computer by the place of its row, with the end of its reports.
+    struct Found {
+        const Shard& shard;
+        const Computer& computer;
+        std::uint32_t end;
+    };
     void Gather(Shard& shard, std::size_t index);
     void Order(WorkerPool& pool);
+    Found Find(std::size_t index) const;
 
     const Inventory& inventory_;
     std::vector<std::unique_ptr<ThreadReads>>& threads_;
     RowDating dating_;
     std::vector<Shard> shards_;
-    std::vector<const Computer*> order_;
+    std::vector<std::uint32_t> firsts_;  // each shard's first computer, counted over all shards
+    std::vector<std::uint32_t> order_;   // computers counted so, in key order
 };
 
 // One row per report, in path order (--all).

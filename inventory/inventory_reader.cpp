@@ -6,7 +6,6 @@
 #include <functional>
 #include <set>
 
-#include "inventory/computer_key.h"
 #include "inventory/path_text.h"
 #include "inventory/report_parser.h"
 
@@ -45,6 +44,11 @@ public:
         Mix(0x1F);
         return *this;
     }
+    Fingerprint& Key(const KeyText& key) {
+        key.ForEachByte([&](char c) { Mix(static_cast<unsigned char>(c)); });
+        Mix(0x1F);
+        return *this;
+    }
     template <typename Number>
     Fingerprint& Figure(bool present, Number figure) {
         Mix(present ? 1 : 0);
@@ -59,23 +63,24 @@ private:
     std::uint64_t hash_ = 0xCBF29CE484222325ull;
 };
 
-std::uint64_t FingerprintOf(const StoredReport& r) {
-    const std::uint64_t moment = static_cast<std::uint64_t>(r.moment()) * 2 + (r.date.hasTime ? 1 : 0);
+std::uint64_t FingerprintOf(const ReportRecord& r) {
+    const std::int64_t seconds = r.date ? r.date->Seconds() : INT64_MIN;
+    const std::uint64_t moment = static_cast<std::uint64_t>(seconds) * 2 + (r.date && r.date->hasTime ? 1 : 0);
     return Fingerprint()
-        .Text(r.computer.view())
-        .Figure(r.hasDate, moment)
-        .Text(*r.system)
-        .Text(r.ipAddress.view())
-        .Text(*r.processor)
-        .Figure(r.hasClock, r.clockMHz)
+        .Text(r.computer)
+        .Figure(r.date.has_value(), moment)
+        .Text(r.system.str())
+        .Text(r.ipAddress)
+        .Text(r.processor.str())
+        .Figure(r.clockMHz.has_value(), r.clockMHz.value_or(0))
         .Figure(r.clockIsRating, 0)
-        .Figure(r.hasMemory, r.memoryMB)
-        .Figure(r.hasDisk, r.diskDigits)
-        .Figure(r.hasDisk, r.diskExponent)
+        .Figure(r.memoryMB.has_value(), r.memoryMB.value_or(0))
+        .Figure(r.diskGB.has_value(), r.diskGB ? r.diskGB->digits : 0)
+        .Figure(r.diskGB.has_value(), r.diskGB ? r.diskGB->exponent : 0)
         .value();
 }
 
-std::uint64_t KeyHash(std::string_view key) { return Fingerprint().Text(key).value(); }
+std::uint64_t KeyHash(const KeyText& key) { return Fingerprint().Key(key).value(); }
 
 // Files of one folder handed from the walk to the readers.
 struct Piece {
@@ -274,39 +279,21 @@ private:
         auto parsed = ParseReport(start.bytes);
         if (auto* problem = std::get_if<ReportProblem>(&parsed)) return Skip(mine, folder, name, problem->what);
         ParsedReport& report = std::get<ParsedReport>(parsed);
-        const PathKey key = Kept(mine, folder, NameView(name));
-        for (Message& warning : report.warnings) Say(mine, key, true, std::move(warning));
-        Store(report.record, key, mine);
+        const StoredReport& stored = Store(report.record, PathKey{folder.index, NameView(name)}, mine);
+        for (Message& warning : report.warnings) Say(mine, stored.path(), true, std::move(warning));
     }
 
     void Skip(ThreadReads& mine, const Folder& folder, const Name& name, Message reason) {
         Say(mine, Kept(mine, folder, NameView(name)), false, std::move(reason));
     }
 
-    static void Store(const ReportRecord& record, const PathKey& path, ThreadReads& mine) {
+    static const StoredReport& Store(const ReportRecord& record, const PathKey& path, ThreadReads& mine) {
         if (mine.reports % kChunkReports == 0) mine.chunks.emplace_back(new StoredReport[kChunkReports]);
         StoredReport& stored = mine.chunks.back()[mine.reports % kChunkReports];
         ++mine.reports;
-        stored.computer = mine.arena.Keep(std::string_view(record.computer));
-        const std::string key = ComputerKey(record.computer);
-        stored.key = key == record.computer ? stored.computer : mine.arena.Keep(std::string_view(key));
-        stored.ipAddress = mine.arena.Keep(std::string_view(record.ipAddress));
-        stored.name = mine.arena.Keep(path.name);
-        stored.system = mine.texts.Intern(record.system);
-        stored.processor = mine.texts.Intern(record.processor);
-        stored.clockMHz = record.clockMHz.value_or(0);
-        stored.hasClock = record.clockMHz.has_value();
-        stored.clockIsRating = record.clockIsRating;
-        stored.memoryMB = record.memoryMB.value_or(0);
-        stored.hasMemory = record.memoryMB.has_value();
-        stored.hasDisk = record.diskGB.has_value();
-        stored.diskDigits = record.diskGB ? record.diskGB->digits : 0;
-        stored.diskExponent = record.diskGB ? record.diskGB->exponent : 0;
-        stored.folder = path.folder;
-        stored.hasDate = record.date.has_value();
-        stored.date = record.date.value_or(ReportDate());
-        stored.fingerprint = FingerprintOf(stored);
-        mine.shards[KeyHash(stored.key.view()) % kTableShards].push_back(&stored);
+        stored = StoredReport(record, path, FingerprintOf(record), mine.arena, mine.texts);
+        mine.shards[KeyHash(stored.key()) % kTableShards].push_back(&stored);
+        return stored;
     }
 
     FileSystem& files_;

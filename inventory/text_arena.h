@@ -38,16 +38,15 @@ public:
         if (text.empty()) return {};
         const auto size = static_cast<std::uint32_t>(text.size());
         const std::size_t bytes = sizeof size + text.size() * sizeof(Char);
-        char* at = Take((bytes + alignof(std::uint32_t) - 1) / alignof(std::uint32_t) * alignof(std::uint32_t));
+        char* at = Take(bytes);
         std::memcpy(at, &size, sizeof size);
         std::memcpy(at + sizeof size, text.data(), text.size() * sizeof(Char));
         return PackedText<Char>(at);
     }
 
-private:
-    static constexpr std::size_t kBlock = 256 * 1024;
-
+    // Room for bytes, aligned as a length is.
     char* Take(std::size_t bytes) {
+        bytes = (bytes + kAlign - 1) / kAlign * kAlign;
         if (bytes > kBlock) {
             blocks_.emplace_back(new char[bytes]);
             return blocks_.back().get();
@@ -62,6 +61,10 @@ private:
         left_ -= bytes;
         return at;
     }
+
+private:
+    static constexpr std::size_t kBlock = 256 * 1024;
+    static constexpr std::size_t kAlign = alignof(std::uint32_t);
 
     std::vector<std::unique_ptr<char[]>> blocks_;
     char* next_ = nullptr;
