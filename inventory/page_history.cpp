@@ -1,73 +1,129 @@
 #include "inventory/page_history.h"
 
-#include <unordered_map>
+#include <charconv>
+#include <cstdint>
+#include <initializer_list>
+#include <iterator>
 
 #include "inventory/computer_changes.h"
 #include "inventory/json_text.h"
 #include "inventory/page/page_names.h"
+#include "inventory/pool_parts.h"
+#include "inventory/text_numbers.h"
 
 namespace inventory {
 namespace {
 
-// Each distinct text once, numbered in the order first met.
-class TextNumbers {
-public:
-    std::size_t Of(const std::string& text) {
-        const auto found = numbers_.try_emplace(text, texts_.size());
-        if (found.second) texts_.push_back(&found.first->first);
-        return found.first->second;
-    }
-    void Append(std::string& out) const {
-        out += '[';
-        for (std::size_t i = 0; i < texts_.size(); ++i) {
-            if (i > 0) out += ',';
-            AppendJsonString(out, *texts_[i]);
-        }
-        out += ']';
-    }
+constexpr std::uint32_t kUnnumbered = UINT32_MAX;
+constexpr std::size_t kChangesInPart = 8192;
 
-private:
-    std::unordered_map<std::string, std::size_t> numbers_;
-    std::vector<const std::string*> texts_;
+using Entry = std::initializer_list<std::uint64_t>;
+
+std::size_t DigitsOf(std::uint64_t number) {
+    std::size_t digits = 1;
+    for (; number >= 10; number /= 10) ++digits;
+    return digits;
+}
+
+// ",[a,b,...]": an entry of a list after the comma that leads to it.
+std::size_t LengthOf(Entry entry) {
+    std::size_t length = 2 + entry.size();
+    for (std::uint64_t number : entry) length += DigitsOf(number);
+    return length;
+}
+
+char* Write(char* at, Entry entry) {
+    *at++ = ',';
+    *at++ = '[';
+    for (std::uint64_t number : entry) {
+        at = std::to_chars(at, at + 20, number).ptr;
+        *at++ = ',';
+    }
+    at[-1] = ']';
+    return at;
+}
+
+// The list "[...]" of the entries that entries(part, put) puts, a part at
+// a time on the pool's threads: each part measured first, so that every
+// one is written straight to its place in out.
+template <typename Entries>
+void AppendList(std::string& out, std::size_t parts, WorkerPool& pool, const Entries& entries) {
+    std::vector<std::size_t> starts(parts + 1);
+    ForEachPart(pool, parts,
+                [&](std::size_t p) { entries(p, [&](Entry entry) { starts[p + 1] += LengthOf(entry); }); });
+    const std::size_t at = out.size();
+    for (std::size_t p = 0; p < parts; ++p) starts[p + 1] += starts[p];
+    out.resize(at + starts[parts]);
+    ForEachPart(pool, parts, [&](std::size_t p) {
+        char* next = out.data() + at + starts[p];
+        entries(p, [&](Entry entry) { next = Write(next, entry); });
+    });
+    // The comma before the first entry opens the list.
+    if (starts[parts] > 0) {
+        out[at] = '[';
+    } else {
+        out += '[';
+    }
+    out += ']';
+}
+
+// The page's numbers of one piece's texts.
+struct PieceNumbers {
+    std::vector<std::uint32_t> reportTexts;
+    std::vector<std::uint32_t> values;  // numbered as the changes come to them
 };
 
 }  // namespace
 
 void AppendHistoryData(std::string& out, const TableRows& table, WorkerPool& pool, Language language) {
-    const TableHistories told = HistoriesOf(table, pool);
-    const std::vector<TableRow>& rows = told.rows;
-    const CellStyle style{'.', language};
+    const FleetHistory history = HistoryOf(table, pool, CellStyle{'.', language});
+    const std::vector<HistoryPiece>& pieces = history.pieces;
+    // The pieces' texts numbered again in the order the page meets them: in
+    // the reports, piece by piece, then in the changes.
     TextNumbers texts;
-    std::string reports;
-    std::unordered_map<const ReportRecord*, std::size_t> reportNumbers;
-    for (std::size_t r = 0; r < rows.size(); ++r) {
-        for (const ReportRecord& report : *rows[r].history) {
-            if (!reportNumbers.empty()) reports += ',';
-            reportNumbers.emplace(&report, reportNumbers.size());
-            const std::size_t date = texts.Of(report.date ? report.date->IsoText() : std::string());
-            // The month's folder and the computer's file name each repeat.
-            const std::size_t slash = report.fileName.find_last_of("/\\") + 1;
-            const std::size_t folder = texts.Of(report.fileName.substr(0, slash));
-            const std::size_t name = texts.Of(report.fileName.substr(slash));
-            const std::size_t computer = texts.Of(report.computer);
-            reports += '[' + std::to_string(told.numbers[r]) + ',' + std::to_string(date) + ',' +
-                       std::to_string(folder) + ',' + std::to_string(name) + ',' + std::to_string(computer) + ']';
+    std::vector<PieceNumbers> numbers(pieces.size());
+    std::vector<std::size_t> firstReport(pieces.size());
+    std::size_t reports = 0;
+    for (std::size_t p = 0; p < pieces.size(); ++p) {
+        for (std::uint32_t t = 0; t < pieces[p].reportTexts.size(); ++t) {
+            numbers[p].reportTexts.push_back(texts.Of(pieces[p].reportTexts[t]));
+        }
+        numbers[p].values.assign(pieces[p].values.size(), kUnnumbered);
+        firstReport[p] = reports;
+        reports += pieces[p].reports.size();
+    }
+    for (const ChangeAt& at : history.newestFirst) {
+        const HistoryChange& change = pieces[at.piece].changes[at.change];
+        for (std::uint32_t value : {change.was, change.now}) {
+            std::uint32_t& number = numbers[at.piece].values[value];
+            if (number == kUnnumbered) number = texts.Of(pieces[at.piece].values[value]);
         }
     }
-    std::string changes;
-    for (const ChangeRow& change : ChangeRowsOf(rows)) {
-        if (!changes.empty()) changes += ',';
-        const ChangeField field = change.change.field;
-        const std::size_t before = texts.Of(FieldValue(*change.before, field, style));
-        const std::size_t after = texts.Of(FieldValue(*change.after, field, style));
-        changes += '[' + std::to_string(reportNumbers.at(change.after)) + ',' +
-                   std::to_string(static_cast<int>(field)) + ',' + std::to_string(before) + ',' +
-                   std::to_string(after) + ',' + (change.change.decrease ? '1' : '0') + ']';
+
+    out += std::string("{\"") + page::kTextsKey + "\":[";
+    for (std::uint32_t t = 0; t < texts.size(); ++t) {
+        if (t > 0) out += ',';
+        AppendJsonString(out, texts[t]);
     }
-    out += std::string("{\"") + page::kTextsKey + "\":";
-    texts.Append(out);
-    out += std::string(",\"") + page::kReportsKey + "\":[" + reports + "],\"" + page::kChangesKey + "\":[" + changes +
-           "]}";
+    out += std::string("],\"") + page::kReportsKey + "\":";
+    AppendList(out, pieces.size(), pool, [&](std::size_t p, auto&& put) {
+        const std::vector<std::uint32_t>& number = numbers[p].reportTexts;
+        for (const HistoryReport& report : pieces[p].reports) {
+            put({report.row, number[report.date], number[report.folder], number[report.name], number[report.computer]});
+        }
+    });
+    out += std::string(",\"") + page::kChangesKey + "\":";
+    const std::size_t changes = history.newestFirst.size();
+    AppendList(out, (changes + kChangesInPart - 1) / kChangesInPart, pool, [&](std::size_t p, auto&& put) {
+        for (std::size_t c = p * kChangesInPart; c < std::min(changes, (p + 1) * kChangesInPart); ++c) {
+            const ChangeAt& at = history.newestFirst[c];
+            const HistoryChange& change = pieces[at.piece].changes[at.change];
+            const std::vector<std::uint32_t>& number = numbers[at.piece].values;
+            put({firstReport[at.piece] + change.after, static_cast<std::uint64_t>(change.change.field),
+                 number[change.was], number[change.now], change.change.decrease ? 1u : 0u});
+        }
+    });
+    out += '}';
 }
 
 }  // namespace inventory

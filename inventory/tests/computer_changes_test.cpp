@@ -101,7 +101,8 @@ ReportRecord On(ReportRecord r, int month, std::uint64_t memoryMB) {
 std::string ChangesCsv(const std::vector<inventory::TableRow>& rows, inventory::CsvFlavour flavour,
                        inventory::Language language) {
     std::ostringstream out;
-    WriteChangesCsv(out, inventory::ChangeRowsOf(rows), flavour, language);
+    inventory::WorkerPool pool(2);
+    WriteChangesCsv(out, inventory::HeldRows(rows), pool, flavour, language);
     return out.str();
 }
 
