@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -142,6 +143,36 @@ TEST(InventoryChanges, ListsEveryChangeOfTheFleetNewestFirst) {
         "PC1;2026-05-01 09:00:00;\xEF\xE0\xEC\xFF\xF2\xFC;256;512;\xED\xE5\xF2\r\n"  // память ... нет
         "PC1;2026-03-01 09:00:00;\xEF\xE0\xEC\xFF\xF2\xFC;512;256;\xE4\xE0\r\n"
         "PC3;2026-02-01 09:00:00;\xE4\xE8\xF1\xEA\xE8;80;2,15;\xE4\xE0\r\n");
+}
+
+// Computers past many pieces of the gathering and many parts of the
+// writing, each seen on the first of January and again on one of three later
+// months with more memory.
+TEST(InventoryChanges, TheChangesOfManyComputersComeNewestFirstInTheOrderOfTheRows) {
+    std::vector<inventory::TableRow> rows;
+    for (int r = 0; r < 10000; ++r) {
+        ReportRecord was = Typical();
+        was.computer = "PC" + std::to_string(r);
+        was.date->month = 1;
+        ReportRecord now = was;
+        now.date->month = static_cast<std::int8_t>(2 + r % 3);
+        now.memoryMB = 1024;
+        rows.push_back(RowOf({was, now}));
+    }
+    std::string expected =
+        "\xEF\xBB\xBF"
+        "Computer,Date,Field,Old,New,Decrease\r\n";
+    for (int month = 4; month >= 2; --month) {
+        for (int r = 0; r < 10000; ++r) {
+            if (2 + r % 3 != month) continue;
+            expected +=
+                "PC" + std::to_string(r) + ",2026-0" + std::to_string(month) + "-01 09:00:00,memory,512,1024,no\r\n";
+        }
+    }
+    const std::string csv = ChangesCsv(rows, inventory::CsvFlavour::Utf8, inventory::Language::English);
+    const std::size_t differs =
+        std::mismatch(csv.begin(), csv.end(), expected.begin(), expected.end()).first - csv.begin();
+    EXPECT_EQ(csv.substr(differs, 80), expected.substr(differs, 80)) << "from byte " << differs;
 }
 
 TEST(InventoryChanges, AValueFromAReportIsGuardedLikeAnyCell) {
