@@ -67,6 +67,9 @@ void Gather(const TableRows& rows, std::size_t first, std::size_t end, const Cel
     }
     std::stable_sort(piece.changes.begin(), piece.changes.end(),
                      [](const HistoryChange& a, const HistoryChange& b) { return a.order < b.order; });
+    // Held until the page or the file is written: no room to spare.
+    piece.reports.shrink_to_fit();
+    piece.changes.shrink_to_fit();
 }
 
 struct OrderedChange {

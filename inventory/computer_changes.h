@@ -17,7 +17,7 @@
 namespace inventory {
 
 // In the order the changes of one report are listed.
-enum class ChangeField { Memory, Disk, Clock, Processor, System, Address, Name };
+enum class ChangeField : std::uint8_t { Memory, Disk, Clock, Processor, System, Address, Name };
 
 struct FieldChange {
     ChangeField field;
