@@ -31,6 +31,18 @@ bool Decreased(const ReportRecord& before, const ReportRecord& after, ChangeFiel
     }
 }
 
+// The same figure is written the same: only figures that differ need
+// their texts to be compared.
+bool SameFigure(const ReportRecord& before, const ReportRecord& after, ChangeField field) {
+    switch (field) {
+        case ChangeField::Memory: return before.memoryMB == after.memoryMB;
+        case ChangeField::Disk: return before.diskGB == after.diskGB;
+        case ChangeField::Clock:
+            return before.clockMHz == after.clockMHz && before.clockIsRating == after.clockIsRating;
+        default: return false;
+    }
+}
+
 // The changes' order: the newest least, the undated last.
 std::int64_t OrderOf(const std::optional<ReportDate>& date) {
     return date ? -date->Seconds() : std::numeric_limits<std::int64_t>::max();
@@ -122,7 +134,10 @@ std::vector<FieldChange> ChangesBetween(const ReportRecord& before, const Report
     std::string wasRoom, nowRoom;
     std::vector<FieldChange> changes;
     for (ChangeField field : kFields) {
-        if (FieldValue(before, field, compared, wasRoom) == FieldValue(after, field, compared, nowRoom)) continue;
+        if (SameFigure(before, after, field) ||
+            FieldValue(before, field, compared, wasRoom) == FieldValue(after, field, compared, nowRoom)) {
+            continue;
+        }
         changes.push_back(FieldChange{field, Decreased(before, after, field)});
     }
     return changes;

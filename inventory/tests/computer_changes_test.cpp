@@ -54,6 +54,11 @@ TEST(InventoryChanges, TellsEachFieldThatDiffersAndWhetherItWentDown) {
              r.diskGB = inventory::DecimalNumber{795, -1};
          },
          {"disk (decrease)"}},
+        {"the same disk in other digits",
+         [](ReportRecord& r) {
+             r.diskGB = inventory::DecimalNumber{80, 0};
+         },
+         {}},
         {"a bigger disk",
          [](ReportRecord& r) {
              r.diskGB = inventory::DecimalNumber{16, 1};
@@ -64,6 +69,7 @@ TEST(InventoryChanges, TellsEachFieldThatDiffersAndWhetherItWentDown) {
          [](ReportRecord& r) { r.clockMHz = 98, r.clockIsRating = true; },
          {"clock"}},
         {"a faster part", [](ReportRecord& r) { r.clockMHz = 3000; }, {"clock"}},
+        {"the same figure, now a rating", [](ReportRecord& r) { r.clockIsRating = true; }, {"clock"}},
         {"another processor", [](ReportRecord& r) { r.processor = "AMD Athlon XP"; }, {"processor"}},
         {"another system", [](ReportRecord& r) { r.system = "Microsoft Windows 7 6.1"; }, {"os"}},
         {"another address", [](ReportRecord& r) { r.ipAddress = "10.0.0.7"; }, {"ip"}},
