@@ -58,7 +58,9 @@ struct HistoryPiece {
     TextNumbers reportTexts;
     TextNumbers values;                  // of the fields that changed
     std::vector<HistoryReport> reports;  // each row's oldest first, rows in order
-    std::vector<HistoryChange> changes;  // each row's newest first, of a report in the order of the fields
+    // Newest first (undated last); of one date in the order of the rows, and
+    // of one report in the order of the fields.
+    std::vector<HistoryChange> changes;
 };
 
 struct ChangeAt {
@@ -70,8 +72,7 @@ struct ChangeAt {
 // pieces on the pool's threads.
 struct FleetHistory {
     std::vector<HistoryPiece> pieces;  // in row order
-    // Newest first (undated last); of one date in the order of the rows, and
-    // of one report in the order of the fields.
+    // Every piece's changes in that order across the pieces.
     std::vector<ChangeAt> newestFirst;
 };
 FleetHistory HistoryOf(const TableRows& rows, WorkerPool& pool, const CellStyle& style);

@@ -4,7 +4,8 @@
 #include <charconv>
 #include <cstdint>
 #include <initializer_list>
-#include <iterator>
+#include <string>
+#include <vector>
 
 #include "inventory/computer_changes.h"
 #include "inventory/json_text.h"
@@ -82,50 +83,60 @@ private:
     std::vector<std::size_t> starts_;  // of each part, and the end
 };
 
-// The page's numbers of one piece's texts.
-struct PieceNumbers {
-    std::vector<std::uint32_t> reportTexts;
-    std::vector<std::uint32_t> values;  // numbered as the changes come to them
+// The pieces' texts numbered again in the order the page meets them: in
+// the reports, piece by piece, then in the changes.
+struct PageTexts {
+    TextNumbers texts;
+    // The page's numbers of each piece's texts.
+    std::vector<std::vector<std::uint32_t>> reportTexts;
+    std::vector<std::vector<std::uint32_t>> values;
 };
+
+PageTexts PageTextsOf(const FleetHistory& history) {
+    const std::vector<HistoryPiece>& pieces = history.pieces;
+    PageTexts page{TextNumbers(), std::vector<std::vector<std::uint32_t>>(pieces.size()),
+                   std::vector<std::vector<std::uint32_t>>(pieces.size())};
+    for (std::size_t p = 0; p < pieces.size(); ++p) {
+        for (std::uint32_t t = 0; t < pieces[p].reportTexts.size(); ++t) {
+            page.reportTexts[p].push_back(page.texts.Of(pieces[p].reportTexts[t]));
+        }
+        page.values[p].assign(pieces[p].values.size(), kUnnumbered);
+    }
+    for (const ChangeAt& at : history.newestFirst) {
+        const HistoryChange& change = pieces[at.piece].changes[at.change];
+        for (std::uint32_t value : {change.was, change.now}) {
+            std::uint32_t& number = page.values[at.piece][value];
+            if (number == kUnnumbered) number = page.texts.Of(pieces[at.piece].values[value]);
+        }
+    }
+    return page;
+}
+
+// ",\"text\"" for each text, in parts made on the pool's threads.
+std::vector<std::string> TextPartsOf(const TextNumbers& texts, WorkerPool& pool) {
+    std::vector<std::string> parts((texts.size() + kTextsInPart - 1) / kTextsInPart);
+    ForEachPart(pool, parts.size(), [&](std::size_t p) {
+        for (std::size_t t = p * kTextsInPart; t < std::min(texts.size(), (p + 1) * kTextsInPart); ++t) {
+            parts[p] += ',';
+            AppendJsonString(parts[p], texts[static_cast<std::uint32_t>(t)]);
+        }
+    });
+    return parts;
+}
 
 }  // namespace
 
 void AppendHistoryData(std::string& out, const TableRows& table, WorkerPool& pool, Language language) {
     const FleetHistory history = HistoryOf(table, pool, CellStyle{'.', language});
     const std::vector<HistoryPiece>& pieces = history.pieces;
-    // The pieces' texts numbered again in the order the page meets them: in
-    // the reports, piece by piece, then in the changes.
-    TextNumbers texts;
-    std::vector<PieceNumbers> numbers(pieces.size());
+    const PageTexts page = PageTextsOf(history);
     std::vector<std::size_t> firstReport(pieces.size());
-    std::size_t reports = 0;
-    for (std::size_t p = 0; p < pieces.size(); ++p) {
-        for (std::uint32_t t = 0; t < pieces[p].reportTexts.size(); ++t) {
-            numbers[p].reportTexts.push_back(texts.Of(pieces[p].reportTexts[t]));
-        }
-        numbers[p].values.assign(pieces[p].values.size(), kUnnumbered);
-        firstReport[p] = reports;
-        reports += pieces[p].reports.size();
-    }
-    for (const ChangeAt& at : history.newestFirst) {
-        const HistoryChange& change = pieces[at.piece].changes[at.change];
-        for (std::uint32_t value : {change.was, change.now}) {
-            std::uint32_t& number = numbers[at.piece].values[value];
-            if (number == kUnnumbered) number = texts.Of(pieces[at.piece].values[value]);
-        }
-    }
+    for (std::size_t p = 1; p < pieces.size(); ++p) firstReport[p] = firstReport[p - 1] + pieces[p - 1].reports.size();
 
-    // The texts in parts as well, so that the whole is measured before any
-    // of it is written and out grows only once.
-    std::vector<std::string> textParts((texts.size() + kTextsInPart - 1) / kTextsInPart);
-    ForEachPart(pool, textParts.size(), [&](std::size_t p) {
-        for (std::size_t t = p * kTextsInPart; t < std::min(texts.size(), (p + 1) * kTextsInPart); ++t) {
-            textParts[p] += ',';
-            AppendJsonString(textParts[p], texts[static_cast<std::uint32_t>(t)]);
-        }
-    });
+    // Every part measured before any is written, so that out grows once.
+    std::vector<std::string> textParts = TextPartsOf(page.texts, pool);
     const auto reportEntries = [&](std::size_t p, auto&& put) {
-        const std::vector<std::uint32_t>& number = numbers[p].reportTexts;
+        const std::vector<std::uint32_t>& number = page.reportTexts[p];
         for (const HistoryReport& report : pieces[p].reports) {
             put({report.row, number[report.date], number[report.folder], number[report.name], number[report.computer]});
         }
@@ -136,7 +147,7 @@ void AppendHistoryData(std::string& out, const TableRows& table, WorkerPool& poo
         for (std::size_t c = p * kChangesInPart; c < std::min(changes, (p + 1) * kChangesInPart); ++c) {
             const ChangeAt& at = history.newestFirst[c];
             const HistoryChange& change = pieces[at.piece].changes[at.change];
-            const std::vector<std::uint32_t>& number = numbers[at.piece].values;
+            const std::vector<std::uint32_t>& number = page.values[at.piece];
             put({firstReport[at.piece] + change.after, static_cast<std::uint64_t>(change.change.field),
                  number[change.was], number[change.now], change.change.decrease ? 1u : 0u});
         }
@@ -152,6 +163,7 @@ void AppendHistoryData(std::string& out, const TableRows& table, WorkerPool& poo
     out.reserve(size);
     out += textsKey;
     for (std::string& part : textParts) {
+        // The first text has no comma before it.
         out.append(part, &part == &textParts.front() ? 1 : 0);
         part = std::string();
     }
