@@ -17,6 +17,7 @@ bool FromReport(ChangeField field) {
     return field != ChangeField::Memory && field != ChangeField::Disk && field != ChangeField::Clock;
 }
 
+// One change as a line of the file.
 void AppendLine(const HistoryPiece& piece, const HistoryChange& change, CsvFlavour flavour, Language language,
                 std::string& line) {
     const char separator = CsvSeparator(flavour);
