@@ -19,6 +19,9 @@ namespace {
 constexpr std::uint32_t kUnnumbered = UINT32_MAX;
 constexpr std::size_t kChangesInPart = 8192;
 constexpr std::size_t kTextsInPart = 4096;
+// Room besides for the little the page puts after its history before the
+// text goes out, which would otherwise move the whole of it.
+constexpr std::size_t kRoomAfter = 64 * 1024;
 
 using Entry = std::initializer_list<std::uint64_t>;
 
@@ -160,7 +163,7 @@ void AppendHistoryData(std::string& out, const TableRows& table, WorkerPool& poo
     std::size_t size = out.size() + textsKey.size() + reportsKey.size() + reportList.size() + changesKey.size() +
                        changeList.size() + 1;
     for (const std::string& part : textParts) size += part.size();
-    out.reserve(size);
+    out.reserve(size + kRoomAfter);
     out += textsKey;
     for (std::string& part : textParts) {
         // The first text has no comma before it.
