@@ -10,6 +10,7 @@
 
 #include "inventory/collation_hint.h"
 #include "inventory/numbering.h"
+#include "inventory/pool_parts.h"
 #include "inventory/row_pieces.h"
 
 namespace inventory {
@@ -130,15 +131,6 @@ void MergeRange(std::vector<TextPiece>& pieces, OrderRange& range) {
     }
 }
 
-// work(i) for every i below count, spread over the pool's threads.
-template <typename Work>
-void ForEachOn(WorkerPool& pool, std::size_t count, Work&& work) {
-    std::atomic<std::size_t> next{0};
-    pool.Run([&](unsigned) {
-        for (std::size_t i = next++; i < count; i = next++) work(i);
-    });
-}
-
 }  // namespace
 
 PageColumn CollatedColumnOf(const TableRows& rows, PageColumnHead head, unsigned parts, const RowText& text,
@@ -159,7 +151,7 @@ PageColumn CollatedColumnOf(const TableRows& rows, PageColumnHead head, unsigned
 
     const std::vector<Keyed> cuts = CutsOf(pieces, pool.size() * kRangesInThread);
     std::vector<OrderRange> ranges(cuts.size() + 1);
-    ForEachOn(pool, ranges.size(), [&](std::size_t k) {
+    ForEachPart(pool, ranges.size(), [&](std::size_t k) {
         OrderRange& range = ranges[k];
         for (const TextPiece& piece : pieces) {
             range.from.push_back(k == 0 ? 0 : FirstNotBefore(piece.sorted, cuts[k - 1]));
@@ -179,7 +171,7 @@ PageColumn CollatedColumnOf(const TableRows& rows, PageColumnHead head, unsigned
         range.texts = {};
     }
 
-    ForEachOn(pool, pieceCount, [&](std::size_t p) {
+    ForEachPart(pool, pieceCount, [&](std::size_t p) {
         TextPiece& piece = pieces[p];
         for (const OrderRange& range : ranges) {
             for (std::uint32_t at = range.from[p]; at < range.to[p]; ++at) piece.numberOf[at] += range.first;

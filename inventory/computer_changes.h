@@ -1,19 +1,23 @@
 #pragma once
 // What changed from one distinct report of a computer to the next, field by
-// field, and every such change of the fleet as the rows of the changes file.
+// field, and the fleet's histories with every such change, as the changes
+// file and the page tell them.
+#include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "inventory/report_record.h"
 #include "inventory/table_columns.h"
 #include "inventory/table_row.h"
+#include "inventory/text_numbers.h"
 #include "inventory/tool_texts.h"
 #include "inventory/worker_pool.h"
 
 namespace inventory {
 
 // In the order the changes of one report are listed.
-enum class ChangeField { Memory, Disk, Clock, Processor, System, Address, Name };
+enum class ChangeField : std::uint8_t { Memory, Disk, Clock, Processor, System, Address, Name };
 
 struct FieldChange {
     ChangeField field;
@@ -27,31 +31,50 @@ struct FieldChange {
 std::vector<FieldChange> ChangesBetween(const ReportRecord& before, const ReportRecord& after);
 
 // The field's value in a report, as the changes file and the page write it;
-// empty where the report has none.
-std::string FieldValue(const ReportRecord& record, ChangeField field, const CellStyle& style);
+// empty where the report has none. A figure is written into room, which the
+// value then shows.
+std::string_view FieldValue(const ReportRecord& record, ChangeField field, const CellStyle& style, std::string& room);
 
 // memory, disk, clock, processor, os, ip, name.
 TextId FieldNameText(ChangeField field);
 
-struct ChangeRow {
-    const ReportRecord* before;
-    const ReportRecord* after;  // its name and date are the row's
+// One distinct report of a computer with more than one.
+struct HistoryReport {
+    std::uint32_t row;                           // in the table
+    std::uint32_t date, folder, name, computer;  // numbers of its piece's report texts
+};
+
+struct HistoryChange {
+    std::int64_t order;      // the report's date: the newest least, the undated last
+    std::uint32_t after;     // the report it led to, in its piece
+    std::uint32_t was, now;  // numbers of its piece's values
     FieldChange change;
 };
 
-// Every change between consecutive distinct reports of the rows' computers,
-// newest first (undated reports last); of one date in the order of the rows,
-// and of one report in the order of the fields. Points into the rows'
-// histories, which must outlive the result.
-std::vector<ChangeRow> ChangeRowsOf(const std::vector<TableRow>& rows);
-
-// The rows of the computers with more than one distinct report, each with
-// its history alone, and their numbers in the table: all that the changes
-// need, gathered in pieces on the pool's threads.
-struct TableHistories {
-    std::vector<TableRow> rows;
-    std::vector<std::size_t> numbers;
+// The histories of a run of rows, told without the reports themselves.
+struct HistoryPiece {
+    // The report's date as the changes write it (empty without one), its
+    // file's folder with the separator, the file's name, the computer's name.
+    TextNumbers reportTexts;
+    TextNumbers values;                  // of the fields that changed
+    std::vector<HistoryReport> reports;  // each row's oldest first, rows in order
+    // Newest first (undated last); of one date in the order of the rows, and
+    // of one report in the order of the fields.
+    std::vector<HistoryChange> changes;
 };
-TableHistories HistoriesOf(const TableRows& rows, WorkerPool& pool);
+
+struct ChangeAt {
+    std::uint32_t piece, change;
+};
+
+// Every distinct report of each computer with more than one, and every change
+// between consecutive ones, the values written in the style given; gathered in
+// pieces on the pool's threads.
+struct FleetHistory {
+    std::vector<HistoryPiece> pieces;  // in row order
+    // Every piece's changes in that order across the pieces.
+    std::vector<ChangeAt> newestFirst;
+};
+FleetHistory HistoryOf(const TableRows& rows, WorkerPool& pool, const CellStyle& style);
 
 }  // namespace inventory

@@ -102,9 +102,8 @@ bool WriteAll(FileSystem& files, const TableRows& rows, const TableRows* changed
     // The changes come from the computers' rows (changedRows, with --all),
     // else from the table's.
     if (options.changesFile) {
-        const TableHistories histories = HistoriesOf(changedRows != nullptr ? *changedRows : rows, pool);
         outputs.push_back(files.ReplaceWhole(*options.changesFile, [&](std::ostream& out) {
-            WriteChangesCsv(out, ChangeRowsOf(histories.rows), options.csvFlavour, language);
+            WriteChangesCsv(out, changedRows != nullptr ? *changedRows : rows, pool, options.csvFlavour, language);
         }));
     }
     bool written = true;

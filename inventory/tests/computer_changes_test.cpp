@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -53,6 +54,11 @@ TEST(InventoryChanges, TellsEachFieldThatDiffersAndWhetherItWentDown) {
              r.diskGB = inventory::DecimalNumber{795, -1};
          },
          {"disk (decrease)"}},
+        {"the same disk in other digits",
+         [](ReportRecord& r) {
+             r.diskGB = inventory::DecimalNumber{80, 0};
+         },
+         {}},
         {"a bigger disk",
          [](ReportRecord& r) {
              r.diskGB = inventory::DecimalNumber{16, 1};
@@ -63,6 +69,7 @@ TEST(InventoryChanges, TellsEachFieldThatDiffersAndWhetherItWentDown) {
          [](ReportRecord& r) { r.clockMHz = 98, r.clockIsRating = true; },
          {"clock"}},
         {"a faster part", [](ReportRecord& r) { r.clockMHz = 3000; }, {"clock"}},
+        {"the same figure, now a rating", [](ReportRecord& r) { r.clockIsRating = true; }, {"clock"}},
         {"another processor", [](ReportRecord& r) { r.processor = "AMD Athlon XP"; }, {"processor"}},
         {"another system", [](ReportRecord& r) { r.system = "Microsoft Windows 7 6.1"; }, {"os"}},
         {"another address", [](ReportRecord& r) { r.ipAddress = "10.0.0.7"; }, {"ip"}},
@@ -101,7 +108,8 @@ ReportRecord On(ReportRecord r, int month, std::uint64_t memoryMB) {
 std::string ChangesCsv(const std::vector<inventory::TableRow>& rows, inventory::CsvFlavour flavour,
                        inventory::Language language) {
     std::ostringstream out;
-    WriteChangesCsv(out, inventory::ChangeRowsOf(rows), flavour, language);
+    inventory::WorkerPool pool(2);
+    WriteChangesCsv(out, inventory::HeldRows(rows), pool, flavour, language);
     return out.str();
 }
 
@@ -141,6 +149,36 @@ TEST(InventoryChanges, ListsEveryChangeOfTheFleetNewestFirst) {
         "PC1;2026-05-01 09:00:00;\xEF\xE0\xEC\xFF\xF2\xFC;256;512;\xED\xE5\xF2\r\n"  // память ... нет
         "PC1;2026-03-01 09:00:00;\xEF\xE0\xEC\xFF\xF2\xFC;512;256;\xE4\xE0\r\n"
         "PC3;2026-02-01 09:00:00;\xE4\xE8\xF1\xEA\xE8;80;2,15;\xE4\xE0\r\n");
+}
+
+// Computers past many pieces of the gathering and many parts of the
+// writing, each seen on the first of January and again on one of three later
+// months with more memory.
+TEST(InventoryChanges, TheChangesOfManyComputersComeNewestFirstInTheOrderOfTheRows) {
+    std::vector<inventory::TableRow> rows;
+    for (int r = 0; r < 10000; ++r) {
+        ReportRecord was = Typical();
+        was.computer = "PC" + std::to_string(r);
+        was.date->month = 1;
+        ReportRecord now = was;
+        now.date->month = static_cast<std::int8_t>(2 + r % 3);
+        now.memoryMB = 1024;
+        rows.push_back(RowOf({was, now}));
+    }
+    std::string expected =
+        "\xEF\xBB\xBF"
+        "Computer,Date,Field,Old,New,Decrease\r\n";
+    for (int month = 4; month >= 2; --month) {
+        for (int r = 0; r < 10000; ++r) {
+            if (2 + r % 3 != month) continue;
+            expected +=
+                "PC" + std::to_string(r) + ",2026-0" + std::to_string(month) + "-01 09:00:00,memory,512,1024,no\r\n";
+        }
+    }
+    const std::string csv = ChangesCsv(rows, inventory::CsvFlavour::Utf8, inventory::Language::English);
+    const std::size_t differs =
+        std::mismatch(csv.begin(), csv.end(), expected.begin(), expected.end()).first - csv.begin();
+    EXPECT_EQ(csv.substr(differs, 80), expected.substr(differs, 80)) << "from byte " << differs;
 }
 
 TEST(InventoryChanges, AValueFromAReportIsGuardedLikeAnyCell) {

@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "fake_file_system.h"
 #include "inventory/fleet_table.h"
 #include "inventory/inventory_reader.h"
 #include "inventory/page_history.h"
+#include "page_data.h"
 #include "report_lines.h"
 #include "texts/literals.h"
 
@@ -67,6 +73,119 @@ TEST(InventoryPageHistory, WithoutHistoriesThePageHoldsNone) {
     twice.AddFile("inv/a.txt", Report("PC1", 5, "512"));
     twice.AddFile("inv/b.txt", Report("PC1", 3, "256"));
     EXPECT_EQ(HistoryOf(twice, false), "{\"texts\":[],\"reports\":[],\"changes\":[]}");
+}
+
+// Rows past many pieces of the gathering and many parts of the writing,
+// whose dates, folders and values repeat from row to row: row r has
+// 1 + r % 4 reports; its memory and processor change with every report, its
+// name's case at the second; now and then the oldest or the newest is undated.
+std::vector<inventory::TableRow> ManyHistories() {
+    std::vector<inventory::TableRow> rows(6000);
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        std::vector<inventory::ReportRecord> reports(1 + r % 4);
+        for (std::size_t i = 0; i < reports.size(); ++i) {
+            inventory::ReportRecord& report = reports[i];
+            report.computer = (i == 1 && r % 5 == 0 ? "pc" : "PC") + std::to_string(r);
+            const bool undated = (i == 0 && r % 11 == 3) || (i + 1 == reports.size() && r % 13 == 4);
+            if (!undated) {
+                report.date = inventory::ReportDate{
+                    2026, static_cast<std::int8_t>(1 + (r + i) % 12), static_cast<std::int8_t>(1 + i), 9, 0, 0, true};
+            }
+            report.memoryMB = 256u << ((r + i) % 3);
+            report.processor = i % 2 == 0 ? "Intel" : "Cyrix";
+            report.fileName = "m" + std::to_string(i) + "/PC" + std::to_string(r) + ".txt";
+        }
+        rows[r].record = reports.back();
+        rows[r].reports = reports.size();
+        rows[r].history = std::make_shared<const std::vector<inventory::ReportRecord>>(std::move(reports));
+    }
+    return rows;
+}
+
+std::string DataOf(const std::vector<inventory::TableRow>& rows, unsigned threads) {
+    inventory::WorkerPool pool(threads);
+    std::string data;
+    AppendHistoryData(data, inventory::HeldRows(rows), pool, inventory::Language::English);
+    return data;
+}
+
+std::string DateText(const inventory::ReportRecord& report) {
+    if (!report.date) return "";
+    char text[32];
+    std::snprintf(text, sizeof text, "2026-%02d-%02d 09:00:00", report.date->month, report.date->day);
+    return text;
+}
+
+TEST(InventoryPageHistory, ManyRowsTellEachReportAndChangeWithEachTextOnceInTheOrderMet) {
+    const std::vector<inventory::TableRow> rows = ManyHistories();
+    const std::string data = DataOf(rows, 4);
+    EXPECT_EQ(data, DataOf(rows, 1));
+
+    // The reports as the rows hold them, and the changes newest first (the
+    // undated last), ties in the order of the rows and, within a row, newest first.
+    std::vector<std::string> reports;
+    struct Change {
+        int date;  // month and day; -1 without a date
+        std::string text;
+    };
+    std::vector<Change> changes;
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        const std::vector<inventory::ReportRecord>& history = *rows[r].history;
+        if (history.size() < 2) continue;
+        const std::size_t first = reports.size();
+        for (const inventory::ReportRecord& report : history) {
+            reports.push_back(std::to_string(r) + "|" + DateText(report) + "|" + report.fileName.substr(0, 3) + "|" +
+                              report.fileName.substr(3) + "|" + report.computer);
+        }
+        for (std::size_t i = history.size() - 1; i > 0; --i) {
+            const inventory::ReportRecord& was = history[i - 1];
+            const inventory::ReportRecord& now = history[i];
+            const int date = now.date ? now.date->month * 100 + now.date->day : -1;
+            const std::string after = std::to_string(first + i) + "|";
+            changes.push_back({date, after + "0|" + std::to_string(*was.memoryMB) + "|" +
+                                         std::to_string(*now.memoryMB) +
+                                         (*now.memoryMB < *was.memoryMB ? "|1" : "|0")});
+            changes.push_back({date, after + "3|" + was.processor.str() + "|" + now.processor.str() + "|0"});
+            if (was.computer != now.computer) {
+                changes.push_back({date, after + "6|" + was.computer + "|" + now.computer + "|0"});
+            }
+        }
+    }
+    std::stable_sort(changes.begin(), changes.end(), [](const Change& a, const Change& b) { return a.date > b.date; });
+
+    const inventory::testing::JsonValue told = inventory::testing::JsonOf(data);
+    const auto& texts = told["texts"].items;
+    std::set<std::string> distinct;
+    for (const auto& text : texts) distinct.insert(text.text);
+    EXPECT_EQ(distinct.size(), texts.size()) << "a text told twice";
+    // Each number is one met before or the next one.
+    std::size_t met = 0;
+    bool inOrderMet = true;
+    const auto text = [&](const inventory::testing::JsonValue& number) {
+        const auto n = static_cast<std::size_t>(number.number);
+        inOrderMet = inOrderMet && n <= met;
+        if (n == met) ++met;
+        return texts.at(n).text;
+    };
+    std::vector<std::string> toldReports;
+    for (const auto& report : told["reports"].items) {
+        std::string line = std::to_string(static_cast<std::size_t>(report[0].number));
+        for (std::size_t field = 1; field < 5; ++field) line += "|" + text(report[field]);
+        toldReports.push_back(line);
+    }
+    ASSERT_EQ(toldReports.size(), reports.size());
+    for (std::size_t r = 0; r < reports.size(); ++r) ASSERT_EQ(toldReports[r], reports[r]) << "report " << r;
+    std::vector<std::string> toldChanges;
+    for (const auto& change : told["changes"].items) {
+        std::string line = std::to_string(static_cast<std::size_t>(change[0].number)) + "|" +
+                           std::to_string(static_cast<int>(change[1].number));
+        for (std::size_t value = 2; value < 4; ++value) line += "|" + text(change[value]);
+        toldChanges.push_back(line + "|" + std::to_string(static_cast<int>(change[4].number)));
+    }
+    ASSERT_EQ(toldChanges.size(), changes.size());
+    for (std::size_t c = 0; c < changes.size(); ++c) ASSERT_EQ(toldChanges[c], changes[c].text) << "change " << c;
+    EXPECT_TRUE(inOrderMet) << "a text numbered before it was met";
+    EXPECT_EQ(met, texts.size());
 }
 
 }  // namespace
