@@ -137,14 +137,15 @@ PageColumn CollatedColumnOf(const TableRows& rows, PageColumnHead head, unsigned
                             WorkerPool& pool) {
     PageColumn page{std::move(head), {}, {}, {}};
     const std::size_t count = rows.size();
-    const std::size_t pieceCount = (count + kRowsInPiece - 1) / kRowsInPiece;
+    const std::size_t rowsInPiece = RowsInPiece(count, pool);
+    const std::size_t pieceCount = (count + rowsInPiece - 1) / rowsInPiece;
     page.cells.resize(count);
     page.kept.resize(pool.size());
     std::vector<TextPiece> pieces(pieceCount);
     std::atomic<std::size_t> nextPiece{0};
     pool.Run([&](unsigned thread) {
         for (std::size_t p = nextPiece++; p < pieceCount; p = nextPiece++) {
-            MakePiece(rows, p * kRowsInPiece, std::min(count, (p + 1) * kRowsInPiece), parts, text, page.kept[thread],
+            MakePiece(rows, p * rowsInPiece, std::min(count, (p + 1) * rowsInPiece), parts, text, page.kept[thread],
                       page.cells, pieces[p]);
         }
     });
@@ -176,7 +177,7 @@ PageColumn CollatedColumnOf(const TableRows& rows, PageColumnHead head, unsigned
         for (const OrderRange& range : ranges) {
             for (std::uint32_t at = range.from[p]; at < range.to[p]; ++at) piece.numberOf[at] += range.first;
         }
-        for (std::size_t r = p * kRowsInPiece; r < std::min(count, (p + 1) * kRowsInPiece); ++r) {
+        for (std::size_t r = p * rowsInPiece; r < std::min(count, (p + 1) * rowsInPiece); ++r) {
             page.cells[r] = piece.numberOf[page.cells[r]];
         }
         piece = TextPiece();

@@ -30,6 +30,17 @@ FleetTable::FleetTable(Inventory& inventory, const RowDating& dating, WorkerPool
         for (std::size_t s = next++; s < shards_.size(); s = next++) Gather(shards_[s], s);
     });
     Order(pool);
+    rows_.resize(order_.size());
+    next = 0;
+    pool.Run([&](unsigned) {
+        constexpr std::size_t kRows = 4096;
+        for (std::size_t first = next.fetch_add(kRows); first < rows_.size(); first = next.fetch_add(kRows)) {
+            for (std::size_t r = first; r < std::min(rows_.size(), first + kRows); ++r) {
+                const Found found = Find(r);
+                rows_[r] = RowReports{found.shard.reports[found.computer.newest], found.computer.reports};
+            }
+        }
+    });
 }
 
 // The shards' computers put in one order by key: split into ranges of keys
@@ -181,6 +192,15 @@ FleetTable::Found FleetTable::Find(std::size_t index) const {
 }
 
 void FleetTable::Fill(std::size_t index, TableRow& row, unsigned parts) const {
+    if ((parts & (kRowFileName | kRowFirstSeen | kRowPrevious)) == 0) {
+        FillRecord(*rows_[index].newest, row.record, (parts & kRowNames) != 0);
+        row.record.fileName.clear();
+        row.reports = rows_[index].reports;
+        row.firstSeen.reset();
+        row.previous.reset();
+        Date(row, dating_);
+        return;
+    }
     const Found found = Find(index);
     const Computer& computer = found.computer;
     const std::vector<const StoredReport*>& reports = found.shard.reports;

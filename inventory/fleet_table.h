@@ -65,6 +65,13 @@ private:
     std::vector<Shard> shards_;
     std::vector<std::uint32_t> firsts_;  // each shard's first computer, counted over all shards
     std::vector<std::uint32_t> order_;   // computers counted so, in key order
+    // What most passes over the rows read of each, at the row's place: a
+    // pass goes through the rows in order, and their computers lie all over.
+    struct RowReports {
+        const StoredReport* newest;
+        std::uint32_t reports;
+    };
+    std::vector<RowReports> rows_;
 };
 
 // One row per report, in path order (--all).

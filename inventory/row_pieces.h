@@ -13,6 +13,13 @@
 namespace inventory {
 
 constexpr std::size_t kRowsInPiece = 4096;
+
+// Rows a piece of a pass: kRowsInPiece, or fewer where the rows would give
+// the threads too few pieces to share evenly.
+inline std::size_t RowsInPiece(std::size_t rows, const WorkerPool& pool) {
+    constexpr std::size_t kPiecesOfThread = 4, kFewestRows = 256;
+    return std::clamp(rows / (pool.size() * kPiecesOfThread), kFewestRows, kRowsInPiece);
+}
 // Pieces of a wave for each thread: enough that a thread held up by the
 // system delays the wave little.
 constexpr std::size_t kPiecesInWaveOfThread = 4;
@@ -24,15 +31,16 @@ template <typename Piece, typename Make, typename Take>
 void ForEachRowPiece(const TableRows& rows, unsigned parts, WorkerPool& pool, Make&& make, Take&& take) {
     const std::size_t piecesInWave = pool.size() * kPiecesInWaveOfThread;
     std::vector<Piece> wave(piecesInWave);
-    for (std::size_t waveFirst = 0; waveFirst < rows.size(); waveFirst += piecesInWave * kRowsInPiece) {
-        const std::size_t pieces = std::min(piecesInWave, (rows.size() - waveFirst + kRowsInPiece - 1) / kRowsInPiece);
+    const std::size_t rowsInPiece = RowsInPiece(rows.size(), pool);
+    for (std::size_t waveFirst = 0; waveFirst < rows.size(); waveFirst += piecesInWave * rowsInPiece) {
+        const std::size_t pieces = std::min(piecesInWave, (rows.size() - waveFirst + rowsInPiece - 1) / rowsInPiece);
         std::atomic<std::size_t> next{0};
         pool.Run([&](unsigned) {
             TableRow row;
             for (std::size_t p = next++; p < pieces; p = next++) {
                 wave[p] = Piece();
-                const std::size_t first = waveFirst + p * kRowsInPiece;
-                for (std::size_t r = first; r < std::min(rows.size(), first + kRowsInPiece); ++r) {
+                const std::size_t first = waveFirst + p * rowsInPiece;
+                for (std::size_t r = first; r < std::min(rows.size(), first + rowsInPiece); ++r) {
                     rows.Fill(r, row, parts);
                     make(row, r, wave[p]);
                 }

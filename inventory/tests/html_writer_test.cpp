@@ -114,7 +114,8 @@ TEST(InventoryHtml, HoldsEveryCellAsTheTableWritesIt) {
 // where the table puts it, and the texts first met in one piece and met
 // again in later ones keep one number, on any number of threads.
 TEST(InventoryHtml, RowsMadeInPiecesOnManyThreadsGiveThePageOfOneThread) {
-    std::vector<ReportRecord> records(30000);
+    // Past one wave on four threads: 4 x 4 pieces of at most 4096 rows.
+    std::vector<ReportRecord> records(70000);
     for (std::size_t i = 0; i < records.size(); ++i) {
         ReportRecord& record = records[i];
         record.computer = "PC" + std::to_string(records.size() - i);  // not in collation order
