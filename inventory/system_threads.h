@@ -37,4 +37,11 @@ private:
     std::unique_ptr<State> state_;
 };
 
+// Gives the calling thread a table of open files of its own where the
+// system keeps one for the whole process (Linux), so that opening and closing
+// a file waits on no lock that every other thread takes for its own: with a
+// dozen threads reading small files, that lock was most of the reading.
+// Files the thread opens from then on are open on that thread alone.
+void OwnFileTable();
+
 }  // namespace inventory

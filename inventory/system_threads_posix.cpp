@@ -1,3 +1,5 @@
+#include <sched.h>
+
 #include <condition_variable>
 #include <mutex>
 #include <system_error>
@@ -52,5 +54,10 @@ SystemThread::~SystemThread() {
 }
 
 bool SystemThread::started() const { return state_->thread.joinable(); }
+
+void OwnFileTable() {
+    // Refused in some sandboxes: then the thread only waits more.
+    static_cast<void>(::unshare(CLONE_FILES));
+}
 
 }  // namespace inventory

@@ -48,4 +48,7 @@ SystemThread::~SystemThread() {
 
 bool SystemThread::started() const { return state_->thread != nullptr; }
 
+// A handle is made under no lock that a whole process's opens queue for.
+void OwnFileTable() {}
+
 }  // namespace inventory

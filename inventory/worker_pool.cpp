@@ -23,6 +23,7 @@ WorkerPool::~WorkerPool() {
 }
 
 void WorkerPool::Serve(Worker& self, unsigned index) {
+    OwnFileTable();
     while (true) {
         self.start.Acquire();
         if (closing_) return;

@@ -1,7 +1,8 @@
 #pragma once
 // The threads of one run, started once and handed one piece of work after
 // another: each piece runs on every thread of the pool at once, the calling
-// thread among them.
+// thread among them. Each started thread opens files in a table of its own
+// (OwnFileTable): a file is opened, used and closed on one thread.
 #include <atomic>
 #include <functional>
 #include <memory>

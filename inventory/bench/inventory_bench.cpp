@@ -1,13 +1,16 @@
 // Times velmora-inventory over shares of generated reports against a read
 // loop (list the tree, open, read and close every file) on one thread and
 // on as many threads as the tool uses, over the same files; prints the
-// tool's peak memory too. Prints figures; passes or fails nothing.
+// tool's peak memory too; the many-thread loop also with a table of open
+// files for each thread, as the tool's threads have. Prints figures; passes
+// or fails nothing.
 //   velmora-inventory-bench [--cold] [REPORTS:COMPUTERS ...]
 // Without sets: 100000:100000, 100000:1000 (100 folders), 1000000:1000000.
 // --cold also times the many-thread loop and the tool with the page cache
 // dropped before each round (root only).
 #include <dirent.h>
 #include <fcntl.h>
+#include <sched.h>
 #include <stdlib.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -107,10 +110,15 @@ void List(const std::string& folder, std::vector<std::string>& piece, PathQueue&
     for (const std::string& subfolder : subfolders) List(subfolder, piece, queue);
 }
 
+// Linux keeps one table of open files for all threads of a process, and
+// every open and close takes its lock; a thread may take a table of its own.
+enum class FileTables { Shared, OwnPerThread };
+
 // What any reader must do: list the tree and read each file whole.
-void ReadLoop(const fs::path& root, unsigned threads) {
+void ReadLoop(const fs::path& root, unsigned threads, FileTables tables) {
     PathQueue queue;
     auto read = [&] {
+        if (tables == FileTables::OwnPerThread) ::unshare(CLONE_FILES);
         char buffer[64 * 1024];
         std::vector<std::string> paths;
         while (queue.Take(paths)) {
@@ -188,9 +196,9 @@ Timed Rounds(bool cold, Work work) {
     return timed;
 }
 
-Timed LoopTimed(const fs::path& root, unsigned threads) {
+Timed LoopTimed(const fs::path& root, unsigned threads, FileTables tables = FileTables::Shared) {
     const auto start = Clock::now();
-    ReadLoop(root, threads);
+    ReadLoop(root, threads, tables);
     return Timed{std::chrono::duration<double>(Clock::now() - start).count(), 0, 0};
 }
 
@@ -227,11 +235,13 @@ void Measure(const fs::path& work, std::size_t count, std::size_t computers, boo
     LoopTimed(reports, threads);  // the files in the page cache
     const Timed one = Rounds(false, [&] { return LoopTimed(reports, 1); });
     const Timed many = Rounds(false, [&] { return LoopTimed(reports, threads); });
+    const Timed own = Rounds(false, [&] { return LoopTimed(reports, threads, FileTables::OwnPerThread); });
     const Timed toolCsv = Rounds(false, [&] { return ToolTimed(csvOnly); });
     const Timed toolBoth = Rounds(false, [&] { return ToolTimed(both); });
     std::printf(" warm cache, %u threads, median of %d rounds:\n", threads, kRounds);
     Line("read loop, 1 thread", one, many.seconds);
     Line("read loop, many threads (baseline)", many, many.seconds);
+    Line("read loop, own file table a thread", own, many.seconds);
     Line("velmora-inventory --csv", toolCsv, many.seconds);
     Line("velmora-inventory --csv --html", toolBoth, many.seconds);
     std::printf("  CSV %.1f MB, page %.1f MB\n", fs::file_size(csv) / 1e6, fs::file_size(html) / 1e6);
@@ -241,10 +251,12 @@ void Measure(const fs::path& work, std::size_t count, std::size_t computers, boo
         return;
     }
     const Timed coldMany = Rounds(true, [&] { return LoopTimed(reports, threads); });
+    const Timed coldOwn = Rounds(true, [&] { return LoopTimed(reports, threads, FileTables::OwnPerThread); });
     const Timed coldCsv = Rounds(true, [&] { return ToolTimed(csvOnly); });
     const Timed coldBoth = Rounds(true, [&] { return ToolTimed(both); });
     std::printf(" cold cache (dropped before each round), median of %d rounds:\n", kColdRounds);
     Line("read loop, many threads (baseline)", coldMany, coldMany.seconds);
+    Line("read loop, own file table a thread", coldOwn, coldMany.seconds);
     Line("velmora-inventory --csv", coldCsv, coldMany.seconds);
     Line("velmora-inventory --csv --html", coldBoth, coldMany.seconds);
 }
