@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <optional>
 #include <utility>
 
 namespace inventory {
@@ -192,33 +193,27 @@ FleetTable::Found FleetTable::Find(std::size_t index) const {
 }
 
 void FleetTable::Fill(std::size_t index, TableRow& row, unsigned parts) const {
-    if ((parts & (kRowFileName | kRowFirstSeen | kRowPrevious)) == 0) {
-        FillRecord(*rows_[index].newest, row.record, (parts & kRowNames) != 0);
-        row.record.fileName.clear();
-        row.reports = rows_[index].reports;
-        row.firstSeen.reset();
-        row.previous.reset();
-        Date(row, dating_);
-        return;
-    }
-    const Found found = Find(index);
-    const Computer& computer = found.computer;
-    const std::vector<const StoredReport*>& reports = found.shard.reports;
-    const bool withPrevious = (parts & kRowPrevious) && computer.previous != kNone;
-    FillRecord(*reports[computer.newest], row.record, withPrevious || (parts & kRowNames));
+    const RowReports& mine = rows_[index];
+    // Only these parts need the computer's other reports, which lie elsewhere.
+    std::optional<Found> found;
+    if (parts & (kRowFileName | kRowFirstSeen | kRowPrevious)) found.emplace(Find(index));
+    const StoredReport* previous = (parts & kRowPrevious) && found->computer.previous != kNone
+                                       ? found->shard.reports[found->computer.previous]
+                                       : nullptr;
+    FillRecord(*mine.newest, row.record, previous != nullptr || (parts & kRowNames));
     if (parts & kRowFileName) {
-        FileNameText(inventory_.tree, reports[computer.newestFile]->path(), row.record.fileName);
+        FileNameText(inventory_.tree, found->shard.reports[found->computer.newestFile]->path(), row.record.fileName);
     } else {
         row.record.fileName.clear();
     }
-    row.reports = computer.reports;
-    row.firstSeen = (parts & kRowFirstSeen) && computer.firstSeen != kNone
-                        ? std::optional<ReportDate>(reports[computer.firstSeen]->date())
+    row.reports = mine.reports;
+    row.firstSeen = (parts & kRowFirstSeen) && found->computer.firstSeen != kNone
+                        ? std::optional<ReportDate>(found->shard.reports[found->computer.firstSeen]->date())
                         : std::nullopt;
-    if (withPrevious) {
-        auto previous = std::make_shared<ReportRecord>();
-        FillRecord(*reports[computer.previous], *previous, true);
-        row.previous = std::move(previous);
+    if (previous != nullptr) {
+        auto record = std::make_shared<ReportRecord>();
+        FillRecord(*previous, *record, true);
+        row.previous = std::move(record);
     } else {
         row.previous.reset();
     }

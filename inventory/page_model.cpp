@@ -196,7 +196,6 @@ std::vector<PageColumn> ColumnsOf(const TableRows& rows, std::size_t first, std:
     for (std::size_t c = first; c < end; ++c) {
         parts |= PartsOf(c);
         const CellSource* source = SourceOf(kColumns[c].id);
-        // A column alone can have a text for each row.
         made.push_back(
             Made{&kColumns[c], source, PageColumn{HeadOf(c, language), {}, {}, {}}, TextNumbering(), KeyNumbering()});
         made.back().page.cells.reserve(rows.size());

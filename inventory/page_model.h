@@ -48,8 +48,9 @@ PageColumnHead PageColumnHeadOf(std::size_t column, Language language);
 PageColumn PageColumnOf(const TableRows& rows, std::size_t column, Language language, WorkerPool& pool);
 
 // The columns from number first on that are made in one pass over the rows:
-// one that has a text for each computer alone, else the run of columns up
-// to the next such one, whose few texts cost little more than their cells.
+// one that has a text for nearly each computer (a name, a date, an address,
+// a file) alone, else the run of columns up to the next such one, whose few
+// texts cost little more than their cells.
 std::vector<PageColumn> PageColumnsFrom(const TableRows& rows, std::size_t first, Language language, WorkerPool& pool);
 
 // A column of the given texts, one a row, for rows from elsewhere than a table.

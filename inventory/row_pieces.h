@@ -13,23 +13,23 @@
 namespace inventory {
 
 constexpr std::size_t kRowsInPiece = 4096;
+// Pieces for each thread in a pass, and in a wave of one: enough that a
+// thread held up by the system delays the others little.
+constexpr std::size_t kPiecesOfThread = 4;
 
 // Rows a piece of a pass: kRowsInPiece, or fewer where the rows would give
 // the threads too few pieces to share evenly.
 inline std::size_t RowsInPiece(std::size_t rows, const WorkerPool& pool) {
-    constexpr std::size_t kPiecesOfThread = 4, kFewestRows = 256;
+    constexpr std::size_t kFewestRows = 256;
     return std::clamp(rows / (pool.size() * kPiecesOfThread), kFewestRows, kRowsInPiece);
 }
-// Pieces of a wave for each thread: enough that a thread held up by the
-// system delays the wave little.
-constexpr std::size_t kPiecesInWaveOfThread = 4;
 
 // make(row, index, piece) for each row of a piece, filled with the parts
 // (RowPart), on some thread; then take(piece) for every piece in row order,
 // on the calling thread.
 template <typename Piece, typename Make, typename Take>
 void ForEachRowPiece(const TableRows& rows, unsigned parts, WorkerPool& pool, Make&& make, Take&& take) {
-    const std::size_t piecesInWave = pool.size() * kPiecesInWaveOfThread;
+    const std::size_t piecesInWave = pool.size() * kPiecesOfThread;
     std::vector<Piece> wave(piecesInWave);
     const std::size_t rowsInPiece = RowsInPiece(rows.size(), pool);
     for (std::size_t waveFirst = 0; waveFirst < rows.size(); waveFirst += piecesInWave * rowsInPiece) {
