@@ -20,9 +20,9 @@
 #include <vector>
 
 #include "headless_page.h"
-#include "inventory/html_writer.h"
-#include "inventory/page_model.h"
-#include "inventory/report_parser.h"
+#include "inventory/output/page/html_writer.h"
+#include "inventory/output/page/page_model.h"
+#include "inventory/parse/report_parser.h"
 #include "inventory/samples/sample_reports.h"
 
 namespace {

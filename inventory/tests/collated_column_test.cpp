@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "inventory/collated_column.h"
-#include "inventory/collation_hint.h"
-#include "inventory/row_pieces.h"
+#include "inventory/output/page/collated_column.h"
+#include "inventory/output/page/collation_hint.h"
+#include "inventory/table/row_pieces.h"
 
 namespace {
 

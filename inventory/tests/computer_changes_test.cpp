@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "inventory/changes_csv_writer.h"
-#include "inventory/computer_changes.h"
-#include "inventory/decimal_number.h"
+#include "inventory/output/csv/changes_csv_writer.h"
+#include "inventory/parse/decimal_number.h"
+#include "inventory/table/computer_changes.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "inventory/file_system.h"
+#include "inventory/system/file_system.h"
 
 namespace inventory::testing {
 

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "fake_file_system.h"
-#include "inventory/cp1251.h"
-#include "inventory/fleet_table.h"
-#include "inventory/inventory_reader.h"
+#include "inventory/scan/inventory_reader.h"
+#include "inventory/table/fleet_table.h"
+#include "inventory/text/cp1251.h"
 #include "report_lines.h"
 #include "texts/literals.h"
 

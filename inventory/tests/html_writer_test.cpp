@@ -3,9 +3,9 @@
 #include <regex>
 #include <sstream>
 
-#include "inventory/html_writer.h"
-#include "inventory/page/page_names.h"
-#include "inventory/table_columns.h"
+#include "inventory/output/page/html_writer.h"
+#include "inventory/output/page/page_names.h"
+#include "inventory/table/table_columns.h"
 #include "page_data.h"
 #include "table_rows.h"
 

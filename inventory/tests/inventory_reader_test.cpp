@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "fake_file_system.h"
-#include "inventory/inventory_reader.h"
+#include "inventory/scan/inventory_reader.h"
 #include "report_lines.h"
 #include "texts/literals.h"
 

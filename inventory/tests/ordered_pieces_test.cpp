@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "inventory/ordered_pieces.h"
-#include "inventory/worker_pool.h"
+#include "inventory/concurrency/ordered_pieces.h"
+#include "inventory/concurrency/worker_pool.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "fake_file_system.h"
-#include "inventory/fleet_table.h"
-#include "inventory/inventory_reader.h"
-#include "inventory/page_history.h"
+#include "inventory/output/page/page_history.h"
+#include "inventory/scan/inventory_reader.h"
+#include "inventory/table/fleet_table.h"
 #include "page_data.h"
 #include "report_lines.h"
 #include "texts/literals.h"

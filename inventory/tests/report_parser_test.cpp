@@ -3,8 +3,8 @@
 #include <functional>
 #include <variant>
 
-#include "inventory/cp1251.h"
-#include "inventory/report_parser.h"
+#include "inventory/parse/report_parser.h"
+#include "inventory/text/cp1251.h"
 #include "report_lines.h"
 #include "support/cp1251.h"
 #include "texts/literals.h"

@@ -5,8 +5,8 @@
 #include <variant>
 
 #include "collect/collection.h"
-#include "inventory/cp1251.h"
-#include "inventory/report_parser.h"
+#include "inventory/parse/report_parser.h"
+#include "inventory/text/cp1251.h"
 #include "report/report_text.h"
 #include "support/cp1251.h"
 #include "support/fake_machine.h"

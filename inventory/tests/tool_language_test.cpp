@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "fake_file_system.h"
-#include "inventory/std_file_system.h"
-#include "inventory/tool.h"
+#include "inventory/cli/tool.h"
+#include "inventory/system/std_file_system.h"
 #include "report_lines.h"
 #include "temp_folder.h"
 #include "tool_run.h"

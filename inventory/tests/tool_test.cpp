@@ -9,10 +9,10 @@
 #include <map>
 
 #include "fake_file_system.h"
-#include "inventory/page/page_names.h"
-#include "inventory/options.h"
-#include "inventory/std_file_system.h"
-#include "inventory/tool.h"
+#include "inventory/cli/options.h"
+#include "inventory/cli/tool.h"
+#include "inventory/output/page/page_names.h"
+#include "inventory/system/std_file_system.h"
 #include "page_data.h"
 #include "report_lines.h"
 #include "temp_folder.h"

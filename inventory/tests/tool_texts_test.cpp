@@ -3,9 +3,9 @@
 #include <set>
 #include <string>
 
-#include "inventory/page/page_files.h"
-#include "inventory/sha256.h"
-#include "inventory/tool_texts.h"
+#include "inventory/output/page/page_files.h"
+#include "inventory/output/page/sha256.h"
+#include "inventory/text/tool_texts.h"
 
 namespace {
 

@@ -1,0 +1,347 @@
+#include "inventory/scan/inventory_reader.h"
+
+#include <algorithm>
+#include <atomic>
+#include <deque>
+#include <functional>
+#include <set>
+
+#include "inventory/parse/report_parser.h"
+#include "inventory/text/path_text.h"
+
+namespace inventory {
+namespace fs = std::filesystem;
+
+namespace {
+
+using Name = fs::path::string_type;
+
+// Enough files that handing them over costs little against reading them.
+constexpr std::size_t kPieceFiles = 512;
+constexpr std::size_t kChunkReports = 4096;
+
+// Compared in the path's own characters: wide on Windows, where a name the
+// ANSI code page can't hold must not stop the walk. ".txt" alone is a
+// hidden file's name, not an extension.
+bool HasReportExtension(const Name& name) {
+    const char expected[] = ".txt";
+    const std::size_t length = sizeof expected - 1;
+    if (name.size() <= length) return false;
+    for (std::size_t i = 0; i < length; ++i) {
+        auto c = name[name.size() - length + i];
+        if (c >= 'A' && c <= 'Z') c = c - 'A' + 'a';
+        if (c != static_cast<fs::path::value_type>(expected[i])) return false;
+    }
+    return true;
+}
+
+// FNV-1a over every value the table shows but the file name, each with
+// whether it is there; texts end in a byte no value holds.
+class Fingerprint {
+public:
+    Fingerprint& Text(std::string_view text) {
+        for (char c : text) Mix(static_cast<unsigned char>(c));
+        Mix(0x1F);
+        return *this;
+    }
+    Fingerprint& Key(const KeyText& key) {
+        key.ForEachByte([&](char c) { Mix(static_cast<unsigned char>(c)); });
+        Mix(0x1F);
+        return *this;
+    }
+    template <typename Number>
+    Fingerprint& Figure(bool present, Number figure) {
+        Mix(present ? 1 : 0);
+        auto bits = static_cast<std::uint64_t>(figure);
+        for (int i = 0; i < 8; ++i, bits >>= 8) Mix(static_cast<unsigned char>(bits));
+        return *this;
+    }
+    std::uint64_t value() const { return hash_; }
+
+private:
+    void Mix(unsigned char byte) { hash_ = (hash_ ^ byte) * 0x100000001B3ull; }
+    std::uint64_t hash_ = 0xCBF29CE484222325ull;
+};
+
+std::uint64_t FingerprintOf(const ReportRecord& r) {
+    const std::int64_t seconds = r.date ? r.date->Seconds() : INT64_MIN;
+    const std::uint64_t moment = static_cast<std::uint64_t>(seconds) * 2 + (r.date && r.date->hasTime ? 1 : 0);
+    return Fingerprint()
+        .Text(r.computer)
+        .Figure(r.date.has_value(), moment)
+        .Text(r.system.str())
+        .Text(r.ipAddress)
+        .Text(r.processor.str())
+        .Figure(r.clockMHz.has_value(), r.clockMHz.value_or(0))
+        .Figure(r.clockIsRating, 0)
+        .Figure(r.memoryMB.has_value(), r.memoryMB.value_or(0))
+        .Figure(r.diskGB.has_value(), r.diskGB ? r.diskGB->digits : 0)
+        .Figure(r.diskGB.has_value(), r.diskGB ? r.diskGB->exponent : 0)
+        .value();
+}
+
+std::uint64_t KeyHash(const KeyText& key) { return Fingerprint().Key(key).value(); }
+
+// Files of one folder handed from the walk to the readers.
+struct Piece {
+    const Folder* folder = nullptr;
+    std::vector<Name> names;  // an empty name: the folder is the file itself
+};
+
+// Pieces in the order made, taken by whichever reader is free; the walk
+// closes it with one empty turn for each reader. When other threads read,
+// the walk waits while a few pieces wait for them, so that a huge folder's
+// names are never all held at once.
+class PieceQueue {
+public:
+    explicit PieceQueue(bool bounded) : bounded_(bounded) {}
+    void Put(Piece piece) {
+        if (bounded_) room_.Acquire();
+        lock_.Acquire();
+        pieces_.push_back(std::move(piece));
+        lock_.Release();
+        ready_.Release();
+    }
+    void Close(unsigned readers) { ready_.Release(readers); }
+    // False once the walk is over and every piece taken.
+    bool Take(Piece& piece) {
+        ready_.Acquire();
+        lock_.Acquire();
+        const bool got = !pieces_.empty();
+        if (got) {
+            piece = std::move(pieces_.front());
+            pieces_.pop_front();
+        }
+        lock_.Release();
+        if (got && bounded_) room_.Release();
+        return got;
+    }
+
+private:
+    static constexpr unsigned kWaitingPieces = 64;
+
+    const bool bounded_;
+    Semaphore room_{kWaitingPieces};
+    Semaphore ready_;
+    Semaphore lock_{1};
+    std::deque<Piece> pieces_;
+};
+
+class Reading {
+public:
+    Reading(FileSystem& files, const ReadOptions& options, WorkerPool& pool, ReadProgress* progress,
+            Inventory& inventory)
+        : files_(files),
+          options_(options),
+          pool_(pool),
+          progress_(progress),
+          inventory_(inventory),
+          queue_(pool.size() > 1) {
+        for (unsigned i = 0; i < pool.size(); ++i) inventory.threads.push_back(std::make_unique<ThreadReads>());
+    }
+
+    void Run(const std::vector<fs::path>& paths) {
+        pool_.Run([&](unsigned index) {
+            if (index == 0) {
+                Walk(paths, *inventory_.threads[0]);
+                queue_.Close(pool_.size());
+            }
+            ReadPieces(*inventory_.threads[index]);
+        });
+        for (const auto& reads : inventory_.threads) {
+            inventory_.read += reads->reports;
+            inventory_.skipped += reads->skipped;
+        }
+    }
+
+private:
+    Folder& AddFolder(std::uint32_t parent, std::uint32_t input, const fs::path& path) {
+        ShareTree& tree = inventory_.tree;
+        Folder folder;
+        folder.index = static_cast<std::uint32_t>(tree.size());
+        folder.parent = parent;
+        folder.input = input;
+        folder.path = path;
+        if (parent != kNoFolder) {
+            const Folder& above = tree[parent];
+            folder.depth = above.depth + 1;
+            folder.name = path.filename().native();
+            folder.belowRoot = above.belowRoot / folder.name;
+            folder.belowRootText = PathText(folder.belowRoot / fs::path());
+        }
+        tree.push_back(std::move(folder));
+        return tree.back();
+    }
+
+    void Walk(const std::vector<fs::path>& paths, ThreadReads& mine) {
+        for (std::uint32_t input = 0; input < paths.size(); ++input) {
+            Folder& root = AddFolder(kNoFolder, input, paths[input]);
+            if (files_.KindOf(paths[input]) == PathKind::Folder) {
+                Visit(root, mine);
+                continue;
+            }
+            root.isFile = true;
+            listed_ += 1;
+            Piece piece{&root, {}};
+            piece.names.emplace_back();
+            queue_.Put(std::move(piece));
+        }
+    }
+
+    // The folder's files go to the readers as the listing comes in; its
+    // subfolders are walked once it is whole. A listing that fails part way
+    // keeps what was handed on and skips the rest of the folder.
+    void Visit(const Folder& folder, ThreadReads& mine) {
+        bool first = true;
+        std::vector<Name> subfolders;
+        Piece piece{&folder, {}};
+        const auto handOn = [&] {
+            listed_ += piece.names.size();
+            queue_.Put(std::move(piece));
+            piece = Piece{&folder, {}};
+        };
+        const Status listed = files_.List(folder.path, [&](FolderListing& listing) {
+            if (first && !visited_.insert(listing.identity).second) return false;
+            first = false;
+            for (FolderEntry& entry : listing.entries) {
+                const NameView name(entry.name);
+                switch (entry.kind) {
+                    case ListedKind::Folder:
+                        if (options_.recursive) subfolders.push_back(std::move(entry.name));
+                        break;
+                    case ListedKind::Unknown:
+                        Say(mine, Kept(mine, folder, name), false,
+                            Message{TextId::CannotExamine, {listing.problems[entry.name]}, {}});
+                        break;
+                    case ListedKind::Link:
+                    case ListedKind::FileLink:
+                    case ListedKind::Other:
+                        if (!HasReportExtension(entry.name)) break;
+                        Say(mine, Kept(mine, folder, name), false,
+                            Message{entry.kind == ListedKind::Link       ? TextId::LinkNotFollowed
+                                    : entry.kind == ListedKind::FileLink ? TextId::FileLinkNotFollowed
+                                                                         : TextId::NotRegularFile,
+                                    {},
+                                    {}});
+                        break;
+                    case ListedKind::File:
+                        if (!HasReportExtension(entry.name)) break;
+                        piece.names.push_back(std::move(entry.name));
+                        if (piece.names.size() == kPieceFiles) handOn();
+                        break;
+                }
+            }
+            return true;
+        });
+        if (!piece.names.empty()) handOn();
+        if (!listed.ok()) {
+            Say(mine, PathKey{folder.index, {}}, false, listed.error().reason);
+            return;
+        }
+        // In name order, so that of two paths to one folder the first is read.
+        std::sort(subfolders.begin(), subfolders.end());
+        for (const Name& name : subfolders) {
+            Visit(AddFolder(folder.index, folder.input, folder.path / name), mine);
+        }
+    }
+
+    static PathKey Kept(ThreadReads& mine, const Folder& folder, NameView name) {
+        return PathKey{folder.index, mine.arena.Keep(name).view()};
+    }
+
+    // Whatever is left out counts as skipped, a folder as much as a file.
+    static void Say(ThreadReads& mine, PathKey path, bool warning, Message text) {
+        mine.messages.push_back(ReadMessage{path, warning, std::move(text)});
+        if (!warning) ++mine.skipped;
+    }
+
+    void ReadPieces(ThreadReads& mine) {
+        Piece piece;
+        while (queue_.Take(piece)) {
+            for (const Name& name : piece.names) {
+                ReadOne(*piece.folder, name, mine);
+                const std::size_t done = ++done_;
+                if (progress_ != nullptr) progress_->Read(done, listed_);
+            }
+        }
+    }
+
+    void ReadOne(const Folder& folder, const Name& name, ThreadReads& mine) {
+        const fs::path path = name.empty() ? folder.path : folder.path / name;
+        // A file named by the user is read through a link; one listed is not.
+        const LastLink link = name.empty() ? LastLink::Followed : LastLink::NotFollowed;
+        const Expected<FileStart> read = files_.ReadStart(path, kReportSizeLimit, link);
+        if (!read.ok()) return Skip(mine, folder, name, read.error().reason);
+        const FileStart& start = read.value();
+        if (!start.wholeFile) {
+            return Skip(mine, folder, name, Message{TextId::TooLarge, {std::to_string(kReportSizeLimit / 1024)}, {}});
+        }
+        auto parsed = ParseReport(start.bytes);
+        if (auto* problem = std::get_if<ReportProblem>(&parsed)) return Skip(mine, folder, name, problem->what);
+        ParsedReport& report = std::get<ParsedReport>(parsed);
+        const StoredReport& stored = Store(report.record, PathKey{folder.index, NameView(name)}, mine);
+        for (Message& warning : report.warnings) Say(mine, stored.path(), true, std::move(warning));
+    }
+
+    void Skip(ThreadReads& mine, const Folder& folder, const Name& name, Message reason) {
+        Say(mine, Kept(mine, folder, NameView(name)), false, std::move(reason));
+    }
+
+    static const StoredReport& Store(const ReportRecord& record, const PathKey& path, ThreadReads& mine) {
+        if (mine.reports % kChunkReports == 0) mine.chunks.emplace_back(new StoredReport[kChunkReports]);
+        StoredReport& stored = mine.chunks.back()[mine.reports % kChunkReports];
+        ++mine.reports;
+        stored = StoredReport(record, path, FingerprintOf(record), mine.arena, mine.texts);
+        mine.shards[KeyHash(stored.key()) % kTableShards].push_back(&stored);
+        return stored;
+    }
+
+    FileSystem& files_;
+    const ReadOptions& options_;
+    WorkerPool& pool_;
+    ReadProgress* progress_;
+    Inventory& inventory_;
+    PieceQueue queue_;
+    std::set<FolderIdentity> visited_;
+    std::atomic<std::size_t> listed_{0};
+    std::atomic<std::size_t> done_{0};
+};
+
+}  // namespace
+
+std::vector<const ReadMessage*> Inventory::MessagesInPathOrder() const {
+    std::vector<const ReadMessage*> messages;
+    for (const auto& reads : threads) {
+        for (const ReadMessage& message : reads->messages) messages.push_back(&message);
+    }
+    // A file's own messages stay in the order it gave them.
+    const PathOrder order(tree);
+    std::stable_sort(messages.begin(), messages.end(),
+                     [&](const ReadMessage* a, const ReadMessage* b) { return order.Less(a->path, b->path); });
+    return messages;
+}
+
+std::vector<const StoredReport*> Inventory::ReportsInPathOrder() const {
+    std::vector<const StoredReport*> reports;
+    reports.reserve(read);
+    for (const auto& reads : threads) {
+        for (std::size_t i = 0; i < reads->reports; ++i)
+            reports.push_back(&reads->chunks[i / kChunkReports][i % kChunkReports]);
+    }
+    const PathOrder order(tree);
+    std::sort(reports.begin(), reports.end(),
+              [&](const StoredReport* a, const StoredReport* b) { return order.Less(a->path(), b->path()); });
+    return reports;
+}
+
+Inventory ReadInventory(FileSystem& files, const std::vector<fs::path>& paths, const ReadOptions& options,
+                        WorkerPool& pool, ReadProgress* progress) {
+    std::vector<fs::path> sorted = paths;
+    std::sort(sorted.begin(), sorted.end());
+    sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
+    Inventory inventory;
+    Reading(files, options, pool, progress, inventory).Run(sorted);
+    return inventory;
+}
+
+}  // namespace inventory

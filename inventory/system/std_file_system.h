@@ -1,0 +1,24 @@
+#pragma once
+#include "inventory/system/file_system.h"
+
+namespace inventory {
+
+// The real file system, on the primitives of system_files.h. A folder's
+// listing answers what each entry is, so no entry is examined again but a
+// link; outputs are streamed into a temporary file beside the target,
+// flushed to the disk and renamed over it, and the folder flushed after.
+class StdFileSystem : public FileSystem {
+public:
+    PathKind KindOf(const std::filesystem::path& path) override;
+    Status List(const std::filesystem::path& folder, const std::function<bool(FolderListing& piece)>& take) override;
+    Expected<FileStart> ReadStart(const std::filesystem::path& file, std::size_t limit, LastLink link) override;
+    Status ReplaceWhole(const std::filesystem::path& file, const std::function<void(std::ostream&)>& write) override;
+    bool SameOutput(const std::filesystem::path& a, const std::filesystem::path& b) override;
+};
+
+// Temporaries are named so that a later run knows those that a dead run
+// left: ".velmora-inventory-" and 16 hexadecimal digits, ".tmp". Never
+// "*.txt", and shorter than any name the system allows.
+bool IsTemporaryName(const std::filesystem::path& name);
+
+}  // namespace inventory
