@@ -4,8 +4,8 @@
 #include <charconv>
 #include <limits>
 
-#include "inventory/concurrency/pool_parts.h"
-#include "inventory/table/row_pieces.h"
+#include "inventory/concurrency/parallel_for.h"
+#include "inventory/table/row_batches.h"
 
 namespace inventory {
 namespace {

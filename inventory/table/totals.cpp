@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "inventory/table/row_pieces.h"
+#include "inventory/table/row_batches.h"
 
 namespace inventory {
 

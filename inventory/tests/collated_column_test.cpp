@@ -6,7 +6,7 @@
 
 #include "inventory/output/page/collated_column.h"
 #include "inventory/output/page/collation_hint.h"
-#include "inventory/table/row_pieces.h"
+#include "inventory/table/row_batches.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "fake_file_system.h"
 #include "inventory/cli/tool.h"
-#include "inventory/system/std_file_system.h"
+#include "inventory/system/real_file_system.h"
 #include "report_lines.h"
 #include "temp_folder.h"
 #include "tool_run.h"

@@ -12,7 +12,7 @@
 #include "inventory/cli/options.h"
 #include "inventory/cli/tool.h"
 #include "inventory/output/page/page_names.h"
-#include "inventory/system/std_file_system.h"
+#include "inventory/system/real_file_system.h"
 #include "page_data.h"
 #include "report_lines.h"
 #include "temp_folder.h"

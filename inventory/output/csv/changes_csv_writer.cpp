@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "inventory/concurrency/pool_parts.h"
+#include "inventory/concurrency/parallel_for.h"
 #include "inventory/table/computer_changes.h"
 
 namespace inventory {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "inventory/concurrency/ordered_pieces.h"
+#include "inventory/concurrency/ordered_output.h"
 #include "inventory/table/table_row.h"
 #include "inventory/text/language.h"
 

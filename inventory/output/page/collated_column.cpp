@@ -8,9 +8,9 @@
 #include <utility>
 #include <vector>
 
-#include "inventory/concurrency/pool_parts.h"
+#include "inventory/concurrency/parallel_for.h"
 #include "inventory/output/page/collation_hint.h"
-#include "inventory/table/row_pieces.h"
+#include "inventory/table/row_batches.h"
 #include "inventory/text/numbering.h"
 
 namespace inventory {

@@ -4,7 +4,7 @@
 #include <charconv>
 #include <optional>
 
-#include "inventory/concurrency/ordered_pieces.h"
+#include "inventory/concurrency/ordered_output.h"
 #include "inventory/output/page/chart_labels.h"
 #include "inventory/output/page/page_charts.h"
 #include "inventory/output/page/page_files.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "inventory/concurrency/pool_parts.h"
+#include "inventory/concurrency/parallel_for.h"
 #include "inventory/output/page/page_names.h"
 #include "inventory/table/computer_changes.h"
 #include "inventory/text/json_text.h"

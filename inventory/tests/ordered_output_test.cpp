@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "inventory/concurrency/ordered_pieces.h"
+#include "inventory/concurrency/ordered_output.h"
 #include "inventory/concurrency/worker_pool.h"
 
 namespace {

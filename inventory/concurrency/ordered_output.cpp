@@ -1,4 +1,4 @@
-#include "inventory/concurrency/ordered_pieces.h"
+#include "inventory/concurrency/ordered_output.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,6 +1,6 @@
 #include <windows.h>
 
-#include "inventory/system/system_files.h"
+#include "inventory/system/file_primitives.h"
 #include "platform/win32/scoped_handles.h"
 
 namespace inventory::system {

@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <random>
 
-#include "inventory/system/std_file_system.h"
+#include "inventory/system/real_file_system.h"
 #include "temp_folder.h"
 #include "time_limit.h"
 

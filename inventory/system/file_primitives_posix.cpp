@@ -7,7 +7,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "inventory/system/system_files.h"
+#include "inventory/system/file_primitives.h"
 
 namespace inventory::system {
 namespace fs = std::filesystem;

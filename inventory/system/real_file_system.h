@@ -3,7 +3,7 @@
 
 namespace inventory {
 
-// The real file system, on the primitives of system_files.h. A folder's
+// The real file system, on the primitives of file_primitives.h. A folder's
 // listing answers what each entry is, so no entry is examined again but a
 // link; outputs are streamed into a temporary file beside the target,
 // flushed to the disk and renamed over it, and the folder flushed after.

@@ -1,10 +1,10 @@
-#include "inventory/system/std_file_system.h"
+#include "inventory/system/real_file_system.h"
 
 #include <random>
 
 #include "inventory/system/output_buffer.h"
 #include "inventory/system/read_buffer.h"
-#include "inventory/system/system_files.h"
+#include "inventory/system/file_primitives.h"
 #include "inventory/text/path_text.h"
 
 namespace inventory {
