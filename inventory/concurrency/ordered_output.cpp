@@ -6,58 +6,58 @@
 namespace inventory {
 namespace {
 
-// Pieces made ahead: enough to keep every thread busy while one puts out.
+// Chunks made ahead: enough to keep every thread busy while one writes.
 constexpr std::size_t kSlots = 32;
 
 }  // namespace
 
-OrderedPieces::OrderedPieces(std::size_t pieces, Make make)
-    : pieces_(pieces), make_(std::move(make)), rooms_(static_cast<unsigned>(kSlots - 1)) {
+OrderedOutput::OrderedOutput(std::size_t chunks, Make make)
+    : chunks_(chunks), make_(std::move(make)), rooms_(static_cast<unsigned>(kSlots - 1)) {
     for (std::size_t i = 0; i < kSlots; ++i) slots_.push_back(std::make_unique<Slot>());
 }
 
-bool OrderedPieces::TakePiece(std::size_t& piece) {
+bool OrderedOutput::TakeChunk(std::size_t& chunk) {
     rooms_.Acquire();
-    piece = next_.load();
-    while (piece < pieces_) {
-        if (next_.compare_exchange_weak(piece, piece + 1)) return true;
+    chunk = next_.load();
+    while (chunk < chunks_) {
+        if (next_.compare_exchange_weak(chunk, chunk + 1)) return true;
     }
     rooms_.Release();
     return false;
 }
 
-void OrderedPieces::MakeInSlot(std::size_t piece) {
-    Slot& slot = *slots_[piece % kSlots];
+void OrderedOutput::MakeInSlot(std::size_t chunk) {
+    Slot& slot = *slots_[chunk % kSlots];
     slot.text.clear();
-    make_(piece, slot.text);
+    make_(chunk, slot.text);
     slot.ready.Release();
 }
 
-void OrderedPieces::Help() {
-    for (std::size_t piece; TakePiece(piece);) MakeInSlot(piece);
+void OrderedOutput::MakeChunks() {
+    for (std::size_t chunk; TakeChunk(chunk);) MakeInSlot(chunk);
 }
 
-void OrderedPieces::Put(const std::function<void(const std::string& text)>& put) {
-    for (; put_ < pieces_; ++put_) {
-        // The piece waited for is being made, or is made here; the putting
-        // thread makes no other, since putting out is the slowest part.
-        std::size_t untaken = put_;
-        const bool madeHere = next_.compare_exchange_strong(untaken, put_ + 1);
-        if (madeHere) MakeInSlot(put_);
-        Slot& slot = *slots_[put_ % kSlots];
+void OrderedOutput::WriteInOrder(const std::function<void(const std::string& text)>& write) {
+    for (; written_ < chunks_; ++written_) {
+        // The chunk waited for is being made, or is made here; the writing
+        // thread makes no other, since writing out is the slowest part.
+        std::size_t untaken = written_;
+        const bool madeHere = next_.compare_exchange_strong(untaken, written_ + 1);
+        if (madeHere) MakeInSlot(written_);
+        Slot& slot = *slots_[written_ % kSlots];
         slot.ready.Acquire();
-        put(slot.text);
+        write(slot.text);
         if (!madeHere) rooms_.Release();
     }
 }
 
-void OrderedPieces::Abandon() {
-    const std::size_t untaken = next_.exchange(pieces_);
-    for (; put_ < untaken; ++put_) {
-        slots_[put_ % kSlots]->ready.Acquire();
+void OrderedOutput::Cancel() {
+    const std::size_t untaken = next_.exchange(chunks_);
+    for (; written_ < untaken; ++written_) {
+        slots_[written_ % kSlots]->ready.Acquire();
         rooms_.Release();
     }
-    put_ = pieces_;
+    written_ = chunks_;
 }
 
 }  // namespace inventory

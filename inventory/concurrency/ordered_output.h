@@ -1,9 +1,9 @@
 #pragma once
-// A text made in pieces on any number of threads (Help) while one thread
-// puts the pieces out in order (Put), with few pieces made ahead of the one
-// being put out, so that little of the text is ever held. The putting
-// thread makes the piece it waits for when no other thread has taken it,
-// so Put alone puts out the whole text.
+// A text made in chunks on any number of threads (MakeChunks) while one
+// thread writes the chunks out in order (WriteInOrder), with few chunks made
+// ahead of the one being written, so that little of the text is ever held.
+// The writing thread makes the chunk it waits for when no other thread has
+// taken it, so WriteInOrder alone writes the whole text.
 #include <atomic>
 #include <cstddef>
 #include <functional>
@@ -15,37 +15,37 @@
 
 namespace inventory {
 
-class OrderedPieces {
+class OrderedOutput {
 public:
-    // make(piece, text) appends piece number piece to the empty text.
-    using Make = std::function<void(std::size_t piece, std::string& text)>;
-    OrderedPieces(std::size_t pieces, Make make);
-    // Makes pieces until none is left to make.
-    void Help();
-    // Every piece, in order; called once.
-    void Put(const std::function<void(const std::string& text)>& put);
-    // Lets the pieces that Put did not take go, when the text is not wanted
-    // after all; Help returns only once they are taken.
-    void Abandon();
+    // make(chunk, text) appends chunk number chunk to the empty text.
+    using Make = std::function<void(std::size_t chunk, std::string& text)>;
+    OrderedOutput(std::size_t chunks, Make make);
+    // Makes chunks until none is left to make.
+    void MakeChunks();
+    // Every chunk, in order; called once.
+    void WriteInOrder(const std::function<void(const std::string& text)>& write);
+    // Lets the chunks that WriteInOrder did not take go, when the text is not
+    // wanted after all; MakeChunks returns only once they are taken.
+    void Cancel();
 
 private:
     struct Slot {
         std::string text;
         Semaphore ready;
     };
-    // A helper takes a piece with a room, given back once the piece is put
-    // out; with a room fewer than slots, and the putting thread making only
-    // the piece it puts out next, the slot of a piece taken is always one
-    // whose last piece is out.
-    bool TakePiece(std::size_t& piece);
-    void MakeInSlot(std::size_t piece);
+    // A maker takes a chunk with a room, given back once the chunk is
+    // written; with a room fewer than slots, and the writing thread making
+    // only the chunk it writes next, the slot of a chunk taken is always one
+    // whose last chunk is out.
+    bool TakeChunk(std::size_t& chunk);
+    void MakeInSlot(std::size_t chunk);
 
-    const std::size_t pieces_;
+    const std::size_t chunks_;
     const Make make_;
     std::vector<std::unique_ptr<Slot>> slots_;
     Semaphore rooms_;
-    std::atomic<std::size_t> next_{0};  // the first piece no thread has taken to make
-    std::size_t put_ = 0;               // the first piece not yet put out
+    std::atomic<std::size_t> next_{0};  // the first chunk no thread has taken to make
+    std::size_t written_ = 0;           // the first chunk not yet written
 };
 
 }  // namespace inventory

@@ -1,6 +1,6 @@
 #pragma once
-// Work in numbered parts on every thread of a pool, each part taken by the
-// next thread free, so that parts of any size keep every thread busy.
+// A loop over numbered tasks on every thread of a pool, each task taken by
+// the next thread free, so that tasks of any size keep every thread busy.
 #include <atomic>
 #include <cstddef>
 
@@ -8,12 +8,12 @@
 
 namespace inventory {
 
-// work(part) once for each part below parts, on some thread.
+// work(task) once for each task below tasks, on some thread.
 template <typename Work>
-void ForEachPart(WorkerPool& pool, std::size_t parts, Work&& work) {
+void ParallelFor(WorkerPool& pool, std::size_t tasks, Work&& work) {
     std::atomic<std::size_t> next{0};
     pool.Run([&](unsigned) {
-        for (std::size_t part = next++; part < parts; part = next++) work(part);
+        for (std::size_t task = next++; task < tasks; task = next++) work(task);
     });
 }
 

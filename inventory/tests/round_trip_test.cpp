@@ -75,7 +75,7 @@ TEST(InventoryRoundTrip, ReportsOfTheMainProgramReadBackIntoTheSameFields) {
 
         auto parsed = inventory::ParseReport(report);
         ASSERT_TRUE(std::holds_alternative<inventory::ParsedReport>(parsed))
-            << Say(inventory::Language::English, std::get<inventory::ReportProblem>(parsed).what);
+            << MessageText(inventory::Language::English, std::get<inventory::ReportProblem>(parsed).what);
         const auto& record = std::get<inventory::ParsedReport>(parsed).record;
         EXPECT_TRUE(std::get<inventory::ParsedReport>(parsed).warnings.empty());
         EXPECT_EQ(record.computer, Cp1251ToUtf8(summary.computerName.Text()));
