@@ -7,6 +7,7 @@
 
 #include "inventory/changes_csv_writer.h"
 #include "inventory/csv_writer.h"
+#include "inventory/device_name.h"
 #include "inventory/fleet_table.h"
 #include "inventory/html_writer.h"
 #include "inventory/inventory_reader.h"
@@ -138,6 +139,18 @@ int RunInventory(const std::vector<std::string>& arguments, FileSystem& files, C
     if (options.version) {
         console.out << kProgram << " " << VELMORA_INVENTORY_VERSION << "\n";
         return kAllRead;
+    }
+    // The files are made through \\?\ paths, which would give such a name a
+    // file rather than the device.
+    if (host.reservesDeviceNames) {
+        for (const OutputOption& output : OutputOptions(options)) {
+            if (!output.file) continue;
+            const std::string named = PathText(*output.file);
+            if (const std::optional<std::string> device = WindowsDeviceNamed(named)) {
+                return RejectCommandLine(console, language,
+                                         Error{{}, Message{TextId::DeviceName, {output.name, named, *device}, {}}});
+            }
+        }
     }
     bool inputsExist = true;
     for (const fs::path& input : options.inputs) {

@@ -140,6 +140,54 @@ TEST(InventoryTool, AnswersEachCommandLine) {
     }
 }
 
+// On Windows an output named like a device would be made, through the long
+// form of its path, as a file that most programs there can neither open nor
+// delete.
+TEST(InventoryTool, AnOutputNamedLikeADeviceIsAUsageErrorWhereTheSystemReservesTheName) {
+    const struct {
+        bool reservesDeviceNames;
+        std::vector<std::string> arguments;
+        int status;
+        std::string err;
+        std::vector<std::string> written;
+    } cases[] = {
+        {true, {"--csv", "NUL", "share"}, 2,
+         "velmora-inventory: --csv: \"NUL\" means the device NUL in Windows, not a file\n"
+         "Try 'velmora-inventory --help'.\n", {}},
+        {true, {"--csv", "t.csv", "--html", "E:\\out\\lpt1.html", "share"}, 2,
+         "velmora-inventory: --html: \"E:\\out\\lpt1.html\" means the device LPT1 in Windows, not a file\n"
+         "Try 'velmora-inventory --help'.\n", {}},
+        {true, {"--changes=con.csv", "share"}, 2,
+         "velmora-inventory: --changes: \"con.csv\" means the device CON in Windows, not a file\n"
+         "Try 'velmora-inventory --help'.\n", {}},
+        {true, {"--lang", "ru", "--csv", "Com\xC2\xB9 .csv", "share"}, 2,
+         "velmora-inventory: --csv: \"Com\xC2\xB9 .csv\" в Windows означает устройство COM\xC2\xB9, а не файл\n"
+         "Справка: 'velmora-inventory --help'.\n", {}},
+        {true, {"--csv", "nul.txt.csv", "share"}, 2,
+         "velmora-inventory: --csv: \"nul.txt.csv\" means the device NUL in Windows, not a file\n"
+         "Try 'velmora-inventory --help'.\n", {}},
+        {true, {"--csv", "null.csv", "--html", "NUL/page.html", "share"}, 0, "", {"null.csv", "NUL/page.html"}},
+        {false, {"--csv", "nul.csv", "--html", "CON", "share"}, 0, "", {"nul.csv", "CON"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments[1]);
+        FakeFileSystem files;
+        files.AddFile("share/PC1.txt", TypicalReport());
+        inventory::Host host = inventory::testing::TestHost();
+        host.reservesDeviceNames = c.reservesDeviceNames;
+        const Outcome run = inventory::testing::RunTool(files, c.arguments, host);
+        EXPECT_EQ(run.status, c.status);
+        EXPECT_EQ(run.err, c.err);
+        for (const std::string& argument : c.arguments) {
+            const bool named = std::find(c.written.begin(), c.written.end(), argument) != c.written.end();
+            EXPECT_EQ(files.Written(argument).has_value(), named) << argument;
+        }
+        if (c.status == 2) {
+            EXPECT_EQ(files.ReadCount(), 0u) << "refused before any report is read";
+        }
+    }
+}
+
 TEST(InventoryTool, WritesBothFilesUnlessOneIsNamed) {
     const struct {
         std::vector<std::string> arguments;

@@ -45,6 +45,7 @@ set(VELMORA_WINE_TESTS
   "inventory_links|wine_inventory_links.sh"
   "smb_share|wine_smb_share.sh"
   "inventory_hostile|wine_inventory_hostile.sh"
+  "inventory_device_outputs|wine_inventory_device_outputs.sh"
 )
 foreach(row ${VELMORA_WINE_TESTS})
   string(REPLACE "|" ";" row "${row}")
