@@ -27,9 +27,9 @@ TEST(WindowsDeviceName, IsFoundInTheLastPartWhateverItsCaseOrExtension) {
         {"COM1 .csv", "COM1"},
         {"nul:stream", "NUL"},
         {"LPT2:", "LPT2"},
-        {"com\xC2\xB9.csv", "COM\xC2\xB9"},    // COM¹
-        {"LPT\xC2\xB2", "LPT\xC2\xB2"},        // LPT²
-        {"Com\xC2\xB3.html", "COM\xC2\xB3"},   // COM³
+        {"com\xC2\xB9.csv", "COM\xC2\xB9"},   // COM¹
+        {"LPT\xC2\xB2", "LPT\xC2\xB2"},       // LPT²
+        {"Com\xC2\xB3.html", "COM\xC2\xB3"},  // COM³
         {"inventory.csv", nullptr},
         {"COM0.csv", nullptr},
         {"LPT10", nullptr},
