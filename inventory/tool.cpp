@@ -140,8 +140,8 @@ int RunInventory(const std::vector<std::string>& arguments, FileSystem& files, C
         console.out << kProgram << " " << VELMORA_INVENTORY_VERSION << "\n";
         return kAllRead;
     }
-    // The files are made through \\?\ paths, which would give such a name a
-    // file rather than the device.
+    // The outputs are made through \\?\ paths, where such a name is a real
+    // file that most programs there can neither open nor delete.
     if (host.reservesDeviceNames) {
         for (const OutputOption& output : OutputOptions(options)) {
             if (!output.file) continue;
