@@ -41,10 +41,15 @@ template <typename Type>
 constexpr ColumnKind KindOfType() {
     static_assert(kIsOwnText<Type> || kIsSharedText<Type> || kIsDate<Type> || kIsFlag<Type> || kIsFigure<Type>,
                   "a field is held as one of the types report_fields.h lists");
-    if constexpr (kIsFlag<Type>) return ColumnKind::Flag;
-    if constexpr (kIsDate<Type>) return ColumnKind::Date;
-    if constexpr (kIsFigure<Type>) return ColumnKind::Number;
-    return ColumnKind::Text;
+    if constexpr (kIsFlag<Type>) {
+        return ColumnKind::Flag;
+    } else if constexpr (kIsDate<Type>) {
+        return ColumnKind::Date;
+    } else if constexpr (kIsFigure<Type>) {
+        return ColumnKind::Number;
+    } else {
+        return ColumnKind::Text;
+    }
 }
 
 // A field at compile time: Field<ReportField::Memory>::Of(record) is the
@@ -93,7 +98,7 @@ decltype(auto) WithField(ReportField field, Act&& act) {
         VELMORA_REPORT_FIELDS(VELMORA_FIELD_CASE)
 #undef VELMORA_FIELD_CASE
     }
-    return act(Field<ReportField::Computer>());
+    return act(Field<ReportField::Computer>());  // not reached: every field has its case
 }
 
 // Of the fields held as Type, how many come before field.
