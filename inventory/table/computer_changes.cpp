@@ -63,17 +63,17 @@ void Gather(const TableRows& rows, std::size_t first, std::size_t end, const Cel
             const std::size_t slash = file.find_last_of("/\\") + 1;
             HistoryReport& told = piece.reports.emplace_back();
             told.row = static_cast<std::uint32_t>(r);
-            told.date = piece.reportTexts.Of(report.date ? report.date->IsoText() : std::string());
-            told.folder = piece.reportTexts.Of(file.substr(0, slash));
-            told.name = piece.reportTexts.Of(file.substr(slash));
-            told.computer = piece.reportTexts.Of(report.computer);
+            told.date = piece.reportTexts.Number(report.date ? report.date->IsoText() : std::string());
+            told.folder = piece.reportTexts.Number(file.substr(0, slash));
+            told.name = piece.reportTexts.Number(file.substr(slash));
+            told.computer = piece.reportTexts.Number(report.computer);
         }
         for (std::size_t i = reports.size(); i-- > 1;) {
             for (const FieldChange& change : ChangesBetween(reports[i - 1], reports[i])) {
                 piece.changes.push_back(
                     HistoryChange{OrderOf(reports[i].date), static_cast<std::uint32_t>(oldest + i),
-                                  piece.values.Of(FieldValue(reports[i - 1], change.field, style, wasRoom)),
-                                  piece.values.Of(FieldValue(reports[i], change.field, style, nowRoom)), change});
+                                  piece.values.Number(FieldValue(reports[i - 1], change.field, style, wasRoom)),
+                                  piece.values.Number(FieldValue(reports[i], change.field, style, nowRoom)), change});
             }
         }
     }

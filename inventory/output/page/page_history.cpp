@@ -11,7 +11,7 @@
 #include "inventory/output/page/page_names.h"
 #include "inventory/table/computer_changes.h"
 #include "inventory/text/json_text.h"
-#include "inventory/text/text_numbers.h"
+#include "inventory/text/numbering.h"
 
 namespace inventory {
 namespace {
@@ -101,7 +101,7 @@ PageTexts PageTextsOf(const FleetHistory& history) {
                    std::vector<std::vector<std::uint32_t>>(pieces.size())};
     for (std::size_t p = 0; p < pieces.size(); ++p) {
         for (std::uint32_t t = 0; t < pieces[p].reportTexts.size(); ++t) {
-            page.reportTexts[p].push_back(page.texts.Of(pieces[p].reportTexts[t]));
+            page.reportTexts[p].push_back(page.texts.Number(pieces[p].reportTexts[t]));
         }
         page.values[p].assign(pieces[p].values.size(), kUnnumbered);
     }
@@ -109,7 +109,7 @@ PageTexts PageTextsOf(const FleetHistory& history) {
         const HistoryChange& change = pieces[at.piece].changes[at.change];
         for (std::uint32_t value : {change.was, change.now}) {
             std::uint32_t& number = page.values[at.piece][value];
-            if (number == kUnnumbered) number = page.texts.Of(pieces[at.piece].values[value]);
+            if (number == kUnnumbered) number = page.texts.Number(pieces[at.piece].values[value]);
         }
     }
     return page;
