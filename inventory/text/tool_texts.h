@@ -155,7 +155,6 @@ namespace inventory {
     V(FilterChanges, "Filter changes", "Отбор изменений") \
     V(DecreasesOnly, "decreases only", "только уменьшения") \
     V(NoChanges, "no changes", "изменений нет") \
-    V(MoreChanges, "{1} more: filter to see them", "ещё {1}: сузьте отбор, чтобы увидеть их") \
     V(LostMemory, "{1} computers lost memory", "компьютеров, потерявших память: {1}") \
     V(LostMemoryOne, "1 computer lost memory", "компьютеров, потерявших память: 1") \
     V(LostDisk, "{1} computers lost disk space", "компьютеров с уменьшившимися дисками: {1}") \

@@ -162,7 +162,6 @@ void AppendWords(std::string& page, Language language) {
         {"firstReport", TextId::FirstReport},
         {"noChange", TextId::NoChange},
         {"noChanges", TextId::NoChanges},
-        {"moreChanges", TextId::MoreChanges},
         {"lostMemory", TextId::LostMemory},
         {"lostMemoryOne", TextId::LostMemoryOne},
         {"lostDisk", TextId::LostDisk},
