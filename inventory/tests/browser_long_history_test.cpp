@@ -8,8 +8,8 @@
 #include <sstream>
 
 #include "headless_page.h"
-#include "inventory/html_writer.h"
-#include "inventory/page/page_names.h"
+#include "inventory/output/page/html_writer.h"
+#include "inventory/output/page/page_names.h"
 #include "long_history.h"
 #include "temp_folder.h"
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "inventory/table_row.h"
+#include "inventory/table/table_row.h"
 
 namespace inventory::testing {
 
