@@ -254,7 +254,7 @@ int main(int argc, char** argv) {
     for (std::size_t i = 1; i <= count; ++i) {
         auto parsed = inventory::ParseReport(inventory::samples::SampleReport(i));
         inventory::TableRow row;
-        row.record = std::get<inventory::ParsedReport>(parsed).record;
+        row.record = parsed.value().record;
         row.record.fileName = inventory::samples::SampleFileName(i);
         row.reports = 1;
         row.firstSeen = row.record.date;

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 
+#include "inventory/cli/device_name.h"
 #include "inventory/cli/options.h"
 #include "inventory/concurrency/worker_pool.h"
 #include "inventory/output/csv/changes_csv_writer.h"
@@ -138,6 +139,18 @@ int RunInventory(const std::vector<std::string>& arguments, FileSystem& files, C
     if (options.version) {
         console.out << kProgram << " " << VELMORA_INVENTORY_VERSION << "\n";
         return kAllRead;
+    }
+    // The outputs are made through \\?\ paths, where such a name is a real
+    // file that most programs there can neither open nor delete.
+    if (host.reservesDeviceNames) {
+        for (const OutputOption& output : OutputOptions(options)) {
+            if (!output.file) continue;
+            const std::string named = PathText(*output.file);
+            if (const std::optional<std::string> device = WindowsDeviceNamed(named)) {
+                return RejectCommandLine(console, language,
+                                         Error{{}, Message{TextId::DeviceName, {output.name, named, *device}, {}}});
+            }
+        }
     }
     bool inputsExist = true;
     for (const fs::path& input : options.inputs) {

@@ -277,8 +277,8 @@ private:
             return Skip(mine, folder, name, Message{TextId::TooLarge, {std::to_string(kReportSizeLimit / 1024)}, {}});
         }
         auto parsed = ParseReport(start.bytes);
-        if (auto* problem = std::get_if<ReportProblem>(&parsed)) return Skip(mine, folder, name, problem->what);
-        ParsedReport& report = std::get<ParsedReport>(parsed);
+        if (!parsed.ok()) return Skip(mine, folder, name, parsed.error().what);
+        ParsedReport& report = parsed.value();
         const StoredReport& stored = Store(report.record, PathKey{folder.index, NameView(name)}, mine);
         for (Message& warning : report.warnings) Say(mine, stored.path(), true, std::move(warning));
     }

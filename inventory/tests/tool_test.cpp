@@ -140,6 +140,60 @@ TEST(InventoryTool, AnswersEachCommandLine) {
     }
 }
 
+// On Windows an output named like a device would be made, through the long
+// form of its path, as a file that most programs there can neither open nor
+// delete.
+TEST(InventoryTool, AnOutputNamedLikeADeviceIsAUsageErrorWhereTheSystemReservesTheName) {
+    const struct {
+        bool reservesDeviceNames;
+        std::vector<std::string> arguments;
+        const char* message;  // none: the run writes the files named
+        std::vector<std::string> written;
+    } cases[] = {
+        {true, {"--csv", "NUL", "share"}, "--csv: \"NUL\" means the device NUL in Windows, not a file", {}},
+        {true,
+         {"--csv", "t.csv", "--html", "E:\\out\\lpt1.html", "share"},
+         "--html: \"E:\\out\\lpt1.html\" means the device LPT1 in Windows, not a file",
+         {}},
+        {true,
+         {"--changes=con.csv", "share"},
+         "--changes: \"con.csv\" means the device CON in Windows, not a file",
+         {}},
+        {true,
+         {"--lang", "ru", "--csv", "Com\xC2\xB9 .csv", "share"},
+         "--csv: \"Com\xC2\xB9 .csv\" в Windows означает устройство COM\xC2\xB9, а не файл",
+         {}},
+        {true,
+         {"--csv", "nul.txt.csv", "share"},
+         "--csv: \"nul.txt.csv\" means the device NUL in Windows, not a file",
+         {}},
+        {true, {"--csv", "null.csv", "--html", "NUL/page.html", "share"}, nullptr, {"null.csv", "NUL/page.html"}},
+        {false, {"--csv", "nul.csv", "--html", "CON", "share"}, nullptr, {"nul.csv", "CON"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments[1]);
+        FakeFileSystem files;
+        files.AddFile("share/PC1.txt", TypicalReport());
+        inventory::Host host = inventory::testing::TestHost();
+        host.reservesDeviceNames = c.reservesDeviceNames;
+        const Outcome run = inventory::testing::RunTool(files, c.arguments, host);
+        if (c.message != nullptr) {
+            EXPECT_EQ(run.status, 2);
+            EXPECT_EQ(run.err.substr(0, run.err.find('\n')), "velmora-inventory: " + std::string(c.message));
+            EXPECT_EQ(CountOf(run.err, "\n"), 2u) << run.err;
+            EXPECT_NE(run.err.find(" 'velmora-inventory --help'.\n"), std::string::npos) << run.err;
+            EXPECT_EQ(files.ReadCount(), 0u) << "refused before any report is read";
+        } else {
+            EXPECT_EQ(run.status, 0);
+            EXPECT_EQ(run.err, "");
+        }
+        for (const std::string& argument : c.arguments) {
+            const bool named = std::find(c.written.begin(), c.written.end(), argument) != c.written.end();
+            EXPECT_EQ(files.Written(argument).has_value(), named) << argument;
+        }
+    }
+}
+
 TEST(InventoryTool, WritesBothFilesUnlessOneIsNamed) {
     const struct {
         std::vector<std::string> arguments;

@@ -65,6 +65,8 @@ namespace inventory {
     V(ReadSummary, "{1} report(s) read, {2} skipped", "отчётов прочитано: {1}, пропущено: {2}") \
     V(Progress, "Reading reports: {1} of {2}", "Чтение отчётов: {1} из {2}") \
     V(SameFile, "{1} and {2} name the same file", "{1} и {2} указывают на один и тот же файл") \
+    V(DeviceName, "{1}: \"{2}\" means the device {3} in Windows, not a file", \
+      "{1}: \"{2}\" в Windows означает устройство {3}, а не файл") \
     V(NeedsValue, "{1} needs {2}", "для {1} требуется {2}") \
     V(NeedsValueNot, "{1} needs {3}, not \"{2}\"", "для {1} требуется {3}, а не \"{2}\"") \
     V(AFileName, "a file name", "имя файла") \
