@@ -20,7 +20,7 @@ using inventory::testing::TypicalLines;
 using inventory::testing::TypicalReport;
 using testing_support::Cp1251;
 
-std::string English(const inventory::Message& message) { return Say(inventory::Language::English, message); }
+std::string English(const inventory::Message& message) { return MessageText(inventory::Language::English, message); }
 
 ParsedReport ParsedWithWarnings(const std::string& bytes) {
     auto parsed = ParseReport(bytes);

@@ -73,7 +73,7 @@ TEST(InventoryRoundTrip, ReportsOfTheMainProgramReadBackIntoTheSameFields) {
         const std::string report = report::BuildReport(summary, m.clock.Now(), m.locale);
 
         auto parsed = inventory::ParseReport(report);
-        ASSERT_TRUE(parsed.ok()) << Say(inventory::Language::English, parsed.error().what);
+        ASSERT_TRUE(parsed.ok()) << MessageText(inventory::Language::English, parsed.error().what);
         const auto& record = parsed.value().record;
         EXPECT_TRUE(parsed.value().warnings.empty());
         EXPECT_EQ(record.computer, Cp1251ToUtf8(summary.computerName.Text()));

@@ -12,7 +12,7 @@
 #include "inventory/cli/options.h"
 #include "inventory/cli/tool.h"
 #include "inventory/output/page/page_names.h"
-#include "inventory/system/std_file_system.h"
+#include "inventory/system/real_file_system.h"
 #include "page_data.h"
 #include "report_lines.h"
 #include "temp_folder.h"
@@ -229,7 +229,7 @@ TEST(InventoryTool, ListsWhatItSkippedAndStillWritesTheTable) {
     temp.Write("share/PC2_inv.txt", ReportOf("PC2"));
     temp.Write("share/PC3_inv.txt", TypicalReport().substr(0, 60));
     temp.Write("share/readme.txt", "Reports go here.");
-    inventory::StdFileSystem files;
+    inventory::RealFileSystem files;
     const std::string share = (temp.path() / "share").string();
     const std::string csv = (temp.path() / "out.csv").string();
     const std::string html = (temp.path() / "out.html").string();
@@ -247,7 +247,7 @@ TEST(InventoryTool, ListsWhatItSkippedAndStillWritesTheTable) {
 TEST(InventoryTool, AnOutputThatCantBeWrittenEndsInStatusTwo) {
     TempFolder temp;
     temp.Write("share/PC1_inv.txt", ReportOf("PC1"));
-    inventory::StdFileSystem files;
+    inventory::RealFileSystem files;
     const std::string csv = (temp.path() / "missing" / "out.csv").string();
     const std::string html = (temp.path() / "out.html").string();
     const Outcome run = RunWith(files, {"--csv", csv, "--html", html, (temp.path() / "share").string()});
@@ -451,7 +451,7 @@ TEST(InventoryTool, NoNameOrValueCanForgeAMessageOrDriveTheTerminal) {
     std::vector<std::string> lines = TypicalLines();
     lines[2] = texts::kReportComputer + std::string("PC\x1B]0;owned\x07");
     temp.Write("share/PC2.txt", inventory::testing::Joined(lines));
-    inventory::StdFileSystem files;
+    inventory::RealFileSystem files;
     const std::string share = (temp.path() / "share").string();
     const Outcome run =
         RunWith(files, {"--csv", (temp.path() / "t.csv").string(), "--html", (temp.path() / "t.html").string(), share});
@@ -469,7 +469,7 @@ TEST(InventoryTool, NoNameOrValueCanForgeAMessageOrDriveTheTerminal) {
 std::string RunWithin(int seconds, const std::vector<std::string>& arguments) {
     return inventory::testing::WithinSeconds(seconds,
                                              [&] {
-                                                 inventory::StdFileSystem files;
+                                                 inventory::RealFileSystem files;
                                                  const Outcome run = RunWith(files, arguments);
                                                  return std::to_string(run.status) + "\n" + run.err;
                                              })
@@ -560,7 +560,7 @@ TEST(InventoryTool, OneOutputUnderTwoSpellingsIsAUsageErrorBeforeItExists) {
     std::filesystem::create_directory(temp.path() / "real");
     std::filesystem::create_directory_symlink(temp.path() / "real", temp.path() / "alias");
     const std::string at = temp.path().string() + "/";
-    inventory::StdFileSystem files;
+    inventory::RealFileSystem files;
     const Outcome run = RunWith(files, {"--csv", at + "real/same", "--html", at + "alias/same", at + "share"});
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.err, "velmora-inventory: --csv and --html name the same file\nTry 'velmora-inventory --help'.\n");
@@ -608,7 +608,7 @@ TEST(InventoryTool, AFolderTooDeepToReachIsListedNotDropped) {
     temp.Write("share/PC1.txt", ReportOf("PC1"));
     const DeepFolders deep(temp.path() / "share", 4400);
     ASSERT_GT(deep.levels(), 20u);
-    inventory::StdFileSystem files;
+    inventory::RealFileSystem files;
     const Outcome run =
         RunWith(files, {"--csv", (temp.path() / "t.csv").string(), "-r", (temp.path() / "share").string()});
     EXPECT_EQ(run.status, 1);

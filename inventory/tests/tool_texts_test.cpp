@@ -223,18 +223,19 @@ TEST(InventoryTexts, EveryTextThePageNamesIsOne) {
 }
 
 TEST(InventoryTexts, PutsTheValuesInTheirPlaces) {
-    using inventory::Say;
-    EXPECT_EQ(Say(Language::English, TextId::ReadSummary, {"41", "5"}), "41 report(s) read, 5 skipped");
+    using inventory::FilledText;
+    using inventory::MessageText;
+    EXPECT_EQ(FilledText(Language::English, TextId::ReadSummary, {"41", "5"}), "41 report(s) read, 5 skipped");
     EXPECT_EQ(
-        Say(Language::Russian, TextId::Progress, {"500", "1200"}),
+        FilledText(Language::Russian, TextId::Progress, {"500", "1200"}),
         "\xD0\xA7\xD1\x82\xD0\xB5\xD0\xBD\xD0\xB8\xD0\xB5 \xD0\xBE\xD1\x82\xD1\x87\xD1\x91\xD1\x82\xD0\xBE\xD0\xB2: "
         "500 \xD0\xB8\xD0\xB7 1200");  // Чтение отчётов: 500 из 1200
     // A value that itself looks like a place holder is put in as it is.
-    EXPECT_EQ(Say(Language::English, TextId::UnknownOption, {"{2}"}), "unknown option {2}");
+    EXPECT_EQ(FilledText(Language::English, TextId::UnknownOption, {"{2}"}), "unknown option {2}");
     // A message's own text goes after its values, in the same language.
     const Message damaged{TextId::Damaged, {"9"}, TextId::DiskNotNumber};
-    EXPECT_EQ(Say(Language::English, damaged), "damaged report: line 9 has a disk figure that is not a number");
-    EXPECT_EQ(Say(Language::Russian, damaged),
+    EXPECT_EQ(MessageText(Language::English, damaged), "damaged report: line 9 has a disk figure that is not a number");
+    EXPECT_EQ(MessageText(Language::Russian, damaged),
               "\xD0\xBF\xD0\xBE\xD0\xB2\xD1\x80\xD0\xB5\xD0\xB6\xD0\xB4\xD1\x91\xD0\xBD\xD0\xBD\xD1\x8B\xD0\xB9 "
               "\xD0\xBE\xD1\x82\xD1\x87\xD1\x91\xD1\x82: \xD1\x81\xD1\x82\xD1\x80\xD0\xBE\xD0\xBA\xD0\xB0 9: "
               "\xD0\xBE\xD0\xB1\xD1\x8A\xD1\x91\xD0\xBC \xD0\xB4\xD0\xB8\xD1\x81\xD0\xBA\xD0\xBE\xD0\xB2 "

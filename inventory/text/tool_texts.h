@@ -233,7 +233,7 @@ const char* TextOf(TextId id, Language language);
 std::optional<TextId> TextNamed(std::string_view name);
 
 // The text with {1}, {2}, ... replaced by the values in order.
-std::string Say(Language language, TextId id, std::initializer_list<std::string> values = {});
+std::string FilledText(Language language, TextId id, std::initializer_list<std::string> values = {});
 
 // A message made where the language is not known yet, said later.
 struct Message {
@@ -242,6 +242,6 @@ struct Message {
     std::optional<TextId> detail;     // said in the same language, for the value after them
 };
 
-std::string Say(Language language, const Message& message);
+std::string MessageText(Language language, const Message& message);
 
 }  // namespace inventory
