@@ -32,7 +32,9 @@ Host ThisHost() {
     today.year = static_cast<std::int16_t>(now.wYear);
     today.month = static_cast<std::int8_t>(now.wMonth);
     today.day = static_cast<std::int8_t>(now.wDay);
-    return Host{today, system.dwNumberOfProcessors > 0 ? system.dwNumberOfProcessors : 1, EnvironmentLanguage()};
+    Host host{today, system.dwNumberOfProcessors > 0 ? system.dwNumberOfProcessors : 1, EnvironmentLanguage()};
+    host.reservesDeviceNames = true;
+    return host;
 }
 
 struct StandardStreams::Streams {
