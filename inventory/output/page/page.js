@@ -253,16 +253,22 @@
     }
     return sum;
   }
+  /* Thousands apart as the page's language writes them: 236,364 or 236 364. */
+  function grouped(number) {
+    var text = String(number), point = text.indexOf('.');
+    var whole = point < 0 ? text : text.slice(0, point), rest = point < 0 ? '' : text.slice(point);
+    return whole.replace(/\B(?=(\d{3})+$)/g, TEXTS.digitGroups) + rest;
+  }
   function showTotals() {
     var old = 0;
     if (staleRows) for (var i = 0; i < shown.length; ++i) old += staleRows[shown[i]];
     document.getElementById('@TotalComputersId@').textContent =
-        shown.length === count ? String(count) : shown.length + TEXTS.shownOf + count;
-    document.getElementById('@TotalMemoryId@').textContent = String(columnSum(totalsColumns['@MemoryKey@']));
+        shown.length === count ? grouped(count) : grouped(shown.length) + TEXTS.shownOf + grouped(count);
+    document.getElementById('@TotalMemoryId@').textContent = grouped(columnSum(totalsColumns['@MemoryKey@']));
     document.getElementById('@TotalDiskId@').textContent =
-        String(Math.round(columnSum(totalsColumns['@DiskKey@']) * 1000) / 1000);
+        grouped(Math.round(columnSum(totalsColumns['@DiskKey@']) * 1000) / 1000);
     var staleTotal = document.getElementById('@TotalStaleId@');
-    if (staleTotal) staleTotal.textContent = String(old);
+    if (staleTotal) staleTotal.textContent = grouped(old);
   }
 
   function update() {
