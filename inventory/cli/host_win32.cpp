@@ -55,7 +55,10 @@ Host ThisHost() {
     today.year = static_cast<std::int16_t>(now.wYear);
     today.month = static_cast<std::int8_t>(now.wMonth);
     today.day = static_cast<std::int8_t>(now.wDay);
-    Host host{today, system.dwNumberOfProcessors > 0 ? system.dwNumberOfProcessors : 1, EnvironmentLanguage()};
+    Host host;
+    host.today = today;
+    host.threads = system.dwNumberOfProcessors > 0 ? system.dwNumberOfProcessors : 1;
+    host.language = EnvironmentLanguage();
     host.spelling.slashOptions = true;
     host.systemFolder = SystemFolder();
     return host;
