@@ -61,6 +61,7 @@ Host ThisHost() {
     host.language = EnvironmentLanguage();
     host.spelling.slashOptions = true;
     host.systemFolder = SystemFolder();
+    host.reservesDeviceNames = true;
     return host;
 }
 

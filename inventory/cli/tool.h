@@ -37,6 +37,9 @@ struct Host {
     // The current folder, where it is the system's own (the Windows folder
     // or below it, as in an elevated cmd.exe), as UTF-8; else empty.
     std::string systemFolder;
+    // Whether an output named like a device (NUL, CON.csv) would be a file
+    // that most programs there can neither open nor delete: Windows.
+    bool reservesDeviceNames = false;
 };
 
 // Arguments in UTF-8; messages go out in UTF-8, control characters shown.

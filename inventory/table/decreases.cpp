@@ -12,17 +12,17 @@ std::vector<Decrease> DecreasesSince(const FleetHistory& history, const ReportDa
     std::vector<std::pair<std::uint32_t, Decrease>> found;
     std::set<std::pair<std::uint32_t, ChangeField>> told;
     for (const ChangeAt& at : history.newestFirst) {
-        const HistoryPiece& piece = history.pieces[at.piece];
-        const HistoryChange& change = piece.changes[at.change];
+        const HistoryBatch& batch = history.batches[at.batch];
+        const HistoryChange& change = batch.changes[at.change];
         if (change.order > latest) break;
         const ChangeField field = change.change.field;
         if (!change.change.decrease || (field != ChangeField::Memory && field != ChangeField::Disk)) continue;
-        const HistoryReport& after = piece.reports[change.after];
+        const HistoryReport& after = batch.reports[change.after];
         if (!told.insert({after.row, field}).second) continue;
         found.push_back(
             {after.row,
-             Decrease{std::string(piece.reportTexts[after.computer]), field, std::string(piece.values[change.was]),
-                      std::string(piece.values[change.now]), std::string(piece.reportTexts[after.date])}});
+             Decrease{std::string(batch.reportTexts[after.computer]), field, std::string(batch.values[change.was]),
+                      std::string(batch.values[change.now]), std::string(batch.reportTexts[after.date])}});
     }
     std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) {
         return a.first != b.first ? a.first < b.first : a.second.field < b.second.field;

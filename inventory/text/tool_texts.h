@@ -78,6 +78,8 @@ namespace inventory {
       "текущая папка {1} системная: укажите файлы в --csv и --html или перейдите в другую папку") \
     V(Progress, "Reading reports: {1} of {2}", "Чтение отчётов: {1} из {2}") \
     V(SameFile, "{1} and {2} name the same file", "{1} и {2} указывают на один и тот же файл") \
+    V(DeviceName, "{1}: \"{2}\" means the device {3} in Windows, not a file", \
+      "{1}: \"{2}\" в Windows означает устройство {3}, а не файл") \
     V(NeedsValue, "{1} needs {2}", "для {1} требуется {2}") \
     V(NeedsValueNot, "{1} needs {3}, not \"{2}\"", "для {1} требуется {3}, а не \"{2}\"") \
     V(AFileName, "a file name", "имя файла") \
@@ -167,7 +169,6 @@ namespace inventory {
     V(FilterChanges, "Filter changes", "Фильтр изменений") \
     V(DecreasesOnly, "decreases only", "только уменьшения") \
     V(NoChanges, "no changes", "изменений нет") \
-    V(MoreChanges, "{1} more: narrow the filter to see them", "ещё {1}: уточните фильтр, чтобы увидеть их") \
     V(LostMemory, "memory went down on {1} computers", "компьютеров с уменьшившейся памятью: {1}") \
     V(LostMemoryOne, "memory went down on 1 computer", "компьютеров с уменьшившейся памятью: 1") \
     V(LostDisk, "disk space went down on {1} computers", "компьютеров с уменьшившимся объёмом дисков: {1}") \
@@ -271,7 +272,7 @@ const char* TextOf(TextId id, Language language);
 std::optional<TextId> TextNamed(std::string_view name);
 
 // The text with {1}, {2}, ... replaced by the values in order.
-std::string Say(Language language, TextId id, std::initializer_list<std::string> values = {});
+std::string FilledText(Language language, TextId id, std::initializer_list<std::string> values = {});
 
 // A message made where the language is not known yet, said later.
 struct Message {
@@ -280,7 +281,7 @@ struct Message {
     std::optional<TextId> detail;     // said in the same language, for the value after them
 };
 
-std::string Say(Language language, const Message& message);
+std::string MessageText(Language language, const Message& message);
 
 // Of a text's three forms by a count, the one that goes with it: English has
 // one for 1 and another for the rest; Russian one for 1, 21, 31..., one for
