@@ -55,10 +55,10 @@ namespace inventory {
           .Marks(ReportField::Clock, TextId::RatingMark))                                                 \
     X(Memory, 8, ReadMemory, std::optional<std::uint64_t>, memoryMB,                                      \
       Shown("memory", TextId::ColumnMemory)                                                               \
-          .Changes(0, TextId::ChangedMemory, TextId::FieldMemory).LowerIsDecrease().Summed())             \
+          .Changes(0, TextId::ChangedMemory, TextId::FieldMemory).LowerIsDecrease().Checked().Summed())   \
     X(Disk, 9, ReadDisks, std::optional<DecimalNumber>, diskGB,                                           \
       Shown("disk", TextId::ColumnDisk)                                                                   \
-          .Changes(1, TextId::ChangedDisk, TextId::FieldDisk).LowerIsDecrease().Summed())
+          .Changes(1, TextId::ChangedDisk, TextId::FieldDisk).LowerIsDecrease().Checked().Summed())
 // clang-format on
 
 enum class ReportField : unsigned char {
@@ -90,7 +90,10 @@ struct FieldSpec {
     TextId changedWord = TextId::NoValue;
     TextId changeName = TextId::NoValue;
     bool lowerIsDecrease = false;  // a figure that went down is a decrease
-    bool summed = false;           // added up above the table
+    // Its decrease is what the scheduled check (--decreases-since) looks
+    // for: a module or a disk taken.
+    bool checked = false;
+    bool summed = false;  // added up above the table
     // A flag on another field's figure (the rating on the clock): where it
     // is set the figure is told with the mark and is never taken for a
     // decrease; the flag's own cell says nothing where there is no figure,
@@ -111,6 +114,11 @@ struct FieldSpec {
     constexpr FieldSpec LowerIsDecrease() const {
         FieldSpec spec = *this;
         spec.lowerIsDecrease = true;
+        return spec;
+    }
+    constexpr FieldSpec Checked() const {
+        FieldSpec spec = *this;
+        spec.checked = true;
         return spec;
     }
     constexpr FieldSpec Summed() const {
@@ -189,5 +197,14 @@ static_assert(
         return true;
     }(),
     "a flag marks one figure, which no other flag marks, and its change is that figure's");
+
+static_assert(
+    [] {
+        for (const FieldSpec& spec : kFieldSpecs) {
+            if (spec.checked && !spec.lowerIsDecrease) return false;
+        }
+        return true;
+    }(),
+    "the scheduled check looks for decreases");
 
 }  // namespace inventory

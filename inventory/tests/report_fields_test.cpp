@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,7 @@ struct Case {
     const char* cell;    // the newer report's cell there
     const char* change;  // its name in the changes; none where it isn't one
     const char* decrease;
+    bool checked;  // the scheduled check (--decreases-since) tells its decrease
     // Its total in the page's header, in the element of that id; none where
     // it isn't summed.
     const char* totalId;
@@ -69,24 +71,24 @@ struct Case {
 
 const std::vector<Case>& Cases() {
     static const std::vector<Case> cases = {
-        {ReportField::Computer, 3, texts::kReportComputer + std::string("pc7"), "computer", "pc7", "name", "no",
+        {ReportField::Computer, 3, texts::kReportComputer + std::string("pc7"), "computer", "pc7", "name", "no", false,
          nullptr, nullptr},
         {ReportField::Date, 1, texts::kReportDateHeading + std::string("01.01.2027 10:00:00"), "date",
-         "2027-01-01 10:00:00", nullptr, nullptr, nullptr, nullptr},
+         "2027-01-01 10:00:00", nullptr, nullptr, false, nullptr, nullptr},
         {ReportField::System, 4, texts::kReportSystem + Cp1251("Microsoft Windows 7 версия 6.1"), "os",
-         "Microsoft Windows 7 версия 6.1", "os", "no", nullptr, nullptr},
-        {ReportField::Address, 5, texts::kReportAddress + std::string("10.0.0.7"), "ip", "10.0.0.7", "ip", "no",
+         "Microsoft Windows 7 версия 6.1", "os", "no", false, nullptr, nullptr},
+        {ReportField::Address, 5, texts::kReportAddress + std::string("10.0.0.7"), "ip", "10.0.0.7", "ip", "no", false,
          nullptr, nullptr},
         {ReportField::Processor, 6, texts::kReportProcessor + std::string("AMD Athlon(tm) XP 2400+"), "processor",
-         "AMD Athlon(tm) XP 2400+", "processor", "no", nullptr, nullptr},
+         "AMD Athlon(tm) XP 2400+", "processor", "no", false, nullptr, nullptr},
         {ReportField::Clock, 7, texts::kReportFrequency + std::string("1800") + texts::kReportMHz, "clock", "1800",
-         "clock", "yes", nullptr, nullptr},
+         "clock", "yes", false, nullptr, nullptr},
         {ReportField::Rating, 7, texts::kReportRating + std::string("2400") + texts::kReportRatingMHz, "rating", "yes",
-         "clock", "no", nullptr, nullptr},
+         "clock", "no", false, nullptr, nullptr},
         {ReportField::Memory, 8, texts::kReportMemory + std::string("256") + texts::kReportMegabytes, "memory", "256",
-         "memory", "yes", inventory::page::kTotalMemoryId, "256"},
+         "memory", "yes", true, inventory::page::kTotalMemoryId, "256"},
         {ReportField::Disk, 9, texts::kReportDisks + std::string("80") + texts::kGigabytes, "disk", "80", "disk", "yes",
-         inventory::page::kTotalDiskId, "80"},
+         true, inventory::page::kTotalDiskId, "80"},
     };
     return cases;
 }
@@ -95,8 +97,9 @@ const std::vector<Case>& Cases() {
 // reports, not copies of one (the fingerprint); the newer's value comes back
 // from where the table keeps it into its column, in the CSV file and on the
 // page (which fills each column with only what it reads); the changes list
-// it where it counts as a change; and where the table sums it, the page's
-// header shows its total. A field of the table without a case here fails.
+// it where it counts as a change, and the scheduled check where it looks at
+// its decrease; and where the table sums it, the page's header shows its
+// total. A field of the table without a case here fails.
 TEST(InventoryReportFields, EachFieldReachesEveryOutput) {
     for (std::size_t f = 0; f < inventory::kReportFieldCount; ++f) {
         const auto field = static_cast<ReportField>(f);
@@ -113,10 +116,21 @@ TEST(InventoryReportFields, EachFieldReachesEveryOutput) {
         inventory::testing::FakeFileSystem files;
         files.AddFile("share/a.txt", inventory::testing::TypicalReport());
         files.AddFile("share/b.txt", inventory::testing::Joined(lines));  // of the same date, later by path
-        const inventory::testing::Outcome run = inventory::testing::RunTool(
-            files, {"--lang", "en", "--csv", "t.csv", "--html", "t.html", "--changes", "changes.csv", "share"},
-            inventory::testing::TestHost());
-        ASSERT_EQ(run.status, 0) << run.err;
+        const inventory::testing::Outcome run =
+            inventory::testing::RunTool(files,
+                                        {"--lang", "en", "--csv", "t.csv", "--html", "t.html", "--changes",
+                                         "changes.csv", "--decreases-since", "2026-01-01", "share"},
+                                        inventory::testing::TestHost());
+        ASSERT_EQ(run.status, c.checked ? 3 : 0) << run.err;
+        // The check's lines, each as its computer and field (old, new and date follow).
+        std::vector<std::string> told;
+        std::istringstream out(run.out);
+        for (std::string line; std::getline(out, line);) {
+            const std::size_t field = line.find('\t');
+            if (field != std::string::npos) told.push_back(line.substr(0, line.find('\t', field + 1)));
+        }
+        EXPECT_EQ(told,
+                  c.checked ? std::vector<std::string>{"PC7\t" + std::string(c.change)} : std::vector<std::string>{});
 
         const std::string page = files.Written("t.html").value_or("");
         const inventory::testing::PageTable table = inventory::testing::PageTableOf(page);

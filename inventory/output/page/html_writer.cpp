@@ -10,7 +10,6 @@
 #include "inventory/output/page/page_files.h"
 #include "inventory/output/page/page_history.h"
 #include "inventory/output/page/page_names.h"
-#include "inventory/output/page/sha256.h"
 #include "inventory/parse/report_fields.h"
 #include "inventory/table/totals.h"
 #include "inventory/text/json_text.h"
@@ -43,11 +42,6 @@ const char* KindName(CellKind kind) {
         case CellKind::Text: break;
     }
     return page::kTextKind;
-}
-
-std::string HashSource(std::string_view text) {
-    const auto digest = Sha256(text);
-    return "'sha256-" + Base64(digest.data(), digest.size()) + "'";
 }
 
 void AppendNumber(std::string& text, std::size_t number) {
@@ -163,13 +157,13 @@ void AppendWords(std::string& page, Language language) {
         {"firstReport", TextId::FirstReport},
         {"noChange", TextId::NoChange},
         {"noChanges", TextId::NoChanges},
-        {"moreChanges", TextId::MoreChanges},
         {"lostMemory", TextId::LostMemory},
         {"lostMemoryOne", TextId::LostMemoryOne},
         {"lostDisk", TextId::LostDisk},
         {"lostDiskOne", TextId::LostDiskOne},
         {"slowerClock", TextId::SlowerClock},
         {"slowerClockOne", TextId::SlowerClockOne},
+        {"digitGroups", TextId::DigitGroupSeparator},
     };
     page += '{';
     for (const auto& [key, text] : words) {
@@ -318,18 +312,18 @@ private:
             if (const auto text = TextNamed(name.substr(2))) page += Escaped(TextOf(*text, language_));
         }
         if (name == "lang") page += language_ == Language::Russian ? "ru" : "en";
-        if (name == "style-hash") page += HashSource(page::kStyle);
-        if (name == "script-hash") page += HashSource(page::kScript);
+        if (name == "style-hash") page += page::kStyleHashSource;
+        if (name == "script-hash") page += page::kScriptHashSource;
         if (name == "style") page += page::kStyle;
         if (name == "script") page += page::kScript;
-        if (name == "computers") page += std::to_string(totals_.computers);
+        if (name == "computers") page += GroupedDigits(std::to_string(totals_.computers), language_);
         // "memory", "disk": the total of the summed column of that id.
         for (std::size_t f = 0; f < kReportFieldCount; ++f) {
             if (kFieldSpecs[f].summed && name == kFieldSpecs[f].column) {
-                page += totals_.Text(static_cast<ReportField>(f));
+                page += GroupedDigits(totals_.Text(static_cast<ReportField>(f)), language_);
             }
         }
-        if (name == "stale-count") page += std::to_string(totals_.stale);
+        if (name == "stale-count") page += GroupedDigits(std::to_string(totals_.stale), language_);
         if (name == "column-id") page += Escaped(column_->id);
         if (name == "column-kind") page += KindName(column_->kind);
         if (name == "column-name") page += Escaped(column_->name);
