@@ -11,7 +11,7 @@
 
 namespace inventory {
 
-// X(Field, line, rule, type, member, spec) for each field, in the order of
+// X(Field, line, rule, type, member, traits) for each field, in the order of
 // the table's columns:
 //   line, rule  the report's line it is on, and the parser's function that
 //               reads that line (report_parser.cpp); fields of one line name
@@ -25,8 +25,9 @@ namespace inventory {
 //                 std::optional<an integer or DecimalNumber>  a figure
 //                 bool           a flag
 //   member      its name in ReportRecord.
-//   spec        its column, whether it counts as a change and its texts
-//               (FieldSpec).
+//   traits      its column, whether it counts as a change and how a
+//               decrease is judged, whether it is summed, and its texts
+//               (FieldTraits).
 // clang-format off
 #define VELMORA_REPORT_FIELDS(X)                                                                          \
     X(Computer, 3, ReadComputer, std::string, computer,                                                   \
@@ -80,7 +81,7 @@ constexpr std::size_t IndexOf(ReportField field) { return static_cast<std::size_
 enum class ColumnKind { Text, Number, Date, Flag };
 
 // What a row of the table says of its field besides how it is held.
-struct FieldSpec {
+struct FieldTraits {
     const char* column = "";  // the column's id, for the page's script
     TextId heading = TextId::NoValue;
     // Where the field counts as a change of its own: its place among a
@@ -104,71 +105,71 @@ struct FieldSpec {
 
     constexpr bool countsAsChange() const { return changeRank >= 0; }
 
-    constexpr FieldSpec Changes(int rank, TextId word, TextId name) const {
-        FieldSpec spec = *this;
-        spec.changeRank = rank;
-        spec.changedWord = word;
-        spec.changeName = name;
-        return spec;
+    constexpr FieldTraits Changes(int rank, TextId word, TextId name) const {
+        FieldTraits traits = *this;
+        traits.changeRank = rank;
+        traits.changedWord = word;
+        traits.changeName = name;
+        return traits;
     }
-    constexpr FieldSpec LowerIsDecrease() const {
-        FieldSpec spec = *this;
-        spec.lowerIsDecrease = true;
-        return spec;
+    constexpr FieldTraits LowerIsDecrease() const {
+        FieldTraits traits = *this;
+        traits.lowerIsDecrease = true;
+        return traits;
     }
-    constexpr FieldSpec Checked() const {
-        FieldSpec spec = *this;
-        spec.checked = true;
-        return spec;
+    constexpr FieldTraits Checked() const {
+        FieldTraits traits = *this;
+        traits.checked = true;
+        return traits;
     }
-    constexpr FieldSpec Summed() const {
-        FieldSpec spec = *this;
-        spec.summed = true;
-        return spec;
+    constexpr FieldTraits Summed() const {
+        FieldTraits traits = *this;
+        traits.summed = true;
+        return traits;
     }
-    constexpr FieldSpec Marks(ReportField field, TextId text) const {
-        FieldSpec spec = *this;
-        spec.marksAField = true;
-        spec.marked = field;
-        spec.mark = text;
-        return spec;
+    constexpr FieldTraits Marks(ReportField field, TextId text) const {
+        FieldTraits traits = *this;
+        traits.marksAField = true;
+        traits.marked = field;
+        traits.mark = text;
+        return traits;
     }
 };
 
-constexpr FieldSpec Shown(const char* column, TextId heading) {
-    FieldSpec spec;
-    spec.column = column;
-    spec.heading = heading;
-    return spec;
+constexpr FieldTraits Shown(const char* column, TextId heading) {
+    FieldTraits traits;
+    traits.column = column;
+    traits.heading = heading;
+    return traits;
 }
 
-inline constexpr std::array<FieldSpec, kReportFieldCount> kFieldSpecs = {{
-#define VELMORA_FIELD_SPEC(field, line, rule, type, member, spec) spec,
-    VELMORA_REPORT_FIELDS(VELMORA_FIELD_SPEC)
-#undef VELMORA_FIELD_SPEC
+inline constexpr std::array<FieldTraits, kReportFieldCount> kFieldTraits = {{
+#define VELMORA_FIELD_TRAITS(field, line, rule, type, member, traits) traits,
+    VELMORA_REPORT_FIELDS(VELMORA_FIELD_TRAITS)
+#undef VELMORA_FIELD_TRAITS
 }};
 
-constexpr const FieldSpec& SpecOf(ReportField field) { return kFieldSpecs[IndexOf(field)]; }
+constexpr const FieldTraits& TraitsOf(ReportField field) { return kFieldTraits[IndexOf(field)]; }
 
 // The flag that marks the field's figure, if one does.
 constexpr std::optional<ReportField> FlagOn(ReportField field) {
     for (std::size_t f = 0; f < kReportFieldCount; ++f) {
-        if (kFieldSpecs[f].marksAField && kFieldSpecs[f].marked == field) return static_cast<ReportField>(f);
+        if (kFieldTraits[f].marksAField && kFieldTraits[f].marked == field) return static_cast<ReportField>(f);
     }
     return std::nullopt;
 }
 
 inline constexpr std::size_t kChangeCount = [] {
     std::size_t count = 0;
-    for (const FieldSpec& spec : kFieldSpecs) count += spec.countsAsChange();
+    for (const FieldTraits& traits : kFieldTraits) count += traits.countsAsChange();
     return count;
 }();
 
 // The fields that count as changes, in the order a report's changes are told.
 inline constexpr std::array<ReportField, kChangeCount> kChangeOrder = [] {
     std::array<ReportField, kChangeCount> order{};
-    for (std::size_t f = 0; f < kFieldSpecs.size(); ++f) {
-        const int rank = kFieldSpecs[f].changeRank;
+    for (std::size_t f = 0; f < kFieldTraits.size(); ++f) {
+        const int rank = kFieldTraits[f].changeRank;
         if (rank >= 0 && static_cast<std::size_t>(rank) < kChangeCount) order[rank] = static_cast<ReportField>(f);
     }
     return order;
@@ -177,10 +178,10 @@ inline constexpr std::array<ReportField, kChangeCount> kChangeOrder = [] {
 static_assert(
     [] {
         std::array<bool, kChangeCount> taken{};
-        for (const FieldSpec& spec : kFieldSpecs) {
-            if (!spec.countsAsChange()) continue;
-            if (static_cast<std::size_t>(spec.changeRank) >= kChangeCount || taken[spec.changeRank]) return false;
-            taken[spec.changeRank] = true;
+        for (const FieldTraits& traits : kFieldTraits) {
+            if (!traits.countsAsChange()) continue;
+            if (static_cast<std::size_t>(traits.changeRank) >= kChangeCount || taken[traits.changeRank]) return false;
+            taken[traits.changeRank] = true;
         }
         return true;
     }(),
@@ -189,10 +190,10 @@ static_assert(
 static_assert(
     [] {
         for (std::size_t f = 0; f < kReportFieldCount; ++f) {
-            const FieldSpec& spec = kFieldSpecs[f];
-            if (!spec.marksAField) continue;
-            if (SpecOf(spec.marked).marksAField || spec.countsAsChange()) return false;
-            if (FlagOn(spec.marked) != static_cast<ReportField>(f)) return false;
+            const FieldTraits& traits = kFieldTraits[f];
+            if (!traits.marksAField) continue;
+            if (TraitsOf(traits.marked).marksAField || traits.countsAsChange()) return false;
+            if (FlagOn(traits.marked) != static_cast<ReportField>(f)) return false;
         }
         return true;
     }(),
@@ -200,8 +201,8 @@ static_assert(
 
 static_assert(
     [] {
-        for (const FieldSpec& spec : kFieldSpecs) {
-            if (spec.checked && !spec.lowerIsDecrease) return false;
+        for (const FieldTraits& traits : kFieldTraits) {
+            if (traits.checked && !traits.lowerIsDecrease) return false;
         }
         return true;
     }(),

@@ -17,7 +17,7 @@
 namespace inventory {
 
 struct ReportRecord {
-#define VELMORA_RECORD_MEMBER(field, line, rule, type, member, spec) type member{};
+#define VELMORA_RECORD_MEMBER(field, line, rule, type, member, traits) type member{};
     VELMORA_REPORT_FIELDS(VELMORA_RECORD_MEMBER)
 #undef VELMORA_RECORD_MEMBER
     std::string fileName;  // relative to the folder it was found in
@@ -57,15 +57,15 @@ constexpr ColumnKind KindOfType() {
 template <ReportField F>
 struct Field;
 
-#define VELMORA_FIELD_ACCESS(field, line, rule, type, member, described)                \
-    template <>                                                                         \
-    struct Field<ReportField::field> {                                                  \
-        static constexpr ReportField id = ReportField::field;                           \
-        using Type = type;                                                              \
-        static constexpr ColumnKind kind = KindOfType<type>();                          \
-        static constexpr const FieldSpec& spec() { return SpecOf(ReportField::field); } \
-        static Type& Of(ReportRecord& record) { return record.member; }                 \
-        static const Type& Of(const ReportRecord& record) { return record.member; }     \
+#define VELMORA_FIELD_ACCESS(field, line, rule, type, member, about)                          \
+    template <>                                                                               \
+    struct Field<ReportField::field> {                                                        \
+        static constexpr ReportField id = ReportField::field;                                 \
+        using Type = type;                                                                    \
+        static constexpr ColumnKind kind = KindOfType<type>();                                \
+        static constexpr const FieldTraits& traits() { return TraitsOf(ReportField::field); } \
+        static Type& Of(ReportRecord& record) { return record.member; }                       \
+        static const Type& Of(const ReportRecord& record) { return record.member; }           \
     };
 VELMORA_REPORT_FIELDS(VELMORA_FIELD_ACCESS)
 #undef VELMORA_FIELD_ACCESS
@@ -118,20 +118,20 @@ inline constexpr std::size_t kFieldsHeldAs = PlaceAmong<Type>(static_cast<Report
 
 // Each field's kind, field known only when the program runs.
 inline constexpr std::array<ColumnKind, kReportFieldCount> kFieldKinds = {{
-#define VELMORA_FIELD_KIND(field, line, rule, type, member, spec) KindOfType<type>(),
+#define VELMORA_FIELD_KIND(field, line, rule, type, member, traits) KindOfType<type>(),
     VELMORA_REPORT_FIELDS(VELMORA_FIELD_KIND)
 #undef VELMORA_FIELD_KIND
 }};
 
 static_assert(
     [] {
-        for (const FieldSpec& spec : kFieldSpecs) {
-            if (spec.marksAField && kFieldKinds[IndexOf(spec.marked)] != ColumnKind::Number) return false;
+        for (const FieldTraits& traits : kFieldTraits) {
+            if (traits.marksAField && kFieldKinds[IndexOf(traits.marked)] != ColumnKind::Number) return false;
         }
         for (std::size_t f = 0; f < kReportFieldCount; ++f) {
-            if (kFieldSpecs[f].marksAField && kFieldKinds[f] != ColumnKind::Flag) return false;
-            if (kFieldSpecs[f].lowerIsDecrease && kFieldKinds[f] != ColumnKind::Number) return false;
-            if (kFieldSpecs[f].summed && kFieldKinds[f] != ColumnKind::Number) return false;
+            if (kFieldTraits[f].marksAField && kFieldKinds[f] != ColumnKind::Flag) return false;
+            if (kFieldTraits[f].lowerIsDecrease && kFieldKinds[f] != ColumnKind::Number) return false;
+            if (kFieldTraits[f].summed && kFieldKinds[f] != ColumnKind::Number) return false;
         }
         return true;
     }(),

@@ -29,7 +29,7 @@ Number Magnitude(Number figure) {
 
 template <typename F>
 bool Decreased(const ReportRecord& before, const ReportRecord& after) {
-    if constexpr (F::spec().lowerIsDecrease) {
+    if constexpr (F::traits().lowerIsDecrease) {
         const auto& was = F::Of(before);
         const auto& now = F::Of(after);
         return was && now && !Marked<F>(before) && !Marked<F>(after) && Magnitude(*now) < Magnitude(*was);
@@ -101,7 +101,7 @@ bool Earlier(const OrderedChange& a, const OrderedChange& b) { return a.order < 
 
 }  // namespace
 
-TextId FieldNameText(ReportField field) { return SpecOf(field).changeName; }
+TextId FieldNameText(ReportField field) { return TraitsOf(field).changeName; }
 
 std::vector<FieldChange> ChangesBetween(const ReportRecord& before, const ReportRecord& after) {
     std::string wasRoom, nowRoom;

@@ -16,7 +16,7 @@ std::vector<Decrease> DecreasesSince(const FleetHistory& history, const ReportDa
         const HistoryChange& change = batch.changes[at.change];
         if (change.order > latest) break;
         const ReportField field = change.change.field;
-        if (!change.change.decrease || !SpecOf(field).checked) continue;
+        if (!change.change.decrease || !TraitsOf(field).checked) continue;
         const HistoryReport& after = batch.reports[change.after];
         if (!told.insert({after.row, field}).second) continue;
         found.push_back(
@@ -26,7 +26,7 @@ std::vector<Decrease> DecreasesSince(const FleetHistory& history, const ReportDa
     }
     std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) {
         return a.first != b.first ? a.first < b.first
-                                  : SpecOf(a.second.field).changeRank < SpecOf(b.second.field).changeRank;
+                                  : TraitsOf(a.second.field).changeRank < TraitsOf(b.second.field).changeRank;
     });
     std::vector<Decrease> decreases;
     for (auto& [row, decrease] : found) decreases.push_back(std::move(decrease));

@@ -40,8 +40,8 @@ std::string FlagText(const std::optional<bool>& flag, Language language) {
 // A flag on another field's figure says nothing where there is no figure.
 template <typename F>
 std::optional<bool> FlagOf(const ReportRecord& record) {
-    if constexpr (F::spec().marksAField) {
-        if (!Field<F::spec().marked>::Of(record)) return std::nullopt;
+    if constexpr (F::traits().marksAField) {
+        if (!Field<F::traits().marked>::Of(record)) return std::nullopt;
     }
     return F::Of(record);
 }
@@ -74,8 +74,8 @@ CellKey FieldKey(const TableRow& row) {
 template <typename F>
 constexpr Column FieldColumn() {
     using Type = typename F::Type;
-    Column column{F::spec().column,
-                  F::spec().heading,
+    Column column{F::traits().column,
+                  F::traits().heading,
                   F::kind,
                   &FieldCell<F>,
                   nullptr,
@@ -98,7 +98,7 @@ std::string_view ValueOf(const ReportRecord& record, const CellStyle& style, std
     } else {
         room = CellText(F::Of(record), style);
         if constexpr (constexpr auto flag = FlagOn(F::id); flag.has_value()) {
-            if (!room.empty() && Field<*flag>::Of(record)) room += TextOf(SpecOf(*flag).mark, style.language);
+            if (!room.empty() && Field<*flag>::Of(record)) room += TextOf(TraitsOf(*flag).mark, style.language);
         }
         return room;
     }
@@ -116,12 +116,12 @@ std::string ChangesText(const ReportRecord& before, const ReportRecord& after, c
     std::string wasRoom, isRoom;
     for (std::size_t f = 0; f < kReportFieldCount; ++f) {
         const auto field = static_cast<ReportField>(f);
-        if (!SpecOf(field).countsAsChange()) continue;
+        if (!TraitsOf(field).countsAsChange()) continue;
         const std::string_view was = FieldValue(before, field, style, wasRoom);
         const std::string_view is = FieldValue(after, field, style, isRoom);
         if (was == is) continue;
         if (!text.empty()) text += "; ";
-        text += TextOf(SpecOf(field).changedWord, style.language);
+        text += TextOf(TraitsOf(field).changedWord, style.language);
         text += ' ';
         text += was.empty() ? std::string_view(none) : was;
         text += " → ";

@@ -50,7 +50,7 @@ Totals TotalsOf(const TableRows& rows, WorkerPool& pool) {
         [](const TableRow& row, std::size_t, BatchTotals& batch) {
             ForEachField([&](auto field) {
                 using F = decltype(field);
-                if constexpr (F::spec().summed) {
+                if constexpr (F::traits().summed) {
                     const auto& figure = F::Of(row.record);
                     if constexpr (std::is_same_v<typename F::Type, std::optional<DecimalNumber>>) {
                         if (figure) batch.decimal[IndexOf(F::id)].push_back(figure->Value());

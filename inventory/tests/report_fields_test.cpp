@@ -106,7 +106,7 @@ TEST(InventoryReportFields, EachFieldReachesEveryOutput) {
         const Case* found = nullptr;
         for (const Case& c : Cases()) found = c.field == field ? &c : found;
         if (found == nullptr) {
-            ADD_FAILURE() << "no case for the field of column " << inventory::SpecOf(field).column;
+            ADD_FAILURE() << "no case for the field of column " << inventory::TraitsOf(field).column;
             continue;
         }
         const Case& c = *found;

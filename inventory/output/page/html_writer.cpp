@@ -177,7 +177,7 @@ void AppendWords(std::string& page, Language language) {
     page += "\"fields\":[";
     for (ReportField field : kChangeOrder) {
         if (field != kChangeOrder.front()) page += ',';
-        AppendJsonString(page, TextOf(SpecOf(field).changeName, language));
+        AppendJsonString(page, TextOf(TraitsOf(field).changeName, language));
     }
     page += "]}";
 }
@@ -220,15 +220,15 @@ void WriteData(OutputChunk& chunk, const TableRows& rows, WorkerPool& pool, bool
     page += "],\n";
     // Each summed field's column by the column's id, as the script and the
     // skeleton name them.
-    static_assert(std::string_view(page::kMemoryKey) == SpecOf(ReportField::Memory).column &&
-                      std::string_view(page::kDiskKey) == SpecOf(ReportField::Disk).column,
+    static_assert(std::string_view(page::kMemoryKey) == TraitsOf(ReportField::Memory).column &&
+                      std::string_view(page::kDiskKey) == TraitsOf(ReportField::Disk).column,
                   "the script finds the totals' columns by these ids");
     chunk.Key(page::kTotalsKey);
     page += '{';
     for (std::size_t f = 0, put = 0; f < kReportFieldCount; ++f) {
-        if (!kFieldSpecs[f].summed) continue;
+        if (!kFieldTraits[f].summed) continue;
         if (put++ > 0) page += ',';
-        chunk.Key(kFieldSpecs[f].column);
+        chunk.Key(kFieldTraits[f].column);
         chunk.Number(f);  // the field's column
     }
     page += "},\n";
@@ -319,7 +319,7 @@ private:
         if (name == "computers") page += GroupedDigits(std::to_string(totals_.computers), language_);
         // "memory", "disk": the total of the summed column of that id.
         for (std::size_t f = 0; f < kReportFieldCount; ++f) {
-            if (kFieldSpecs[f].summed && name == kFieldSpecs[f].column) {
+            if (kFieldTraits[f].summed && name == kFieldTraits[f].column) {
                 page += GroupedDigits(totals_.Text(static_cast<ReportField>(f)), language_);
             }
         }

@@ -152,7 +152,7 @@ void AppendHistoryData(std::string& out, const TableRows& table, WorkerPool& poo
             const ChangeAt& at = history.newestFirst[c];
             const HistoryChange& change = batches[at.batch].changes[at.change];
             const std::vector<std::uint32_t>& number = page.values[at.batch];
-            const auto rank = static_cast<std::uint64_t>(SpecOf(change.change.field).changeRank);
+            const auto rank = static_cast<std::uint64_t>(TraitsOf(change.change.field).changeRank);
             put({firstReport[at.batch] + change.after, rank, number[change.was], number[change.now],
                  change.change.decrease ? 1u : 0u});
         }
