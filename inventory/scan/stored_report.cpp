@@ -172,8 +172,8 @@ StoredReport::StoredReport(const ReportRecord& record, const PathKey& path, std:
     char* at = PutNumber(packed, path.name.size());
     at = PutNumber(at, key.size());
     ForEachField([&](auto field) {
-        if constexpr (kIsOwnText<typename decltype(field)::Type>)
-            at = PutNumber(at, decltype(field)::Of(record).size());
+        using F = decltype(field);
+        if constexpr (kIsOwnText<typename F::Type>) at = PutNumber(at, F::Of(record).size());
     });
     at = packed + NameStart(static_cast<std::size_t>(at - packed));
     const auto put = [&](const void* text, std::size_t size) {
