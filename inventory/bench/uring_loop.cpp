@@ -3,7 +3,10 @@
 #include <fcntl.h>
 #include <liburing.h>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <cerrno>
 #include <cstring>
 #include <thread>
 #include <vector>
@@ -15,6 +18,7 @@ namespace bench {
 namespace {
 
 constexpr unsigned kSlots = 32;          // files in flight on a ring
+constexpr unsigned kRetries = 1000;      // of an open refused for too many open files
 constexpr unsigned kBuffer = 16 * 1024;  // reports are far smaller; a larger file takes more chains
 
 enum Step : unsigned { kOpen, kRead, kClose };
@@ -26,7 +30,8 @@ struct Slot {
     std::uint64_t offset = 0;
     unsigned pending = 0;  // completions still to come for this chain
     int read = 0;
-    bool opened = false;
+    int opened = 0;  // the open's result
+    unsigned retries = 0;
     std::vector<char> buffer = std::vector<char>(kBuffer);
 };
 
@@ -74,8 +79,11 @@ std::size_t ReadOnRing(PathQueue& queue) {
     bool more = true;
     std::size_t done = 0;
     unsigned busy = 0;
+    // A file server may allow fewer open files than the rings hold in
+    // flight (smbnetfs answers EMFILE): then fewer at a time, and again.
+    unsigned limit = kSlots;
     while (true) {
-        while (!free.empty()) {
+        while (!free.empty() && busy < limit) {
             if (next == paths.size()) {
                 next = 0;
                 paths.clear();
@@ -88,6 +96,7 @@ std::size_t ReadOnRing(PathQueue& queue) {
             free.pop_back();
             slots[index].path = std::move(paths[next++]);
             slots[index].offset = 0;
+            slots[index].retries = 0;
             Chain(ring.get(), index, slots[index]);
             ++busy;
         }
@@ -101,15 +110,18 @@ std::size_t ReadOnRing(PathQueue& queue) {
             const unsigned index = static_cast<unsigned>(cqe->user_data >> 2);
             Slot& slot = slots[index];
             const auto step = static_cast<Step>(cqe->user_data & 3);
-            if (step == kOpen) slot.opened = cqe->res >= 0;
+            if (step == kOpen) slot.opened = cqe->res;
             if (step == kRead) slot.read = cqe->res;
             if (--slot.pending > 0) continue;
-            if (slot.opened && slot.read == static_cast<int>(kBuffer)) {
-                slot.offset += kBuffer;
+            const bool tooMany = (slot.opened == -EMFILE || slot.opened == -ENFILE) && ++slot.retries < kRetries;
+            if (tooMany && busy > 1) limit = std::min(limit, busy - 1);
+            if (tooMany && busy == 1) std::this_thread::sleep_for(std::chrono::milliseconds(1));  // the others' files
+            if (tooMany || (slot.opened >= 0 && slot.read == static_cast<int>(kBuffer))) {
+                if (!tooMany) slot.offset += kBuffer;
                 Chain(ring.get(), index, slot);
                 continue;
             }
-            if (slot.opened && slot.read >= 0) ++done;
+            if (slot.opened >= 0 && slot.read >= 0) ++done;
             free.push_back(index);
             --busy;
         }
