@@ -10,17 +10,15 @@
 // process; the rows take turns, round after round, and each figure is the
 // median of N rounds (default 5). --cold drops the page cache before each
 // run (root only). --rows picks rows: list,stat,shared,own,uring,csv,page,changes.
+// Exit 3 on a loop's row: it read fewer files than the listing holds.
 // --make only makes (or finds) the shares and prints their folders.
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -28,6 +26,7 @@
 #include "child_run.h"
 #include "fleet_shares.h"
 #include "read_loops.h"
+#include "rounds_table.h"
 #ifdef VELMORA_BENCH_IO_URING
 #include "uring_loop.h"
 #endif
@@ -40,6 +39,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using bench::Figures;
+using bench::Row;
 
 struct Options {
     int rounds = 5;
@@ -52,32 +52,6 @@ struct Options {
     std::vector<std::string> rows = {"list", "stat", "shared", "own", "uring", "csv", "page", "changes"};
     std::vector<bench::ShareSize> sets;
 };
-
-struct Row {
-    std::string key;
-    std::string label;
-    std::function<Figures(const cpu_set_t&)> run;
-};
-
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
-std::string Load() {
-    std::ifstream in("/proc/loadavg");
-    std::string one, five, fifteen;
-    in >> one >> five >> fifteen;
-    return one + " " + five + " " + fifteen;
-}
-
-bool DropCaches() {
-    ::sync();
-    std::ofstream drop("/proc/sys/vm/drop_caches");
-    drop << "3\n";
-    drop.flush();
-    return static_cast<bool>(drop);
-}
 
 std::string FirstLine(const fs::path& path) {
     std::ifstream in(path);
@@ -137,37 +111,6 @@ std::vector<Row> MakeRows(const Options& options, const std::string& reports, co
     return chosen;
 }
 
-struct Medians {
-    double wall = 0;
-    double cpu = 0;
-    double peakMB = 0;
-    int status = 0;
-};
-
-void PrintTable(const std::vector<Row>& rows, const std::vector<Medians>& medians) {
-    const Medians* floor = nullptr;
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        if (rows[i].key == "own") floor = &medians[i];
-    }
-    std::printf("  %-30s %9s %7s %9s %7s %8s %5s\n", "", "wall", "x floor", "CPU", "x floor", "peak MB", "exit");
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        const Medians& m = medians[i];
-        std::printf("  %-30s %7.3f s", rows[i].label.c_str(), m.wall);
-        if (floor != nullptr) {
-            std::printf(" %7.2f", m.wall / floor->wall);
-        } else {
-            std::printf(" %7s", "");
-        }
-        std::printf(" %7.2f s", m.cpu);
-        if (floor != nullptr && floor->cpu > 0) {
-            std::printf(" %7.2f", m.cpu / floor->cpu);
-        } else {
-            std::printf(" %7s", "");
-        }
-        std::printf(" %8.1f %5d\n", m.peakMB, m.status);
-    }
-}
-
 void PrintOutputs(const fs::path& work) {
     std::string sizes;
     for (const char* name : {"inventory.csv", "inventory.html", "changes.csv"}) {
@@ -180,43 +123,6 @@ void PrintOutputs(const fs::path& work) {
     }
     if (!sizes.empty())
         std::printf("  outputs: %s; the tool said: %s\n", sizes.c_str(), FirstLine(work / "tool.out").c_str());
-}
-
-void Measure(const Options& options, const std::vector<Row>& rows, const cpu_set_t& cpus, const std::string& what,
-             bool cold, const fs::path& work) {
-    std::printf(" %s, %s, median of %d interleaved rounds; load %s",
-                cold ? "cold cache (dropped before each run)" : "warm cache", what.c_str(), options.rounds,
-                Load().c_str());
-    std::vector<std::vector<Figures>> runs(rows.size());
-    for (int round = 0; round < options.rounds; ++round) {
-        for (std::size_t i = 0; i < rows.size(); ++i) {
-            // Nothing of the last run's writing left for this one to wait for.
-            if (cold) {
-                DropCaches();
-            } else {
-                ::sync();
-            }
-            runs[i].push_back(rows[i].run(cpus));
-        }
-    }
-    std::printf(" to %s\n", Load().c_str());
-    std::vector<Medians> medians;
-    for (const std::vector<Figures>& row : runs) {
-        std::vector<double> wall, cpu, peak;
-        Medians m;
-        for (const Figures& run : row) {
-            wall.push_back(run.wall);
-            cpu.push_back(run.cpu);
-            peak.push_back(run.peakKiB / 1024.0);
-            if (run.status != 0) m.status = run.status;
-        }
-        m.wall = Median(wall);
-        m.cpu = Median(cpu);
-        m.peakMB = Median(peak);
-        medians.push_back(m);
-    }
-    PrintTable(rows, medians);
-    PrintOutputs(work);
 }
 
 struct CpuChoice {
@@ -252,8 +158,11 @@ void MeasureShare(const Options& options, const std::string& reports, const fs::
         // The files in the page cache, as after any earlier reading.
         bench::RunChild(choice.cpus,
                         [&] { return static_cast<int>(bench::RunLoop(bench::Loop::OwnTables, reports) > 0); });
-        Measure(options, rows, choice.cpus, choice.what, false, work);
-        if (options.cold) Measure(options, rows, choice.cpus, choice.what, true, work);
+        bench::MeasureRows(rows, choice.cpus, {options.rounds, false}, "own", choice.what);
+        PrintOutputs(work);
+        if (!options.cold) continue;
+        bench::MeasureRows(rows, choice.cpus, {options.rounds, true}, "own", choice.what);
+        PrintOutputs(work);
     }
 }
 
@@ -341,7 +250,7 @@ int main(int argc, char** argv) {
 #else
     std::printf("io_uring: not measured, the benchmark was built without liburing (liburing-dev)\n");
 #endif
-    if (options.cold && !DropCaches()) {
+    if (options.cold && !bench::DropCaches()) {
         std::printf(
             "cold: not measured, the page cache can't be dropped here (needs root and a writable "
             "/proc/sys/vm/drop_caches)\n");
