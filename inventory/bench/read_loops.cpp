@@ -14,7 +14,7 @@ namespace bench {
 
 void PathQueue::Put(std::vector<std::string> paths) {
     const std::lock_guard<std::mutex> hold(lock_);
-    pieces_.push_back(std::move(paths));
+    batches_.push_back(std::move(paths));
     ready_.notify_one();
 }
 
@@ -26,23 +26,23 @@ void PathQueue::Close() {
 
 bool PathQueue::Take(std::vector<std::string>& paths) {
     std::unique_lock<std::mutex> hold(lock_);
-    ready_.wait(hold, [&] { return closed_ || !pieces_.empty(); });
-    if (pieces_.empty()) return false;
-    paths = std::move(pieces_.front());
-    pieces_.pop_front();
+    ready_.wait(hold, [&] { return closed_ || !batches_.empty(); });
+    if (batches_.empty()) return false;
+    paths = std::move(batches_.front());
+    batches_.pop_front();
     return true;
 }
 
 namespace {
 
-constexpr std::size_t kPiece = 512;
+constexpr std::size_t kBatch = 512;
 
 bool IsReport(const char* name) {
     const std::size_t length = std::strlen(name);
     return length > 4 && std::strcmp(name + length - 4, ".txt") == 0;
 }
 
-void ListFolder(const std::string& folder, std::vector<std::string>& piece, PathQueue& queue) {
+void ListFolder(const std::string& folder, std::vector<std::string>& batch, PathQueue& queue) {
     DIR* dir = ::opendir(folder.c_str());
     if (dir == nullptr) return;
     std::vector<std::string> subfolders;
@@ -53,14 +53,14 @@ void ListFolder(const std::string& folder, std::vector<std::string>& piece, Path
             continue;
         }
         if (!IsReport(name)) continue;
-        piece.push_back(folder + "/" + name);
-        if (piece.size() == kPiece) {
-            queue.Put(std::move(piece));
-            piece.clear();
+        batch.push_back(folder + "/" + name);
+        if (batch.size() == kBatch) {
+            queue.Put(std::move(batch));
+            batch.clear();
         }
     }
     ::closedir(dir);
-    for (const std::string& subfolder : subfolders) ListFolder(subfolder, piece, queue);
+    for (const std::string& subfolder : subfolders) ListFolder(subfolder, batch, queue);
 }
 
 // Open, read until a short read says the file is done, close: three calls
@@ -85,9 +85,9 @@ bool Stat(const std::string& path) {
 }  // namespace
 
 void ListTree(const std::string& root, PathQueue& queue) {
-    std::vector<std::string> piece;
-    ListFolder(root, piece, queue);
-    queue.Put(std::move(piece));
+    std::vector<std::string> batch;
+    ListFolder(root, batch, queue);
+    queue.Put(std::move(batch));
     queue.Close();
 }
 

@@ -21,7 +21,7 @@ public:
 private:
     std::mutex lock_;
     std::condition_variable ready_;
-    std::deque<std::vector<std::string>> pieces_;
+    std::deque<std::vector<std::string>> batches_;
     bool closed_ = false;
 };
 

@@ -31,7 +31,9 @@ Host ThisHost() {
     today.year = static_cast<std::int16_t>(now.wYear);
     today.month = static_cast<std::int8_t>(now.wMonth);
     today.day = static_cast<std::int8_t>(now.wDay);
-    return Host{today, UsableProcessors(), EnvironmentLanguage()};
+    Host host{today, UsableProcessors(), EnvironmentLanguage()};
+    host.reservesDeviceNames = true;
+    return host;
 }
 
 struct StandardStreams::Streams {

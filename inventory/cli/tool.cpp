@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 
+#include "inventory/cli/device_name.h"
 #include "inventory/cli/options.h"
 #include "inventory/concurrency/worker_pool.h"
 #include "inventory/output/csv/changes_csv_writer.h"
@@ -45,7 +46,8 @@ public:
         if (!shown_ || (done % kProgressStep != 0 && !(width_ > 0 && done == listed))) return;
         while (showing_.test_and_set(std::memory_order_acquire)) {}
         if (done > shownDone_) {
-            const std::string line = Say(language_, TextId::Progress, {std::to_string(done), std::to_string(listed)});
+            const std::string line =
+                FilledText(language_, TextId::Progress, {std::to_string(done), std::to_string(listed)});
             err_ << '\r' << line << std::flush;
             width_ = line.size();
             shownDone_ = done;
@@ -70,9 +72,9 @@ private:
 // What was left out or read past, in path order.
 void TellMessages(const Inventory& inventory, std::ostream& err, Language language) {
     for (const ReadMessage* message : inventory.MessagesInPathOrder()) {
-        err << MessageLine(
-            FullPath(inventory.tree, message->path),
-            Say(language, message->warning ? TextId::Warning : TextId::Skipped, {Say(language, message->text)}));
+        err << MessageLine(FullPath(inventory.tree, message->path),
+                           FilledText(language, message->warning ? TextId::Warning : TextId::Skipped,
+                                      {MessageText(language, message->text)}));
     }
 }
 
@@ -89,7 +91,7 @@ bool WriteAll(FileSystem& files, const TableRows& rows, const TableRows* changed
         pool.Run([&](unsigned index) {
             if (index == 0) {
                 written = files.ReplaceWhole(*options.csvFile, [&](std::ostream& out) { csv.Write(out); });
-                csv.Abandon();
+                csv.Cancel();
             }
             csv.Format();
         });
@@ -110,15 +112,15 @@ bool WriteAll(FileSystem& files, const TableRows& rows, const TableRows* changed
     for (const Status& output : outputs) {
         if (output.ok()) continue;
         err << MessageLine(output.error().path,
-                           Say(language, TextId::NotWritten, {Say(language, output.error().reason)}));
+                           FilledText(language, TextId::NotWritten, {MessageText(language, output.error().reason)}));
         written = false;
     }
     return written;
 }
 
 int RejectCommandLine(Console console, Language language, const Error& error) {
-    console.err << kProgram << ": " << VisibleText(Say(language, error.reason)) << "\n"
-                << Say(language, TextId::TryHelp, {kProgram}) << "\n";
+    console.err << kProgram << ": " << VisibleText(MessageText(language, error.reason)) << "\n"
+                << FilledText(language, TextId::TryHelp, {kProgram}) << "\n";
     return kUsageOrOutputError;
 }
 
@@ -139,10 +141,22 @@ int RunInventory(const std::vector<std::string>& arguments, FileSystem& files, C
         console.out << kProgram << " " << VELMORA_INVENTORY_VERSION << "\n";
         return kAllRead;
     }
+    // The outputs are made through \\?\ paths, where such a name is a real
+    // file that most programs there can neither open nor delete.
+    if (host.reservesDeviceNames) {
+        for (const OutputOption& output : OutputOptions(options)) {
+            if (!output.file) continue;
+            const std::string named = PathText(*output.file);
+            if (const std::optional<std::string> device = WindowsDeviceNamed(named)) {
+                return RejectCommandLine(console, language,
+                                         Error{{}, Message{TextId::DeviceName, {output.name, named, *device}, {}}});
+            }
+        }
+    }
     bool inputsExist = true;
     for (const fs::path& input : options.inputs) {
         if (files.KindOf(input) != PathKind::Missing) continue;
-        console.err << MessageLine(input, Say(language, TextId::NoSuchInput));
+        console.err << MessageLine(input, FilledText(language, TextId::NoSuchInput));
         inputsExist = false;
     }
     if (!inputsExist) return kUsageOrOutputError;
@@ -178,8 +192,8 @@ int RunInventory(const std::vector<std::string>& arguments, FileSystem& files, C
         rows = std::make_unique<FleetTable>(inventory, dating, pool);
     }
     const bool written = WriteAll(files, *rows, computers.get(), options, language, pool, console.err);
-    console.out << Say(language, TextId::ReadSummary,
-                       {std::to_string(inventory.read), std::to_string(inventory.skipped)})
+    console.out << FilledText(language, TextId::ReadSummary,
+                              {std::to_string(inventory.read), std::to_string(inventory.skipped)})
                 << "\n";
     if (!written) return kUsageOrOutputError;
     return inventory.skipped == 0 ? kAllRead : kSomeSkipped;

@@ -27,6 +27,9 @@ struct Host {
     ReportDate today;                       // the default for --as-of
     unsigned threads = 1;                   // files read at once
     Language language = Language::English;  // what the environment asks for, where --lang does not say
+    // Whether an output named like a device (NUL, CON.csv) would be a file
+    // that most programs there can neither open nor delete: Windows.
+    bool reservesDeviceNames = false;
 };
 
 // Arguments in UTF-8; messages go out in UTF-8, control characters shown.

@@ -1,7 +1,7 @@
 #pragma once
-// The threads of one run, started once and handed one piece of work after
-// another: each piece runs on every thread of the pool at once, the calling
-// thread among them. Each started thread opens files in a table of its own
+// The threads of one run, started once and handed one work after another
+// (Run): each runs on every thread of the pool at once, the calling thread
+// among them. Each started thread opens files in a table of its own
 // (OwnFileTable): a file is opened, used and closed on one thread.
 #include <atomic>
 #include <functional>

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "inventory/parse/report_date.h"
+#include "inventory/text/error.h"
 #include "inventory/text/cp1251.h"
 #include "inventory/text/visible_text.h"
 #include "texts/literals.h"
@@ -134,7 +135,9 @@ std::optional<ReportProblem> ReadDisks(const LineReader& lines, ReportRecord& re
 
 }  // namespace
 
-std::variant<ParsedReport, ReportProblem> ParseReport(std::string_view bytes) {
+void EndOnValueOfError(const ReportProblem& problem) { EndOnValueOfError(Error{{}, problem.what}); }
+
+ReadReport ParseReport(std::string_view bytes) {
     if (bytes.empty()) return ReportProblem{ReportProblemKind::Empty, Message{TextId::EmptyReport, {}, {}}};
     // An editor's UTF-8 re-save is read as the Windows-1251 it was; characters
     // that code page lacks can't have been in the program's report.

@@ -3,7 +3,8 @@
 #include <string>
 #include <vector>
 #include <string_view>
-#include <variant>
+
+#include "platform/status.h"
 
 #include "inventory/parse/report_record.h"
 #include "inventory/text/tool_texts.h"
@@ -22,6 +23,9 @@ struct ReportProblem {
     Message what;  // for the user
 };
 
+// Only a fault of the code asks a report that could not be read for its record.
+[[noreturn]] void EndOnValueOfError(const ReportProblem& problem);
+
 struct ParsedReport {
     ReportRecord record;            // fileName left empty: the caller knows it
     std::vector<Message> warnings;  // what was read past or not understood
@@ -29,6 +33,7 @@ struct ParsedReport {
 
 // Windows-1251 as the program writes it, or UTF-8 (with or without a
 // byte-order mark) as an editor may re-save it.
-std::variant<ParsedReport, ReportProblem> ParseReport(std::string_view bytes);
+using ReadReport = platform::BasicExpected<ParsedReport, ReportProblem>;
+ReadReport ParseReport(std::string_view bytes);
 
 }  // namespace inventory

@@ -17,8 +17,8 @@ namespace {
 using Name = fs::path::string_type;
 
 // Enough files that handing them over costs little against reading them.
-constexpr std::size_t kPieceFiles = 512;
-constexpr std::size_t kChunkReports = 4096;
+constexpr std::size_t kFilesInBatch = 512;
+constexpr std::size_t kReportsInBlock = 4096;
 
 // Compared in the path's own characters: wide on Windows, where a name the
 // ANSI code page can't hold must not stop the walk. ".txt" alone is a
@@ -83,34 +83,34 @@ std::uint64_t FingerprintOf(const ReportRecord& r) {
 std::uint64_t KeyHash(const KeyText& key) { return Fingerprint().Key(key).value(); }
 
 // Files of one folder handed from the walk to the readers.
-struct Piece {
+struct FileBatch {
     const Folder* folder = nullptr;
     std::vector<Name> names;  // an empty name: the folder is the file itself
 };
 
-// Pieces in the order made, taken by whichever reader is free; the walk
+// Batches in the order made, taken by whichever reader is free; the walk
 // closes it with one empty turn for each reader. When other threads read,
-// the walk waits while a few pieces wait for them, so that a huge folder's
+// the walk waits while a few batches wait for them, so that a huge folder's
 // names are never all held at once.
-class PieceQueue {
+class FileBatchQueue {
 public:
-    explicit PieceQueue(bool bounded) : bounded_(bounded) {}
-    void Put(Piece piece) {
+    explicit FileBatchQueue(bool bounded) : bounded_(bounded) {}
+    void Put(FileBatch batch) {
         if (bounded_) room_.Acquire();
         lock_.Acquire();
-        pieces_.push_back(std::move(piece));
+        batches_.push_back(std::move(batch));
         lock_.Release();
         ready_.Release();
     }
     void Close(unsigned readers) { ready_.Release(readers); }
-    // False once the walk is over and every piece taken.
-    bool Take(Piece& piece) {
+    // False once the walk is over and every batch taken.
+    bool Take(FileBatch& batch) {
         ready_.Acquire();
         lock_.Acquire();
-        const bool got = !pieces_.empty();
+        const bool got = !batches_.empty();
         if (got) {
-            piece = std::move(pieces_.front());
-            pieces_.pop_front();
+            batch = std::move(batches_.front());
+            batches_.pop_front();
         }
         lock_.Release();
         if (got && bounded_) room_.Release();
@@ -118,13 +118,13 @@ public:
     }
 
 private:
-    static constexpr unsigned kWaitingPieces = 64;
+    static constexpr unsigned kWaitingBatches = 64;
 
     const bool bounded_;
-    Semaphore room_{kWaitingPieces};
+    Semaphore room_{kWaitingBatches};
     Semaphore ready_;
     Semaphore lock_{1};
-    std::deque<Piece> pieces_;
+    std::deque<FileBatch> batches_;
 };
 
 class Reading {
@@ -146,7 +146,7 @@ public:
                 Walk(paths, *inventory_.threads[0]);
                 queue_.Close(pool_.size());
             }
-            ReadPieces(*inventory_.threads[index]);
+            ReadBatches(*inventory_.threads[index]);
         });
         for (const auto& reads : inventory_.threads) {
             inventory_.read += reads->reports;
@@ -182,9 +182,9 @@ private:
             }
             root.isFile = true;
             listed_ += 1;
-            Piece piece{&root, {}};
-            piece.names.emplace_back();
-            queue_.Put(std::move(piece));
+            FileBatch batch{&root, {}};
+            batch.names.emplace_back();
+            queue_.Put(std::move(batch));
         }
     }
 
@@ -194,11 +194,11 @@ private:
     void Visit(const Folder& folder, ThreadReads& mine) {
         bool first = true;
         std::vector<Name> subfolders;
-        Piece piece{&folder, {}};
+        FileBatch batch{&folder, {}};
         const auto handOn = [&] {
-            listed_ += piece.names.size();
-            queue_.Put(std::move(piece));
-            piece = Piece{&folder, {}};
+            listed_ += batch.names.size();
+            queue_.Put(std::move(batch));
+            batch = FileBatch{&folder, {}};
         };
         const Status listed = files_.List(folder.path, [&](FolderListing& listing) {
             if (first && !visited_.insert(listing.identity).second) return false;
@@ -210,32 +210,32 @@ private:
                         if (options_.recursive) subfolders.push_back(std::move(entry.name));
                         break;
                     case ListedKind::Unknown:
-                        Say(mine, Kept(mine, folder, name), false,
-                            Message{TextId::CannotExamine, {listing.problems[entry.name]}, {}});
+                        RecordSkip(mine, KeepPath(mine, folder, name),
+                                   Message{TextId::CannotExamine, {listing.problems[entry.name]}, {}});
                         break;
                     case ListedKind::Link:
                     case ListedKind::FileLink:
                     case ListedKind::Other:
                         if (!HasReportExtension(entry.name)) break;
-                        Say(mine, Kept(mine, folder, name), false,
-                            Message{entry.kind == ListedKind::Link       ? TextId::LinkNotFollowed
-                                    : entry.kind == ListedKind::FileLink ? TextId::FileLinkNotFollowed
-                                                                         : TextId::NotRegularFile,
-                                    {},
-                                    {}});
+                        RecordSkip(mine, KeepPath(mine, folder, name),
+                                   Message{entry.kind == ListedKind::Link       ? TextId::LinkNotFollowed
+                                           : entry.kind == ListedKind::FileLink ? TextId::FileLinkNotFollowed
+                                                                                : TextId::NotRegularFile,
+                                           {},
+                                           {}});
                         break;
                     case ListedKind::File:
                         if (!HasReportExtension(entry.name)) break;
-                        piece.names.push_back(std::move(entry.name));
-                        if (piece.names.size() == kPieceFiles) handOn();
+                        batch.names.push_back(std::move(entry.name));
+                        if (batch.names.size() == kFilesInBatch) handOn();
                         break;
                 }
             }
             return true;
         });
-        if (!piece.names.empty()) handOn();
+        if (!batch.names.empty()) handOn();
         if (!listed.ok()) {
-            Say(mine, PathKey{folder.index, {}}, false, listed.error().reason);
+            RecordSkip(mine, PathKey{folder.index, {}}, listed.error().reason);
             return;
         }
         // In name order, so that of two paths to one folder the first is read.
@@ -245,21 +245,26 @@ private:
         }
     }
 
-    static PathKey Kept(ThreadReads& mine, const Folder& folder, NameView name) {
+    // The path of the folder's entry name, the name kept in the thread's arena.
+    static PathKey KeepPath(ThreadReads& mine, const Folder& folder, NameView name) {
         return PathKey{folder.index, mine.arena.Keep(name).view()};
     }
 
     // Whatever is left out counts as skipped, a folder as much as a file.
-    static void Say(ThreadReads& mine, PathKey path, bool warning, Message text) {
-        mine.messages.push_back(ReadMessage{path, warning, std::move(text)});
-        if (!warning) ++mine.skipped;
+    static void RecordSkip(ThreadReads& mine, PathKey path, Message reason) {
+        mine.messages.push_back(ReadMessage{path, false, std::move(reason)});
+        ++mine.skipped;
     }
 
-    void ReadPieces(ThreadReads& mine) {
-        Piece piece;
-        while (queue_.Take(piece)) {
-            for (const Name& name : piece.names) {
-                ReadOne(*piece.folder, name, mine);
+    static void RecordWarning(ThreadReads& mine, PathKey path, Message text) {
+        mine.messages.push_back(ReadMessage{path, true, std::move(text)});
+    }
+
+    void ReadBatches(ThreadReads& mine) {
+        FileBatch batch;
+        while (queue_.Take(batch)) {
+            for (const Name& name : batch.names) {
+                ReadOne(*batch.folder, name, mine);
                 const std::size_t done = ++done_;
                 if (progress_ != nullptr) progress_->Read(done, listed_);
             }
@@ -277,19 +282,19 @@ private:
             return Skip(mine, folder, name, Message{TextId::TooLarge, {std::to_string(kReportSizeLimit / 1024)}, {}});
         }
         auto parsed = ParseReport(start.bytes);
-        if (auto* problem = std::get_if<ReportProblem>(&parsed)) return Skip(mine, folder, name, problem->what);
-        ParsedReport& report = std::get<ParsedReport>(parsed);
+        if (!parsed.ok()) return Skip(mine, folder, name, parsed.error().what);
+        ParsedReport& report = parsed.value();
         const StoredReport& stored = Store(report.record, PathKey{folder.index, NameView(name)}, mine);
-        for (Message& warning : report.warnings) Say(mine, stored.path(), true, std::move(warning));
+        for (Message& warning : report.warnings) RecordWarning(mine, stored.path(), std::move(warning));
     }
 
     void Skip(ThreadReads& mine, const Folder& folder, const Name& name, Message reason) {
-        Say(mine, Kept(mine, folder, NameView(name)), false, std::move(reason));
+        RecordSkip(mine, KeepPath(mine, folder, NameView(name)), std::move(reason));
     }
 
     static const StoredReport& Store(const ReportRecord& record, const PathKey& path, ThreadReads& mine) {
-        if (mine.reports % kChunkReports == 0) mine.chunks.emplace_back(new StoredReport[kChunkReports]);
-        StoredReport& stored = mine.chunks.back()[mine.reports % kChunkReports];
+        if (mine.reports % kReportsInBlock == 0) mine.blocks.emplace_back(new StoredReport[kReportsInBlock]);
+        StoredReport& stored = mine.blocks.back()[mine.reports % kReportsInBlock];
         ++mine.reports;
         stored = StoredReport(record, path, FingerprintOf(record), mine.arena, mine.texts);
         mine.shards[KeyHash(stored.key()) % kTableShards].push_back(&stored);
@@ -301,7 +306,7 @@ private:
     WorkerPool& pool_;
     ReadProgress* progress_;
     Inventory& inventory_;
-    PieceQueue queue_;
+    FileBatchQueue queue_;
     std::set<FolderIdentity> visited_;
     std::atomic<std::size_t> listed_{0};
     std::atomic<std::size_t> done_{0};
@@ -326,7 +331,7 @@ std::vector<const StoredReport*> Inventory::ReportsInPathOrder() const {
     reports.reserve(read);
     for (const auto& reads : threads) {
         for (std::size_t i = 0; i < reads->reports; ++i)
-            reports.push_back(&reads->chunks[i / kChunkReports][i % kChunkReports]);
+            reports.push_back(&reads->blocks[i / kReportsInBlock][i % kReportsInBlock]);
     }
     const PathOrder order(tree);
     std::sort(reports.begin(), reports.end(),

@@ -21,8 +21,8 @@ namespace inventory {
 // not read further.
 inline constexpr std::size_t kReportSizeLimit = 64 * 1024;
 
-// Reports go to one of this many parts of the table by the hash of their
-// computer's key, each part made whole on one thread.
+// Reports go to one of this many shards of the table by the hash of their
+// computer's key, each shard made whole on one thread.
 inline constexpr std::size_t kTableShards = 256;
 
 struct ReadOptions {
@@ -47,7 +47,7 @@ struct ReadMessage {
 struct ThreadReads {
     TextArena arena;
     TextInterner texts;
-    std::vector<std::unique_ptr<StoredReport[]>> chunks;
+    std::vector<std::unique_ptr<StoredReport[]>> blocks;
     std::size_t reports = 0;
     std::vector<std::vector<const StoredReport*>> shards = std::vector<std::vector<const StoredReport*>>(kTableShards);
     std::vector<ReadMessage> messages;

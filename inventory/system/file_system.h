@@ -41,7 +41,7 @@ struct FolderIdentity {
     }
 };
 
-// A piece of a folder's listing.
+// A batch of a folder's listing.
 struct FolderListing {
     FolderIdentity identity;
     std::vector<FolderEntry> entries;  // in no particular order
@@ -64,11 +64,11 @@ class FileSystem {
 public:
     virtual ~FileSystem() = default;
     virtual PathKind KindOf(const std::filesystem::path& path) = 0;
-    // Hands the folder's entries to take a piece at a time as they are read,
+    // Hands the folder's entries to take a batch at a time as they are read,
     // so that work on them starts before the listing ends; at least one
-    // piece, each with the folder's identity. take returns false to stop.
-    // A failure comes before the first piece or after some.
-    virtual Status List(const std::filesystem::path& folder, const std::function<bool(FolderListing& piece)>& take) = 0;
+    // batch, each with the folder's identity. take returns false to stop.
+    // A failure comes before the first batch or after some.
+    virtual Status List(const std::filesystem::path& folder, const std::function<bool(FolderListing& batch)>& take) = 0;
     // A regular file only, and nothing that could block. May be called from
     // several threads at once.
     virtual Expected<FileStart> ReadStart(const std::filesystem::path& file, std::size_t limit, LastLink link) = 0;

@@ -1,5 +1,5 @@
 #pragma once
-// A stream buffer that hands its bytes to a write function in large pieces
+// A stream buffer that hands its bytes to a write function in large chunks
 // and remembers the first failure, so that a file can be streamed out and
 // its fate known before it is published.
 #include <functional>
@@ -30,7 +30,7 @@ protected:
         return traits_type::not_eof(c);
     }
     int sync() override { return Drain() ? 0 : -1; }
-    // A large piece (a writer's ready rows) goes out as it is, not copied first.
+    // A large chunk (a writer's ready rows) goes out as it is, not copied first.
     std::streamsize xsputn(const char* data, std::streamsize size) override {
         if (static_cast<std::size_t>(size) < kStraight) return std::streambuf::xsputn(data, size);
         if (!Drain()) return 0;

@@ -4,8 +4,8 @@
 #include <charconv>
 #include <limits>
 
-#include "inventory/concurrency/pool_parts.h"
-#include "inventory/table/row_pieces.h"
+#include "inventory/concurrency/parallel_for.h"
+#include "inventory/table/row_batches.h"
 
 namespace inventory {
 namespace {
@@ -14,7 +14,7 @@ constexpr ChangeField kFields[] = {ChangeField::Memory,    ChangeField::Disk,   
                                    ChangeField::Processor, ChangeField::System, ChangeField::Address,
                                    ChangeField::Name};
 
-constexpr std::size_t kPieces = 256;
+constexpr std::size_t kBatches = 256;
 
 template <typename Number>
 bool WentDown(const std::optional<Number>& before, const std::optional<Number>& after) {
@@ -48,40 +48,41 @@ std::int64_t OrderOf(const std::optional<ReportDate>& date) {
     return date ? -date->Seconds() : std::numeric_limits<std::int64_t>::max();
 }
 
-// The histories of rows first to end into piece.
-void Gather(const TableRows& rows, std::size_t first, std::size_t end, const CellStyle& style, HistoryPiece& piece) {
+// The histories of rows first to end into batch.
+void GatherHistories(const TableRows& rows, std::size_t first, std::size_t end, const CellStyle& style,
+                     HistoryBatch& batch) {
     TableRow row;
     std::string wasRoom, nowRoom;
     for (std::size_t r = first; r < end; ++r) {
         rows.FillHistory(r, row);
         if (!row.history || row.history->size() < 2) continue;
         const std::vector<ReportRecord>& reports = *row.history;
-        const std::size_t oldest = piece.reports.size();
+        const std::size_t oldest = batch.reports.size();
         for (const ReportRecord& report : reports) {
             const std::string_view file = report.fileName;
             // The month's folder and the computer's file name each repeat.
             const std::size_t slash = file.find_last_of("/\\") + 1;
-            HistoryReport& told = piece.reports.emplace_back();
+            HistoryReport& told = batch.reports.emplace_back();
             told.row = static_cast<std::uint32_t>(r);
-            told.date = piece.reportTexts.Of(report.date ? report.date->IsoText() : std::string());
-            told.folder = piece.reportTexts.Of(file.substr(0, slash));
-            told.name = piece.reportTexts.Of(file.substr(slash));
-            told.computer = piece.reportTexts.Of(report.computer);
+            told.date = batch.reportTexts.Of(report.date ? report.date->IsoText() : std::string());
+            told.folder = batch.reportTexts.Of(file.substr(0, slash));
+            told.name = batch.reportTexts.Of(file.substr(slash));
+            told.computer = batch.reportTexts.Of(report.computer);
         }
         for (std::size_t i = reports.size(); i-- > 1;) {
             for (const FieldChange& change : ChangesBetween(reports[i - 1], reports[i])) {
-                piece.changes.push_back(
+                batch.changes.push_back(
                     HistoryChange{OrderOf(reports[i].date), static_cast<std::uint32_t>(oldest + i),
-                                  piece.values.Of(FieldValue(reports[i - 1], change.field, style, wasRoom)),
-                                  piece.values.Of(FieldValue(reports[i], change.field, style, nowRoom)), change});
+                                  batch.values.Of(FieldValue(reports[i - 1], change.field, style, wasRoom)),
+                                  batch.values.Of(FieldValue(reports[i], change.field, style, nowRoom)), change});
             }
         }
     }
-    std::stable_sort(piece.changes.begin(), piece.changes.end(),
+    std::stable_sort(batch.changes.begin(), batch.changes.end(),
                      [](const HistoryChange& a, const HistoryChange& b) { return a.order < b.order; });
     // Held until the page or the file is written: no room to spare.
-    piece.reports.shrink_to_fit();
-    piece.changes.shrink_to_fit();
+    batch.reports.shrink_to_fit();
+    batch.changes.shrink_to_fit();
 }
 
 struct OrderedChange {
@@ -145,32 +146,32 @@ std::vector<FieldChange> ChangesBetween(const ReportRecord& before, const Report
 
 FleetHistory HistoryOf(const TableRows& rows, WorkerPool& pool, const CellStyle& style) {
     FleetHistory history;
-    // Pieces enough to keep every thread busy, few enough that a text
+    // Batches enough to keep every thread busy, few enough that a text
     // repeats mostly within one.
-    const std::size_t rowsInPiece = std::clamp<std::size_t>(rows.size() / kPieces, 1, kRowsInPiece);
-    history.pieces.resize((rows.size() + rowsInPiece - 1) / rowsInPiece);
-    ForEachPart(pool, history.pieces.size(), [&](std::size_t p) {
-        Gather(rows, p * rowsInPiece, std::min(rows.size(), (p + 1) * rowsInPiece), style, history.pieces[p]);
+    const std::size_t rowsInBatch = std::clamp<std::size_t>(rows.size() / kBatches, 1, kRowsInBatch);
+    history.batches.resize((rows.size() + rowsInBatch - 1) / rowsInBatch);
+    ParallelFor(pool, history.batches.size(), [&](std::size_t b) {
+        GatherHistories(rows, b * rowsInBatch, std::min(rows.size(), (b + 1) * rowsInBatch), style, history.batches[b]);
     });
-    // Each piece's changes in order already: the pieces merged in pairs, a
+    // Each batch's changes in order already: the batches merged in pairs, a
     // round at a time on every thread, the left one first among equals.
     std::vector<OrderedChange> changes;
     std::vector<std::size_t> runs{0};  // where each run begins, and the end
     std::size_t count = 0;
-    for (const HistoryPiece& piece : history.pieces) count += piece.changes.size();
+    for (const HistoryBatch& batch : history.batches) count += batch.changes.size();
     changes.reserve(count);
-    for (std::size_t p = 0; p < history.pieces.size(); ++p) {
-        const std::vector<HistoryChange>& piece = history.pieces[p].changes;
-        for (std::size_t c = 0; c < piece.size(); ++c) {
+    for (std::size_t b = 0; b < history.batches.size(); ++b) {
+        const std::vector<HistoryChange>& batch = history.batches[b].changes;
+        for (std::size_t c = 0; c < batch.size(); ++c) {
             changes.push_back(
-                OrderedChange{piece[c].order, ChangeAt{static_cast<std::uint32_t>(p), static_cast<std::uint32_t>(c)}});
+                OrderedChange{batch[c].order, ChangeAt{static_cast<std::uint32_t>(b), static_cast<std::uint32_t>(c)}});
         }
         runs.push_back(changes.size());
     }
     std::vector<OrderedChange> merged(changes.size());
     while (runs.size() > 2) {
         const auto at = [&](std::size_t run) { return changes.begin() + runs[std::min(run, runs.size() - 1)]; };
-        ForEachPart(pool, runs.size() / 2, [&](std::size_t k) {
+        ParallelFor(pool, runs.size() / 2, [&](std::size_t k) {
             std::merge(at(2 * k), at(2 * k + 1), at(2 * k + 1), at(2 * k + 2), merged.begin() + runs[2 * k], Earlier);
         });
         std::vector<std::size_t> halved;

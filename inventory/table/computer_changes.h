@@ -41,18 +41,18 @@ TextId FieldNameText(ChangeField field);
 // One distinct report of a computer with more than one.
 struct HistoryReport {
     std::uint32_t row;                           // in the table
-    std::uint32_t date, folder, name, computer;  // numbers of its piece's report texts
+    std::uint32_t date, folder, name, computer;  // numbers of its batch's report texts
 };
 
 struct HistoryChange {
     std::int64_t order;      // the report's date: the newest least, the undated last
-    std::uint32_t after;     // the report it led to, in its piece
-    std::uint32_t was, now;  // numbers of its piece's values
+    std::uint32_t after;     // the report it led to, in its batch
+    std::uint32_t was, now;  // numbers of its batch's values
     FieldChange change;
 };
 
 // The histories of a run of rows, told without the reports themselves.
-struct HistoryPiece {
+struct HistoryBatch {
     // The report's date as the changes write it (empty without one), its
     // file's folder with the separator, the file's name, the computer's name.
     TextNumbers reportTexts;
@@ -64,15 +64,15 @@ struct HistoryPiece {
 };
 
 struct ChangeAt {
-    std::uint32_t piece, change;
+    std::uint32_t batch, change;
 };
 
 // Every distinct report of each computer with more than one, and every change
 // between consecutive ones, the values written in the style given; gathered in
-// pieces on the pool's threads.
+// batches on the pool's threads.
 struct FleetHistory {
-    std::vector<HistoryPiece> pieces;  // in row order
-    // Every piece's changes in that order across the pieces.
+    std::vector<HistoryBatch> batches;  // in row order
+    // Every batch's changes in that order across the batches.
     std::vector<ChangeAt> newestFirst;
 };
 FleetHistory HistoryOf(const TableRows& rows, WorkerPool& pool, const CellStyle& style);

@@ -28,17 +28,17 @@ FleetTable::FleetTable(Inventory& inventory, const RowDating& dating, WorkerPool
     : inventory_(inventory), threads_(inventory.threads), dating_(dating), shards_(kTableShards) {
     std::atomic<std::size_t> next{0};
     pool.Run([&](unsigned) {
-        for (std::size_t s = next++; s < shards_.size(); s = next++) Gather(shards_[s], s);
+        for (std::size_t s = next++; s < shards_.size(); s = next++) BuildShard(shards_[s], s);
     });
-    Order(pool);
+    OrderComputersByKey(pool);
     rows_.resize(order_.size());
     next = 0;
     pool.Run([&](unsigned) {
         constexpr std::size_t kRows = 4096;
         for (std::size_t first = next.fetch_add(kRows); first < rows_.size(); first = next.fetch_add(kRows)) {
             for (std::size_t r = first; r < std::min(rows_.size(), first + kRows); ++r) {
-                const Found found = Find(r);
-                rows_[r] = RowReports{found.shard.reports[found.computer.newest], found.computer.reports};
+                const RowComputer located = ComputerOfRow(r);
+                rows_[r] = RowReports{located.shard.reports[located.computer.newest], located.computer.reports};
             }
         }
     });
@@ -46,7 +46,7 @@ FleetTable::FleetTable(Inventory& inventory, const RowDating& dating, WorkerPool
 
 // The shards' computers put in one order by key: split into ranges of keys
 // by a sample of them, each range gathered and sorted on one thread.
-void FleetTable::Order(WorkerPool& pool) {
+void FleetTable::OrderComputersByKey(WorkerPool& pool) {
     firsts_.assign(shards_.size() + 1, 0);
     for (std::size_t s = 0; s < shards_.size(); ++s) {
         firsts_[s + 1] = firsts_[s] + static_cast<std::uint32_t>(shards_[s].computers.size());
@@ -112,7 +112,7 @@ void FleetTable::Order(WorkerPool& pool) {
     });
 }
 
-void FleetTable::Gather(Shard& shard, std::size_t index) {
+void FleetTable::BuildShard(Shard& shard, std::size_t index) {
     std::size_t count = 0;
     for (const auto& reads : threads_) count += reads->shards[index].size();
     // What the sort compares taken out of the packed reports once.
@@ -182,33 +182,34 @@ void FleetTable::Gather(Shard& shard, std::size_t index) {
     }
 }
 
-FleetTable::Found FleetTable::Find(std::size_t index) const {
+FleetTable::RowComputer FleetTable::ComputerOfRow(std::size_t index) const {
     const std::uint32_t at = order_[index];
     const auto s = static_cast<std::size_t>(std::upper_bound(firsts_.begin(), firsts_.end(), at) - firsts_.begin()) - 1;
     const Shard& shard = shards_[s];
     const std::size_t local = at - firsts_[s];
     const std::uint32_t end = local + 1 < shard.computers.size() ? shard.computers[local + 1].first
                                                                  : static_cast<std::uint32_t>(shard.reports.size());
-    return Found{shard, shard.computers[local], end};
+    return RowComputer{shard, shard.computers[local], end};
 }
 
-void FleetTable::Fill(std::size_t index, TableRow& row, unsigned parts) const {
+void FleetTable::Fill(std::size_t index, TableRow& row, unsigned fields) const {
     const RowReports& mine = rows_[index];
-    // Only these parts need the computer's other reports, which lie elsewhere.
-    std::optional<Found> found;
-    if (parts & (kRowFileName | kRowFirstSeen | kRowPrevious)) found.emplace(Find(index));
-    const StoredReport* previous = (parts & kRowPrevious) && found->computer.previous != kNone
-                                       ? found->shard.reports[found->computer.previous]
+    // Only these fields need the computer's other reports, which lie elsewhere.
+    std::optional<RowComputer> located;
+    if (fields & (kRowFileName | kRowFirstSeen | kRowPrevious)) located.emplace(ComputerOfRow(index));
+    const StoredReport* previous = (fields & kRowPrevious) && located->computer.previous != kNone
+                                       ? located->shard.reports[located->computer.previous]
                                        : nullptr;
-    FillRecord(*mine.newest, row.record, previous != nullptr || (parts & kRowNames));
-    if (parts & kRowFileName) {
-        FileNameText(inventory_.tree, found->shard.reports[found->computer.newestFile]->path(), row.record.fileName);
+    FillRecord(*mine.newest, row.record, previous != nullptr || (fields & kRowNames));
+    if (fields & kRowFileName) {
+        FileNameText(inventory_.tree, located->shard.reports[located->computer.newestFile]->path(),
+                     row.record.fileName);
     } else {
         row.record.fileName.clear();
     }
     row.reports = mine.reports;
-    row.firstSeen = (parts & kRowFirstSeen) && found->computer.firstSeen != kNone
-                        ? std::optional<ReportDate>(found->shard.reports[found->computer.firstSeen]->date())
+    row.firstSeen = (fields & kRowFirstSeen) && located->computer.firstSeen != kNone
+                        ? std::optional<ReportDate>(located->shard.reports[located->computer.firstSeen]->date())
                         : std::nullopt;
     if (previous != nullptr) {
         auto record = std::make_shared<ReportRecord>();
@@ -223,15 +224,15 @@ void FleetTable::Fill(std::size_t index, TableRow& row, unsigned parts) const {
 // Every distinct report in date order; of one date, in the order of the
 // paths that stand for them, as the newest is chosen.
 void FleetTable::FillHistory(std::size_t index, TableRow& row) const {
-    const Found found = Find(index);
-    const Computer& computer = found.computer;
+    const RowComputer located = ComputerOfRow(index);
+    const Computer& computer = located.computer;
     row.history.reset();
     if (computer.reports < 2) return;
-    const std::vector<const StoredReport*>& reports = found.shard.reports;
+    const std::vector<const StoredReport*>& reports = located.shard.reports;
     std::vector<std::pair<const StoredReport*, const StoredReport*>> distinct;  // standing for it, naming the file
-    for (std::size_t k = computer.first; k < found.end;) {
+    for (std::size_t k = computer.first; k < located.end;) {
         std::size_t copies = k;
-        while (copies < found.end && SameReport(*reports[k], *reports[copies])) ++copies;
+        while (copies < located.end && SameReport(*reports[k], *reports[copies])) ++copies;
         distinct.emplace_back(reports[k], reports[copies - 1]);
         k = copies;
     }
@@ -251,9 +252,9 @@ void FleetTable::FillHistory(std::size_t index, TableRow& row) const {
 ReportList::ReportList(const Inventory& inventory, const RowDating& dating)
     : inventory_(inventory), dating_(dating), reports_(inventory.ReportsInPathOrder()) {}
 
-void ReportList::Fill(std::size_t index, TableRow& row, unsigned parts) const {
-    FillRecord(*reports_[index], row.record, (parts & kRowNames) != 0);
-    if (parts & kRowFileName) {
+void ReportList::Fill(std::size_t index, TableRow& row, unsigned fields) const {
+    FillRecord(*reports_[index], row.record, (fields & kRowNames) != 0);
+    if (fields & kRowFileName) {
         FileNameText(inventory_.tree, reports_[index]->path(), row.record.fileName);
     } else {
         row.record.fileName.clear();

@@ -3,7 +3,7 @@
 // differ only in letter case for one computer; the newest report by its
 // date speaks for it (of equal dates the one whose path comes later), and
 // a copy of a report counts once, the last copy by path naming the file.
-// Each part of the table (by the hash of the key) is made on one thread
+// Each shard of the table (by the hash of the key) is made on one thread
 // from what every thread read, so the order of reading never shows.
 #include <cstdint>
 #include <memory>
@@ -28,7 +28,7 @@ public:
     // Takes the threads' lists of reports by shard.
     FleetTable(Inventory& inventory, const RowDating& dating, WorkerPool& pool);
     std::size_t size() const override { return order_.size(); }
-    void Fill(std::size_t index, TableRow& row, unsigned parts) const override;
+    void Fill(std::size_t index, TableRow& row, unsigned fields) const override;
     // A computer with more than one distinct report: all of them.
     void FillHistory(std::size_t index, TableRow& row) const override;
 
@@ -49,15 +49,16 @@ private:
         std::vector<const StoredReport*> reports;
         std::vector<Computer> computers;  // in key order
     };
-    // A computer by the place of its row, with the end of its reports.
-    struct Found {
+    // The computer of a row, in its shard, with the end of its reports.
+    struct RowComputer {
         const Shard& shard;
         const Computer& computer;
         std::uint32_t end;
     };
-    void Gather(Shard& shard, std::size_t index);
-    void Order(WorkerPool& pool);
-    Found Find(std::size_t index) const;
+    // Shard number index made from every thread's reports of it.
+    void BuildShard(Shard& shard, std::size_t index);
+    void OrderComputersByKey(WorkerPool& pool);
+    RowComputer ComputerOfRow(std::size_t index) const;
 
     const Inventory& inventory_;
     std::vector<std::unique_ptr<ThreadReads>>& threads_;
@@ -79,7 +80,7 @@ class ReportList : public TableRows {
 public:
     ReportList(const Inventory& inventory, const RowDating& dating);
     std::size_t size() const override { return reports_.size(); }
-    void Fill(std::size_t index, TableRow& row, unsigned parts) const override;
+    void Fill(std::size_t index, TableRow& row, unsigned fields) const override;
 
 private:
     const Inventory& inventory_;

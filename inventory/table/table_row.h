@@ -28,7 +28,7 @@ struct TableRow {
 // What of a row a pass reads besides the figures and dates of the newest
 // report, which always come: each of these costs a look elsewhere in memory,
 // and a pass over a million rows pays it a million times.
-enum RowPart : unsigned {
+enum RowFields : unsigned {
     kRowNames = 1u << 0,  // the computer's name and address
     kRowFileName = 1u << 1,
     kRowFirstSeen = 1u << 2,
@@ -44,9 +44,9 @@ class TableRows {
 public:
     virtual ~TableRows() = default;
     virtual std::size_t size() const = 0;
-    // Row index into row, reusing the room row has, with the parts asked
-    // for (RowPart), the others empty; safe from several threads at once.
-    virtual void Fill(std::size_t index, TableRow& row, unsigned parts) const = 0;
+    // Row index into row, reusing the room row has, with the fields asked
+    // for (RowFields), the others empty; safe from several threads at once.
+    virtual void Fill(std::size_t index, TableRow& row, unsigned fields) const = 0;
     // The row's history besides, for the page and the changes file; none
     // where the rows tell no history.
     virtual void FillHistory(std::size_t /*index*/, TableRow& row) const { row.history.reset(); }

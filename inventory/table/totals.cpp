@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "inventory/table/row_pieces.h"
+#include "inventory/table/row_batches.h"
 
 namespace inventory {
 
@@ -23,7 +23,7 @@ std::string WideSum::Text() const {
 }
 
 Totals TotalsOf(const TableRows& rows, WorkerPool& pool) {
-    struct Piece {
+    struct BatchTotals {
         std::vector<std::uint64_t> memoryMB;
         std::vector<double> diskGB;
         bool marksStale = false;
@@ -31,19 +31,19 @@ Totals TotalsOf(const TableRows& rows, WorkerPool& pool) {
     };
     Totals totals;
     totals.computers = rows.size();
-    ForEachRowPiece<Piece>(
+    ForEachRowBatch<BatchTotals>(
         rows, 0, pool,
-        [](const TableRow& row, std::size_t, Piece& piece) {
-            if (row.record.memoryMB) piece.memoryMB.push_back(*row.record.memoryMB);
-            if (row.record.diskGB) piece.diskGB.push_back(row.record.diskGB->Value());
-            piece.marksStale = piece.marksStale || row.stale.has_value();
-            piece.stale += row.stale.value_or(false);
+        [](const TableRow& row, std::size_t, BatchTotals& batch) {
+            if (row.record.memoryMB) batch.memoryMB.push_back(*row.record.memoryMB);
+            if (row.record.diskGB) batch.diskGB.push_back(row.record.diskGB->Value());
+            batch.marksStale = batch.marksStale || row.stale.has_value();
+            batch.stale += row.stale.value_or(false);
         },
-        [&totals](const Piece& piece) {
-            for (std::uint64_t figure : piece.memoryMB) totals.memoryMB.Add(figure);
-            for (double figure : piece.diskGB) totals.diskGB += figure;
-            totals.marksStale = totals.marksStale || piece.marksStale;
-            totals.stale += piece.stale;
+        [&totals](const BatchTotals& batch) {
+            for (std::uint64_t figure : batch.memoryMB) totals.memoryMB.Add(figure);
+            for (double figure : batch.diskGB) totals.diskGB += figure;
+            totals.marksStale = totals.marksStale || batch.marksStale;
+            totals.stale += batch.stale;
         });
     return totals;
 }

@@ -151,7 +151,7 @@ TEST(InventoryChanges, ListsEveryChangeOfTheFleetNewestFirst) {
         "PC3;2026-02-01 09:00:00;\xE4\xE8\xF1\xEA\xE8;80;2,15;\xE4\xE0\r\n");
 }
 
-// Computers past many pieces of the gathering and many parts of the
+// Computers past many batches of the gathering and many chunks of the
 // writing, each seen on the first of January and again on one of three later
 // months with more memory.
 TEST(InventoryChanges, TheChangesOfManyComputersComeNewestFirstInTheOrderOfTheRows) {

@@ -66,7 +66,7 @@ PathKind FakeFileSystem::KindOf(const fs::path& path) {
     return it->second.kind == ListedKind::Folder ? PathKind::Folder : PathKind::File;
 }
 
-Status FakeFileSystem::List(const fs::path& folder, const std::function<bool(FolderListing& piece)>& take) {
+Status FakeFileSystem::List(const fs::path& folder, const std::function<bool(FolderListing& batch)>& take) {
     if (const auto failure = listFailures_.find(folder); failure != listFailures_.end()) {
         return Error{folder, inventory::Message{TextId::Plain, {failure->second}, {}}};
     }

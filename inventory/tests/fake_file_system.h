@@ -30,8 +30,8 @@ public:
     std::size_t ReadCount() const { return readCount_; }
 
     PathKind KindOf(const std::filesystem::path& path) override;
-    // Pieces of three entries, so that nothing relies on one piece.
-    Status List(const std::filesystem::path& folder, const std::function<bool(FolderListing& piece)>& take) override;
+    // Batches of three entries, so that nothing relies on one batch.
+    Status List(const std::filesystem::path& folder, const std::function<bool(FolderListing& batch)>& take) override;
     Expected<FileStart> ReadStart(const std::filesystem::path& file, std::size_t limit, LastLink link) override;
     Status ReplaceWhole(const std::filesystem::path& file, const std::function<void(std::ostream&)>& write) override;
     bool SameOutput(const std::filesystem::path& a, const std::filesystem::path& b) override;

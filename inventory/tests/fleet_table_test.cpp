@@ -21,7 +21,7 @@ std::string Report(const std::string& computer, int month) {
     return inventory::testing::Joined(lines);
 }
 
-// Enough computers that every part of the table holds many, each with one
+// Enough computers that every shard of the table holds many, each with one
 // to three reports under names in either letter case; Cyrillic names keep
 // their key beside them.
 TEST(InventoryFleetTable, GivesEachComputerItsOwnReportsInKeyOrder) {

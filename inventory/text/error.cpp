@@ -11,7 +11,7 @@ namespace inventory {
 void EndOnValueOfError(const Error& error) {
     // The path and reason may come from a share: shown, not sent raw.
     std::fputs(("Expected::value() called on an error: " +
-                VisibleText(PathText(error.path) + ": " + Say(Language::English, error.reason)) + "\n")
+                VisibleText(PathText(error.path) + ": " + MessageText(Language::English, error.reason)) + "\n")
                    .c_str(),
                stderr);
     std::abort();

@@ -50,11 +50,11 @@ const char* TextOf(TextId id, Language language) {
     return language == Language::Russian ? texts.russian : texts.english;
 }
 
-std::string Say(Language language, TextId id, std::initializer_list<std::string> values) {
+std::string FilledText(Language language, TextId id, std::initializer_list<std::string> values) {
     return Filled(TextOf(id, language), std::vector<std::string>(values));
 }
 
-std::string Say(Language language, const Message& message) {
+std::string MessageText(Language language, const Message& message) {
     if (!message.detail) return Filled(TextOf(message.id, language), message.values);
     std::vector<std::string> values = message.values;
     values.push_back(TextOf(*message.detail, language));

@@ -65,6 +65,8 @@ namespace inventory {
     V(ReadSummary, "{1} report(s) read, {2} skipped", "отчётов прочитано: {1}, пропущено: {2}") \
     V(Progress, "Reading reports: {1} of {2}", "Чтение отчётов: {1} из {2}") \
     V(SameFile, "{1} and {2} name the same file", "{1} и {2} указывают на один и тот же файл") \
+    V(DeviceName, "{1}: \"{2}\" means the device {3} in Windows, not a file", \
+      "{1}: \"{2}\" в Windows означает устройство {3}, а не файл") \
     V(NeedsValue, "{1} needs {2}", "для {1} требуется {2}") \
     V(NeedsValueNot, "{1} needs {3}, not \"{2}\"", "для {1} требуется {3}, а не \"{2}\"") \
     V(AFileName, "a file name", "имя файла") \
@@ -153,7 +155,6 @@ namespace inventory {
     V(FilterChanges, "Filter changes", "Отбор изменений") \
     V(DecreasesOnly, "decreases only", "только уменьшения") \
     V(NoChanges, "no changes", "изменений нет") \
-    V(MoreChanges, "{1} more: filter to see them", "ещё {1}: сузьте отбор, чтобы увидеть их") \
     V(LostMemory, "{1} computers lost memory", "компьютеров, потерявших память: {1}") \
     V(LostMemoryOne, "1 computer lost memory", "компьютеров, потерявших память: 1") \
     V(LostDisk, "{1} computers lost disk space", "компьютеров с уменьшившимися дисками: {1}") \
@@ -231,7 +232,7 @@ const char* TextOf(TextId id, Language language);
 std::optional<TextId> TextNamed(std::string_view name);
 
 // The text with {1}, {2}, ... replaced by the values in order.
-std::string Say(Language language, TextId id, std::initializer_list<std::string> values = {});
+std::string FilledText(Language language, TextId id, std::initializer_list<std::string> values = {});
 
 // A message made where the language is not known yet, said later.
 struct Message {
@@ -240,6 +241,6 @@ struct Message {
     std::optional<TextId> detail;     // said in the same language, for the value after them
 };
 
-std::string Say(Language language, const Message& message);
+std::string MessageText(Language language, const Message& message);
 
 }  // namespace inventory

@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "inventory/concurrency/pool_parts.h"
+#include "inventory/concurrency/parallel_for.h"
 #include "inventory/table/computer_changes.h"
 
 namespace inventory {
 namespace {
 
-constexpr std::size_t kChangesInPart = 4096;
+constexpr std::size_t kChangesInChunk = 4096;
 
 // Figures are the tool's own; every other value comes from a report.
 bool FromReport(ChangeField field) {
@@ -18,20 +18,20 @@ bool FromReport(ChangeField field) {
 }
 
 // One change as a line of the file.
-void AppendLine(const HistoryPiece& piece, const HistoryChange& change, CsvFlavour flavour, Language language,
+void AppendLine(const HistoryBatch& batch, const HistoryChange& change, CsvFlavour flavour, Language language,
                 std::string& line) {
     const char separator = CsvSeparator(flavour);
-    const HistoryReport& after = piece.reports[change.after];
+    const HistoryReport& after = batch.reports[change.after];
     const ChangeField field = change.change.field;
-    AppendCsvCell(std::string(piece.reportTexts[after.computer]), true, flavour, line);
+    AppendCsvCell(std::string(batch.reportTexts[after.computer]), true, flavour, line);
     line += separator;
-    AppendCsvCell(std::string(piece.reportTexts[after.date]), false, flavour, line);
+    AppendCsvCell(std::string(batch.reportTexts[after.date]), false, flavour, line);
     line += separator;
     AppendCsvCell(TextOf(FieldNameText(field), language), false, flavour, line);
     line += separator;
-    AppendCsvCell(std::string(piece.values[change.was]), FromReport(field), flavour, line);
+    AppendCsvCell(std::string(batch.values[change.was]), FromReport(field), flavour, line);
     line += separator;
-    AppendCsvCell(std::string(piece.values[change.now]), FromReport(field), flavour, line);
+    AppendCsvCell(std::string(batch.values[change.now]), FromReport(field), flavour, line);
     line += separator;
     AppendCsvCell(TextOf(change.change.decrease ? TextId::Yes : TextId::No, language), false, flavour, line);
     line += "\r\n";
@@ -49,18 +49,18 @@ void WriteChangesCsv(std::ostream& out, const TableRows& rows, WorkerPool& pool,
         AppendCsvCell(TextOf(heading, language), false, flavour, header);
     }
     out << header << "\r\n";
-    // The lines in parts made on the pool's threads, written in order.
+    // The lines in chunks made on the pool's threads, written in order.
     const std::vector<ChangeAt>& changes = history.newestFirst;
-    std::vector<std::string> parts((changes.size() + kChangesInPart - 1) / kChangesInPart);
-    ForEachPart(pool, parts.size(), [&](std::size_t p) {
-        for (std::size_t c = p * kChangesInPart; c < std::min(changes.size(), (p + 1) * kChangesInPart); ++c) {
-            const HistoryPiece& piece = history.pieces[changes[c].piece];
-            AppendLine(piece, piece.changes[changes[c].change], flavour, language, parts[p]);
+    std::vector<std::string> chunks((changes.size() + kChangesInChunk - 1) / kChangesInChunk);
+    ParallelFor(pool, chunks.size(), [&](std::size_t k) {
+        for (std::size_t c = k * kChangesInChunk; c < std::min(changes.size(), (k + 1) * kChangesInChunk); ++c) {
+            const HistoryBatch& batch = history.batches[changes[c].batch];
+            AppendLine(batch, batch.changes[changes[c].change], flavour, language, chunks[k]);
         }
     });
-    for (std::string& part : parts) {
-        out << part;
-        part = std::string();
+    for (std::string& chunk : chunks) {
+        out << chunk;
+        chunk = std::string();
     }
 }
 

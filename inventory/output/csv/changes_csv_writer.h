@@ -9,7 +9,7 @@
 
 namespace inventory {
 
-// The histories are gathered in pieces on the pool's threads.
+// The histories are gathered in batches on the pool's threads.
 void WriteChangesCsv(std::ostream& out, const TableRows& rows, WorkerPool& pool, CsvFlavour flavour, Language language);
 
 }  // namespace inventory

@@ -12,20 +12,20 @@ constexpr char kTextSpecials[] = ",;\"\r\n";
 
 bool IsFormulaStart(char c) { return c == '=' || c == '+' || c == '-' || c == '@'; }
 
-// A spreadsheet takes a piece of a cell that starts with one of these for a
+// A spreadsheet takes a stretch of a cell that starts with one of these for a
 // formula; an apostrophe before it makes it show the text instead.
 std::string Guarded(const std::string& cell) {
     std::string out;
     out.reserve(cell.size() + 1);
     if (!cell.empty() && (cell[0] == '\t' || cell[0] == '\r')) out += '\'';
-    bool pieceStart = true;
+    bool stretchStart = true;
     for (char c : cell) {
-        if (pieceStart && IsFormulaStart(c)) out += '\'';
+        if (stretchStart && IsFormulaStart(c)) out += '\'';
         out += c;
         if (c == ',' || c == ';' || c == '\t' || c == '\r' || c == '\n') {
-            pieceStart = true;
+            stretchStart = true;
         } else if (c != ' ' && c != '"') {  // a quote may open a field to a spreadsheet
-            pieceStart = false;
+            stretchStart = false;
         }
     }
     return out;
@@ -57,9 +57,9 @@ void AppendRow(const TableRow& row, CsvFlavour flavour, Language language, std::
     line += "\r\n";
 }
 
-// Rows a piece: large enough to cost little to hand over, small enough that
-// the pieces in flight take little memory.
-constexpr std::size_t kPieceRows = 1024;
+// Rows a chunk: large enough to cost little to hand over, small enough that
+// the chunks in flight take little memory.
+constexpr std::size_t kRowsInChunk = 1024;
 
 }  // namespace
 
@@ -79,13 +79,13 @@ CsvWriting::CsvWriting(const TableRows& rows, CsvFlavour flavour, Language langu
     : rows_(rows),
       flavour_(flavour),
       language_(language),
-      pieces_((rows.size() + kPieceRows - 1) / kPieceRows,
-              [this](std::size_t piece, std::string& text) { Make(piece, text); }) {}
+      output_((rows.size() + kRowsInChunk - 1) / kRowsInChunk,
+              [this](std::size_t chunk, std::string& text) { Make(chunk, text); }) {}
 
-void CsvWriting::Make(std::size_t piece, std::string& text) const {
+void CsvWriting::Make(std::size_t chunk, std::string& text) const {
     TableRow row;
-    const std::size_t end = std::min(rows_.size(), (piece + 1) * kPieceRows);
-    for (std::size_t i = piece * kPieceRows; i < end; ++i) {
+    const std::size_t end = std::min(rows_.size(), (chunk + 1) * kRowsInChunk);
+    for (std::size_t i = chunk * kRowsInChunk; i < end; ++i) {
         rows_.Fill(i, row, kRowWhole);
         AppendRow(row, flavour_, language_, text);
     }
@@ -100,7 +100,7 @@ void CsvWriting::Write(std::ostream& out) {
         AppendCell(flavour_ == CsvFlavour::Utf8 ? heading : Utf8ToCp1251(heading), kTextSpecials, header);
     }
     out << header << "\r\n";
-    pieces_.Put([&out](const std::string& text) { out << text; });
+    output_.WriteInOrder([&out](const std::string& text) { out << text; });
 }
 
 void WriteCsv(std::ostream& out, const TableRows& rows, CsvFlavour flavour, Language language) {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "inventory/concurrency/ordered_pieces.h"
+#include "inventory/concurrency/ordered_output.h"
 #include "inventory/table/table_row.h"
 #include "inventory/text/language.h"
 
@@ -20,34 +20,34 @@ enum class CsvFlavour {
 // or a line end, and a formula character (= + - @) at its start or after a
 // ",", ";" or tab inside it (blanks between allowed) gets an apostrophe.
 //
-// The rows are made in pieces on any number of threads (Format) while one
-// thread writes the pieces out in order (Write); the writer makes pieces
+// The rows are made in chunks on any number of threads (Format) while one
+// thread writes the chunks out in order (Write); the writer makes chunks
 // itself when no other thread does, so Write alone writes the whole file.
 class CsvWriting {
 public:
     CsvWriting(const TableRows& rows, CsvFlavour flavour, Language language = Language::English);
-    // Makes pieces until none is left to make.
-    void Format() { pieces_.Help(); }
-    // The header and every piece, in order; called once.
+    // Makes chunks until none is left to make.
+    void Format() { output_.MakeChunks(); }
+    // The header and every chunk, in order; called once.
     void Write(std::ostream& out);
-    // Lets the pieces that Write did not take go, when the file could not
+    // Lets the chunks that Write did not take go, when the file could not
     // be made; Format returns only once they are taken.
-    void Abandon() { pieces_.Abandon(); }
+    void Cancel() { output_.Cancel(); }
 
 private:
-    void Make(std::size_t piece, std::string& text) const;
+    void Make(std::size_t chunk, std::string& text) const;
 
     const TableRows& rows_;
     const CsvFlavour flavour_;
     const Language language_;
-    OrderedPieces pieces_;
+    OrderedOutput output_;
 };
 
 void WriteCsv(std::ostream& out, const TableRows& rows, CsvFlavour flavour, Language language = Language::English);
 void WriteCsv(std::ostream& out, const std::vector<TableRow>& rows, CsvFlavour flavour,
               Language language = Language::English);
 
-// The pieces of any CSV file the tool writes: what the file begins with (the
+// What any CSV file the tool writes is made of: what the file begins with (the
 // byte-order mark of UTF-8), the separator between cells, and one cell,
 // encoded for the flavour; a cell from a report is guarded as above, the
 // tool's own (numbers, dates, words) only quoted where it needs it.

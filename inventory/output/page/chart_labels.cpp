@@ -65,17 +65,17 @@ std::string BarNameIn(const std::string& bar, Language language) {
     if (StartsWith(bar, otherKinds) && EndsWith(bar, kinds) && bar.size() > otherKinds.size() + kinds.size()) {
         const std::string count = bar.substr(otherKinds.size(), bar.size() - otherKinds.size() - kinds.size());
         if (count.find_first_not_of("0123456789") == std::string::npos) {
-            return Say(language, TextId::BarOtherKinds, {count});
+            return FilledText(language, TextId::BarOtherKinds, {count});
         }
     }
     const std::string under = "under ", orMore = " or more";
     if (StartsWith(bar, under)) {
         const std::string figure = FigureIn(bar.substr(under.size()), language);
-        if (!figure.empty()) return Say(language, TextId::BarUnder, {figure});
+        if (!figure.empty()) return FilledText(language, TextId::BarUnder, {figure});
     }
     if (EndsWith(bar, orMore)) {
         const std::string figure = FigureIn(bar.substr(0, bar.size() - orMore.size()), language);
-        if (!figure.empty()) return Say(language, TextId::BarOrMore, {figure});
+        if (!figure.empty()) return FilledText(language, TextId::BarOrMore, {figure});
     }
     const std::string figure = FigureIn(bar, language);
     return figure.empty() ? bar : figure;

@@ -8,16 +8,16 @@
 #include <utility>
 #include <vector>
 
-#include "inventory/concurrency/pool_parts.h"
+#include "inventory/concurrency/parallel_for.h"
 #include "inventory/output/page/collation_hint.h"
-#include "inventory/table/row_pieces.h"
+#include "inventory/table/row_batches.h"
 #include "inventory/text/numbering.h"
 
 namespace inventory {
 namespace {
 
-// Texts sampled from each piece to cut the order into ranges.
-constexpr std::size_t kSamplesInPiece = 8;
+// Texts sampled from each batch to cut the order into ranges.
+constexpr std::size_t kSamplesInBatch = 8;
 // Ranges for each thread: enough that a slow one is caught up by the others.
 constexpr std::size_t kRangesInThread = 4;
 
@@ -30,14 +30,14 @@ bool Before(const Keyed& a, const Keyed& b) { return a.hint != b.hint ? a.hint <
 
 Keyed KeyedOf(std::string_view text) { return Keyed{CollationHintOf(text), text}; }
 
-// A piece's distinct texts in order; while the column is made, the cells of
+// A batch's distinct texts in order; while the column is made, the cells of
 // its rows are places in this order.
-struct TextPiece {
+struct BatchTexts {
     std::vector<PackedText<char>> sorted;
     std::vector<std::uint32_t> numberOf;  // each sorted text's number in the column
 };
 
-// One range of the order: where it lies in each piece's sorted texts, and
+// One range of the order: where it lies in each batch's sorted texts, and
 // its distinct texts.
 struct OrderRange {
     std::vector<std::uint32_t> from, to;
@@ -45,15 +45,15 @@ struct OrderRange {
     std::uint32_t first = 0;  // the column's number of its first text
 };
 
-// The piece's texts numbered, kept, and sorted; its cells their places.
-void MakePiece(const TableRows& rows, std::size_t first, std::size_t end, unsigned parts, const RowText& text,
-               TextArena& kept, std::vector<std::uint32_t>& cells, TextPiece& piece) {
+// The batch's texts numbered, kept, and sorted; its cells their places.
+void SortBatchTexts(const TableRows& rows, std::size_t first, std::size_t end, unsigned fields, const RowText& text,
+                    TextArena& kept, std::vector<std::uint32_t>& cells, BatchTexts& batch) {
     Numbering<std::string_view, std::hash<std::string_view>> numbering(end - first);
     std::vector<PackedText<char>> texts;  // in the order of their numbers
     TableRow row;
     std::string room;
     for (std::size_t r = first; r < end; ++r) {
-        rows.Fill(r, row, parts);
+        rows.Fill(r, row, fields);
         cells[r] = numbering.Number(text(row, room), [&](std::string_view t) {
             texts.push_back(kept.Keep(t));
             return texts.back().view();
@@ -68,21 +68,21 @@ void MakePiece(const TableRows& rows, std::size_t first, std::size_t end, unsign
     std::sort(order.begin(), order.end(),
               [&keyed](std::uint32_t a, std::uint32_t b) { return Before(keyed[a], keyed[b]); });
     std::vector<std::uint32_t> placeOf(texts.size());
-    piece.sorted.reserve(texts.size());
+    batch.sorted.reserve(texts.size());
     for (std::uint32_t place = 0; place < order.size(); ++place) {
         placeOf[order[place]] = place;
-        piece.sorted.push_back(texts[order[place]]);
+        batch.sorted.push_back(texts[order[place]]);
     }
     for (std::size_t r = first; r < end; ++r) cells[r] = placeOf[cells[r]];
-    piece.numberOf.resize(texts.size());
+    batch.numberOf.resize(texts.size());
 }
 
-// Texts that cut the order into about ranges parts of like size.
-std::vector<Keyed> CutsOf(const std::vector<TextPiece>& pieces, std::size_t ranges) {
+// Texts that cut the order into about that many ranges of like size.
+std::vector<Keyed> CutsOf(const std::vector<BatchTexts>& batches, std::size_t ranges) {
     std::vector<Keyed> samples;
-    for (const TextPiece& piece : pieces) {
-        for (std::size_t s = 1; s <= kSamplesInPiece && !piece.sorted.empty(); ++s) {
-            samples.push_back(KeyedOf(piece.sorted[piece.sorted.size() * s / (kSamplesInPiece + 1)].view()));
+    for (const BatchTexts& batch : batches) {
+        for (std::size_t s = 1; s <= kSamplesInBatch && !batch.sorted.empty(); ++s) {
+            samples.push_back(KeyedOf(batch.sorted[batch.sorted.size() * s / (kSamplesInBatch + 1)].view()));
         }
     }
     std::sort(samples.begin(), samples.end(), Before);
@@ -101,29 +101,29 @@ std::uint32_t FirstNotBefore(const std::vector<PackedText<char>>& sorted, const 
     return static_cast<std::uint32_t>(at - sorted.begin());
 }
 
-// The range's part of every piece merged: its distinct texts, and for each
-// piece's text its number within the range.
-void MergeRange(std::vector<TextPiece>& pieces, OrderRange& range) {
+// The range's share of every batch merged: its distinct texts, and for each
+// batch's text its number within the range.
+void MergeRange(std::vector<BatchTexts>& batches, OrderRange& range) {
     struct Head {
         Keyed key;
-        std::uint32_t piece, at;
+        std::uint32_t batch, at;
     };
     const auto later = [](const Head& a, const Head& b) { return Before(b.key, a.key); };
     std::vector<Head> heads;
-    for (std::uint32_t p = 0; p < pieces.size(); ++p) {
-        if (range.from[p] < range.to[p])
-            heads.push_back(Head{KeyedOf(pieces[p].sorted[range.from[p]].view()), p, range.from[p]});
+    for (std::uint32_t b = 0; b < batches.size(); ++b) {
+        if (range.from[b] < range.to[b])
+            heads.push_back(Head{KeyedOf(batches[b].sorted[range.from[b]].view()), b, range.from[b]});
     }
     std::make_heap(heads.begin(), heads.end(), later);
     while (!heads.empty()) {
         std::pop_heap(heads.begin(), heads.end(), later);
         Head& head = heads.back();
         if (range.texts.empty() || head.key.text != range.texts.back().view()) {
-            range.texts.push_back(pieces[head.piece].sorted[head.at]);
+            range.texts.push_back(batches[head.batch].sorted[head.at]);
         }
-        pieces[head.piece].numberOf[head.at] = static_cast<std::uint32_t>(range.texts.size() - 1);
-        if (++head.at < range.to[head.piece]) {
-            head.key = KeyedOf(pieces[head.piece].sorted[head.at].view());
+        batches[head.batch].numberOf[head.at] = static_cast<std::uint32_t>(range.texts.size() - 1);
+        if (++head.at < range.to[head.batch]) {
+            head.key = KeyedOf(batches[head.batch].sorted[head.at].view());
             std::push_heap(heads.begin(), heads.end(), later);
         } else {
             heads.pop_back();
@@ -133,33 +133,33 @@ void MergeRange(std::vector<TextPiece>& pieces, OrderRange& range) {
 
 }  // namespace
 
-PageColumn CollatedColumnOf(const TableRows& rows, PageColumnHead head, unsigned parts, const RowText& text,
+PageColumn CollatedColumnOf(const TableRows& rows, PageColumnHead head, unsigned fields, const RowText& text,
                             WorkerPool& pool) {
     PageColumn page{std::move(head), {}, {}, {}};
     const std::size_t count = rows.size();
-    const std::size_t rowsInPiece = RowsInPiece(count, pool);
-    const std::size_t pieceCount = (count + rowsInPiece - 1) / rowsInPiece;
+    const std::size_t rowsInBatch = RowsInBatch(count, pool);
+    const std::size_t batchCount = (count + rowsInBatch - 1) / rowsInBatch;
     page.cells.resize(count);
     page.kept.resize(pool.size());
-    std::vector<TextPiece> pieces(pieceCount);
-    std::atomic<std::size_t> nextPiece{0};
+    std::vector<BatchTexts> batches(batchCount);
+    std::atomic<std::size_t> nextBatch{0};
     pool.Run([&](unsigned thread) {
-        for (std::size_t p = nextPiece++; p < pieceCount; p = nextPiece++) {
-            MakePiece(rows, p * rowsInPiece, std::min(count, (p + 1) * rowsInPiece), parts, text, page.kept[thread],
-                      page.cells, pieces[p]);
+        for (std::size_t b = nextBatch++; b < batchCount; b = nextBatch++) {
+            SortBatchTexts(rows, b * rowsInBatch, std::min(count, (b + 1) * rowsInBatch), fields, text,
+                           page.kept[thread], page.cells, batches[b]);
         }
     });
 
-    const std::vector<Keyed> cuts = CutsOf(pieces, pool.size() * kRangesInThread);
+    const std::vector<Keyed> cuts = CutsOf(batches, pool.size() * kRangesInThread);
     std::vector<OrderRange> ranges(cuts.size() + 1);
-    ForEachPart(pool, ranges.size(), [&](std::size_t k) {
+    ParallelFor(pool, ranges.size(), [&](std::size_t k) {
         OrderRange& range = ranges[k];
-        for (const TextPiece& piece : pieces) {
-            range.from.push_back(k == 0 ? 0 : FirstNotBefore(piece.sorted, cuts[k - 1]));
-            range.to.push_back(k == cuts.size() ? static_cast<std::uint32_t>(piece.sorted.size())
-                                                : FirstNotBefore(piece.sorted, cuts[k]));
+        for (const BatchTexts& batch : batches) {
+            range.from.push_back(k == 0 ? 0 : FirstNotBefore(batch.sorted, cuts[k - 1]));
+            range.to.push_back(k == cuts.size() ? static_cast<std::uint32_t>(batch.sorted.size())
+                                                : FirstNotBefore(batch.sorted, cuts[k]));
         }
-        MergeRange(pieces, range);
+        MergeRange(batches, range);
     });
     std::size_t texts = 0;
     for (OrderRange& range : ranges) {
@@ -172,15 +172,15 @@ PageColumn CollatedColumnOf(const TableRows& rows, PageColumnHead head, unsigned
         range.texts = {};
     }
 
-    ForEachPart(pool, pieceCount, [&](std::size_t p) {
-        TextPiece& piece = pieces[p];
+    ParallelFor(pool, batchCount, [&](std::size_t b) {
+        BatchTexts& batch = batches[b];
         for (const OrderRange& range : ranges) {
-            for (std::uint32_t at = range.from[p]; at < range.to[p]; ++at) piece.numberOf[at] += range.first;
+            for (std::uint32_t at = range.from[b]; at < range.to[b]; ++at) batch.numberOf[at] += range.first;
         }
-        for (std::size_t r = p * rowsInPiece; r < std::min(count, (p + 1) * rowsInPiece); ++r) {
-            page.cells[r] = piece.numberOf[page.cells[r]];
+        for (std::size_t r = b * rowsInBatch; r < std::min(count, (b + 1) * rowsInBatch); ++r) {
+            page.cells[r] = batch.numberOf[page.cells[r]];
         }
-        piece = TextPiece();
+        batch = BatchTexts();
     });
     return page;
 }

@@ -1,8 +1,8 @@
 #pragma once
 // A page column that can have a text for every row (names, addresses, file
-// names), made on every thread of the pool: each piece of rows numbers and
+// names), made on every thread of the pool: each batch of rows numbers and
 // sorts its own texts, then each thread merges one range of the collation
-// hint's order from all the pieces. Its texts come in that order (ties of
+// hint's order from all the batches. Its texts come in that order (ties of
 // the hint in byte order), each once, as the page's first sort wants them;
 // the result is the same on any number of threads.
 #include <functional>
@@ -18,8 +18,8 @@ namespace inventory {
 // text(row, room) gives the row's text: its own, or one made in room.
 using RowText = std::function<std::string_view(const TableRow& row, std::string& room)>;
 
-// The rows are filled with the parts (RowPart) that text reads.
-PageColumn CollatedColumnOf(const TableRows& rows, PageColumnHead head, unsigned parts, const RowText& text,
+// The rows are filled with the fields (RowFields) that text reads.
+PageColumn CollatedColumnOf(const TableRows& rows, PageColumnHead head, unsigned fields, const RowText& text,
                             WorkerPool& pool);
 
 }  // namespace inventory

@@ -4,7 +4,7 @@
 #include <charconv>
 #include <optional>
 
-#include "inventory/concurrency/ordered_pieces.h"
+#include "inventory/concurrency/ordered_output.h"
 #include "inventory/output/page/chart_labels.h"
 #include "inventory/output/page/page_charts.h"
 #include "inventory/output/page/page_files.h"
@@ -54,18 +54,18 @@ void AppendNumber(std::string& text, std::size_t number) {
     text.append(digits, std::to_chars(digits, digits + sizeof digits, number).ptr);
 }
 
-// The page goes out in pieces of about this many bytes, so that only one
-// piece of its text is held at a time.
-constexpr std::size_t kPieceBytes = 64 * 1024;
+// The page goes out in chunks of about this many bytes, so that only one
+// chunk of its text is held at a time.
+constexpr std::size_t kChunkBytes = 64 * 1024;
 
-class Piece {
+class OutputChunk {
 public:
-    explicit Piece(std::ostream& out) : out_(out) { text_.reserve(kPieceBytes + 4096); }
-    ~Piece() { out_ << text_; }
+    explicit OutputChunk(std::ostream& out) : out_(out) { text_.reserve(kChunkBytes + 4096); }
+    ~OutputChunk() { out_ << text_; }
 
     std::string& text() { return text_; }
-    void Put() {
-        if (text_.size() < kPieceBytes) return;
+    void WriteIfFull() {
+        if (text_.size() < kChunkBytes) return;
         out_ << text_;
         text_.clear();
     }
@@ -81,67 +81,67 @@ private:
     std::string text_;
 };
 
-// A column's texts and cells in pieces of about this many, made on every
+// A column's texts and cells in chunks of about this many, made on every
 // thread while one writes them: a million rows' JSON is too long for one.
-constexpr std::size_t kTextsInPiece = 2048;
-constexpr std::size_t kCellsInPiece = 16384;
+constexpr std::size_t kTextsInChunk = 2048;
+constexpr std::size_t kCellsInChunk = 16384;
 
-void WriteColumn(Piece& piece, const PageColumn& column, WorkerPool& pool) {
-    std::string& page = piece.text();
+void WriteColumn(OutputChunk& chunk, const PageColumn& column, WorkerPool& pool) {
+    std::string& page = chunk.text();
     page += '{';
-    piece.Key(page::kIdKey);
+    chunk.Key(page::kIdKey);
     AppendJsonString(page, column.id);
     page += ',';
-    piece.Key(page::kNameKey);
+    chunk.Key(page::kNameKey);
     AppendJsonString(page, column.name);
     page += ',';
-    piece.Key(page::kKindKey);
+    chunk.Key(page::kKindKey);
     AppendJsonString(page, KindName(column.kind));
     page += ',';
-    piece.Key(page::kTextsKey);
+    chunk.Key(page::kTextsKey);
     page += '[';
-    const std::size_t textPieces = (column.texts.size() + kTextsInPiece - 1) / kTextsInPiece;
-    // The cells' first piece, if empty, still closes the texts.
-    const std::size_t cellPieces = std::max<std::size_t>(1, (column.cells.size() + kCellsInPiece - 1) / kCellsInPiece);
-    OrderedPieces pieces(textPieces + cellPieces, [&](std::size_t p, std::string& text) {
-        if (p < textPieces) {
-            for (std::size_t t = p * kTextsInPiece; t < std::min(column.texts.size(), (p + 1) * kTextsInPiece); ++t) {
+    const std::size_t textChunks = (column.texts.size() + kTextsInChunk - 1) / kTextsInChunk;
+    // The cells' first chunk, if empty, still closes the texts.
+    const std::size_t cellChunks = std::max<std::size_t>(1, (column.cells.size() + kCellsInChunk - 1) / kCellsInChunk);
+    OrderedOutput output(textChunks + cellChunks, [&](std::size_t c, std::string& text) {
+        if (c < textChunks) {
+            for (std::size_t t = c * kTextsInChunk; t < std::min(column.texts.size(), (c + 1) * kTextsInChunk); ++t) {
                 if (t > 0) text += ',';
                 AppendJsonString(text, column.texts[t].view());
             }
             return;
         }
-        p -= textPieces;
-        if (p == 0) {
+        c -= textChunks;
+        if (c == 0) {
             text += "],\"";
             text += page::kCellsKey;
             text += "\":[";
         }
-        for (std::size_t r = p * kCellsInPiece; r < std::min(column.cells.size(), (p + 1) * kCellsInPiece); ++r) {
+        for (std::size_t r = c * kCellsInChunk; r < std::min(column.cells.size(), (c + 1) * kCellsInChunk); ++r) {
             if (r > 0) text += ',';
             AppendNumber(text, column.cells[r]);
         }
     });
     pool.Run([&](unsigned index) {
         if (index == 0) {
-            pieces.Put([&piece](const std::string& text) {
-                piece.text() += text;
-                piece.Put();
+            output.WriteInOrder([&chunk](const std::string& text) {
+                chunk.text() += text;
+                chunk.WriteIfFull();
             });
         }
-        pieces.Help();
+        output.MakeChunks();
     });
-    piece.text() += "]}";
+    chunk.text() += "]}";
 }
 
-void WriteNumbers(Piece& piece, const std::vector<std::uint8_t>& numbers) {
-    piece.text() += '[';
+void WriteNumbers(OutputChunk& chunk, const std::vector<std::uint8_t>& numbers) {
+    chunk.text() += '[';
     for (std::size_t i = 0; i < numbers.size(); ++i) {
-        if (i > 0) piece.text() += ',';
-        piece.Number(numbers[i]);
-        piece.Put();
+        if (i > 0) chunk.text() += ',';
+        chunk.Number(numbers[i]);
+        chunk.WriteIfFull();
     }
-    piece.text() += ']';
+    chunk.text() += ']';
 }
 
 struct ChartOfColumn {
@@ -162,7 +162,6 @@ void AppendWords(std::string& page, Language language) {
         {"firstReport", TextId::FirstReport},
         {"noChange", TextId::NoChange},
         {"noChanges", TextId::NoChanges},
-        {"moreChanges", TextId::MoreChanges},
         {"lostMemory", TextId::LostMemory},
         {"lostMemoryOne", TextId::LostMemoryOne},
         {"lostDisk", TextId::LostDisk},
@@ -190,13 +189,13 @@ void AppendWords(std::string& page, Language language) {
 
 // The data the script draws the table from; each column is made, written
 // and let go in turn, keeping only what the charts and stale marks need.
-void WriteData(Piece& piece, const TableRows& rows, WorkerPool& pool, bool marksStale, Language language) {
-    std::string& page = piece.text();
+void WriteData(OutputChunk& chunk, const TableRows& rows, WorkerPool& pool, bool marksStale, Language language) {
+    std::string& page = chunk.text();
     page += '{';
-    piece.Key(page::kRowsKey);
-    piece.Number(rows.size());
+    chunk.Key(page::kRowsKey);
+    chunk.Number(rows.size());
     page += ",\n";
-    piece.Key(page::kColumnsKey);
+    chunk.Key(page::kColumnsKey);
     page += '[';
     std::vector<std::optional<ChartOfColumn>> charts(std::size(kChartedColumns));
     std::optional<ChartOfColumn> stale;
@@ -223,30 +222,30 @@ void WriteData(Piece& piece, const TableRows& rows, WorkerPool& pool, bool marks
         if (column.id == "memory") memory = c;
         if (column.id == "disk") disk = c;
         if (c > 0) page += ",\n";
-        WriteColumn(piece, column, pool);
-        piece.Put();
+        WriteColumn(chunk, column, pool);
+        chunk.WriteIfFull();
     }
     page += "],\n";
-    piece.Key(page::kTotalsKey);
+    chunk.Key(page::kTotalsKey);
     page += '{';
-    piece.Key(page::kMemoryKey);
+    chunk.Key(page::kMemoryKey);
     page += memory ? std::to_string(*memory) : "-1";
     page += ',';
-    piece.Key(page::kDiskKey);
+    chunk.Key(page::kDiskKey);
     page += disk ? std::to_string(*disk) : "-1";
     page += "},\n";
     if (stale) {
-        piece.Key(page::kStaleKey);
+        chunk.Key(page::kStaleKey);
         page += '{';
-        piece.Key(page::kColumnKey);
-        piece.Number(stale->column);
+        chunk.Key(page::kColumnKey);
+        chunk.Number(stale->column);
         page += ',';
-        piece.Key(page::kMarksKey);
-        WriteNumbers(piece, stale->chart.barOfText);
+        chunk.Key(page::kMarksKey);
+        WriteNumbers(chunk, stale->chart.barOfText);
         page += "},\n";
         charts.push_back(std::move(stale));
     }
-    piece.Key(page::kChartsKey);
+    chunk.Key(page::kChartsKey);
     page += '[';
     bool first = true;
     for (const auto& chart : charts) {
@@ -254,29 +253,29 @@ void WriteData(Piece& piece, const TableRows& rows, WorkerPool& pool, bool marks
         if (!first) page += ",\n";
         first = false;
         page += '{';
-        piece.Key(page::kTitleKey);
+        chunk.Key(page::kTitleKey);
         AppendJsonString(page, ChartTitleIn(chart->chart.title, language));
         page += ',';
-        piece.Key(page::kColumnKey);
-        piece.Number(chart->column);
+        chunk.Key(page::kColumnKey);
+        chunk.Number(chart->column);
         page += ',';
-        piece.Key(page::kBarsKey);
+        chunk.Key(page::kBarsKey);
         page += '[';
         for (const std::string& bar : chart->chart.bars) {
             if (&bar != &chart->chart.bars.front()) page += ',';
             AppendJsonString(page, BarNameIn(bar, language));
         }
         page += "],";
-        piece.Key(page::kBarOfTextKey);
-        WriteNumbers(piece, chart->chart.barOfText);
+        chunk.Key(page::kBarOfTextKey);
+        WriteNumbers(chunk, chart->chart.barOfText);
         page += '}';
-        piece.Put();
+        chunk.WriteIfFull();
     }
     page += "],\n";
-    piece.Key(page::kHistoryKey);
+    chunk.Key(page::kHistoryKey);
     AppendHistoryData(page, rows, pool, language);
     page += ",\n";
-    piece.Key(page::kWordsKey);
+    chunk.Key(page::kWordsKey);
     AppendWords(page, language);
     page += '}';
 }
@@ -285,13 +284,13 @@ void WriteData(Piece& piece, const TableRows& rows, WorkerPool& pool, bool marks
 // a part given once per item of name, or not at all.
 class Skeleton {
 public:
-    Skeleton(Piece& piece, const TableRows& rows, WorkerPool& pool, Language language)
-        : piece_(piece), rows_(rows), pool_(pool), language_(language), totals_(TotalsOf(rows, pool)) {}
+    Skeleton(OutputChunk& chunk, const TableRows& rows, WorkerPool& pool, Language language)
+        : chunk_(chunk), rows_(rows), pool_(pool), language_(language), totals_(TotalsOf(rows, pool)) {}
 
     void Fill(std::string_view text) {
         while (!text.empty()) {
             const std::size_t open = text.find("{{");
-            piece_.text() += text.substr(0, open);
+            chunk_.text() += text.substr(0, open);
             if (open == std::string_view::npos) return;
             const std::size_t close = text.find("}}", open);
             const std::string_view name = text.substr(open + 2, close - open - 2);
@@ -309,7 +308,7 @@ public:
 
 private:
     void Slot(std::string_view name) {
-        std::string& page = piece_.text();
+        std::string& page = chunk_.text();
         // "t:Name": the text of that name in the page's language.
         if (name.compare(0, 2, "t:") == 0) {
             if (const auto text = TextNamed(name.substr(2))) page += Escaped(TextOf(*text, language_));
@@ -326,9 +325,9 @@ private:
         if (name == "column-id") page += Escaped(column_->id);
         if (name == "column-kind") page += KindName(column_->kind);
         if (name == "column-name") page += Escaped(column_->name);
-        if (name == "column-filter") page += Escaped(Say(language_, TextId::FilterColumn, {column_->name}));
-        if (name == "data") WriteData(piece_, rows_, pool_, totals_.marksStale, language_);
-        piece_.Put();
+        if (name == "column-filter") page += Escaped(FilledText(language_, TextId::FilterColumn, {column_->name}));
+        if (name == "data") WriteData(chunk_, rows_, pool_, totals_.marksStale, language_);
+        chunk_.WriteIfFull();
     }
 
     void Part(std::string_view name, std::string_view part) {
@@ -342,7 +341,7 @@ private:
         }
     }
 
-    Piece& piece_;
+    OutputChunk& chunk_;
     const TableRows& rows_;
     WorkerPool& pool_;
     Language language_;
@@ -353,8 +352,8 @@ private:
 }  // namespace
 
 void WriteHtml(std::ostream& out, const TableRows& rows, WorkerPool& pool, Language language) {
-    Piece piece(out);
-    Skeleton(piece, rows, pool, language).Fill(page::kSkeleton);
+    OutputChunk chunk(out);
+    Skeleton(chunk, rows, pool, language).Fill(page::kSkeleton);
 }
 
 void WriteHtml(std::ostream& out, const std::vector<TableRow>& rows, Language language) {

@@ -166,7 +166,7 @@
     headers[c].setAttribute('aria-sort', descending ? 'descending' : 'ascending');
     sorted = {column: c, descending: descending};
     shown = shownOf(order);
-    renderRows(true);
+    renderRows();
   }
 
   /* Each chart's bar for every row, from the bar of each text of its column. */
@@ -307,50 +307,117 @@
     clearButton.hidden = needle === '' && tests.length === 0 && chosen.every(function (b) { return b === -1; });
     showTotals();
     drawCharts(counts);
-    renderRows(true);
+    renderRows();
   }
 
-  /* Fixed column widths from the longest text, so that the columns stay put
-     as other rows scroll into sight. */
+  /* Fixed column widths, in characters, from the longest of count texts
+     (the t-th lengthAt(t) long), so that the columns stay put as other rows
+     scroll into sight. */
+  function widthOf(name, count, lengthAt, widest) {
+    var longest = Math.max.apply(null, name.split(' ').map(function (word) { return word.length + 3; }));
+    for (var t = 0; t < count && longest < widest; ++t) longest = Math.max(longest, lengthAt(t));
+    return Math.min(longest, widest);
+  }
+  /* The columns' widths, each of its chars at letter em (an average
+     letter's width where not given) besides the cell's padding. */
+  function setWidths(of, widths, letter) {
+    var colgroup = document.createElement('colgroup');
+    var tableWidth = 0;
+    widths.forEach(function (chars, c) {
+      var col = document.createElement('col');
+      var em = chars * ((letter && letter[c]) || 0.58) + 1.4;
+      col.style.width = em + 'em';
+      tableWidth += em;
+      colgroup.appendChild(col);
+    });
+    var old = of.querySelector('colgroup');
+    if (old) of.removeChild(old);
+    of.insertBefore(colgroup, of.firstChild);
+    of.style.width = tableWidth + 'em';
+  }
   var widths = columns.map(function (column) {
-    var longest = Math.max.apply(null, column.name.split(' ').map(function (word) { return word.length + 3; }));
-    for (var t = 0; t < column.texts.length && longest < WIDEST; ++t) {
-      longest = Math.max(longest, column.texts[t].length);
-    }
-    return Math.min(longest, WIDEST);
+    return widthOf(column.name, column.texts.length, function (t) { return column.texts[t].length; }, WIDEST);
   });
-  var colgroup = document.createElement('colgroup');
-  var tableWidth = 0;
-  widths.forEach(function (chars) {
-    var col = document.createElement('col');
-    var em = chars * 0.58 + 1.4;
-    col.style.width = em + 'em';
-    tableWidth += em;
-    colgroup.appendChild(col);
-  });
-  table.insertBefore(colgroup, table.firstChild);
-  table.style.width = tableWidth + 'em';
+  setWidths(table, widths);
 
-  function spacer() {
-    var row = document.createElement('tr');
-    row.className = '@SpacerClass@';
+  /* A cell of one line; the whole text in its title where it may not fit. */
+  function cellOf(text, chars) {
     var cell = document.createElement('td');
-    cell.colSpan = columns.length;
+    showText(cell, text);
+    if (text.length > chars) cell.title = visible(text);
+    return cell;
+  }
+
+  function spacer(columnCount, className) {
+    var row = document.createElement('tr');
+    row.className = className;
+    var cell = document.createElement('td');
+    cell.colSpan = columnCount;
     row.appendChild(cell);
     return row;
   }
-  var topSpacer = spacer(), bottomSpacer = spacer();
-  var rowHeight = 0, windowStart = -1, windowEnd = -1;
+
+  /* A table body that holds only the rows in sight and a few around them,
+     with spacers for the others: in sight of the window, or of box where
+     the body scrolls in a box of its own. Rows are one line each, so one
+     height, measured once drawn, serves for all. rowAt(i) makes row i;
+     emptyText(), if given, says why there is none. */
+  function virtualRows(body, columnCount, box, rowAt, emptyText) {
+    var topSpacer = spacer(columnCount, '@SpacerClass@'), bottomSpacer = spacer(columnCount, '@SpacerClass@');
+    var total = 0, rowHeight = 0, windowStart = -1, windowEnd = -1;
+    function draw(force) {
+      var height = rowHeight || 28;
+      var viewTop = box ? box.getBoundingClientRect().top : 0;
+      /* A box is never taller than the window, which its rows fill before
+         it reaches its own height. */
+      var inView = Math.ceil(window.innerHeight / height);
+      var first = Math.floor((viewTop - body.getBoundingClientRect().top) / height) - OVERSCAN;
+      /* Past the end (the rows shown became fewer), the last screenful. */
+      first = Math.max(0, Math.min(first, total - inView - OVERSCAN));
+      var last = Math.min(total, first + inView + 2 * OVERSCAN);
+      if (!force && first === windowStart && last === windowEnd) return;
+      windowStart = first;
+      windowEnd = last;
+      var rows = document.createDocumentFragment();
+      if (first > 0) {
+        topSpacer.firstChild.style.height = (first * height) + 'px';
+        rows.appendChild(topSpacer);
+      }
+      for (var i = first; i < last; ++i) rows.appendChild(rowAt(i));
+      if (last < total) {
+        bottomSpacer.firstChild.style.height = ((total - last) * height) + 'px';
+        rows.appendChild(bottomSpacer);
+      }
+      if (total === 0 && emptyText) {
+        var nothing = spacer(columnCount, '@NothingClass@');
+        nothing.firstChild.textContent = emptyText();
+        rows.appendChild(nothing);
+      }
+      body.textContent = '';
+      body.appendChild(rows);
+      if (!rowHeight && last > first) {
+        var measured = body.rows[first > 0 ? 1 : 0].getBoundingClientRect().height;
+        if (measured > 0) {
+          rowHeight = measured;
+          if (rowHeight !== height) draw(true);
+        }
+      }
+    }
+    return {
+      show: function (count) {
+        total = count;
+        draw(true);
+      },
+      scrolled: function () { draw(false); }
+    };
+  }
 
   function rowElement(r, position) {
     var row = document.createElement('tr');
     row.className = (position % 2 ? '@OddClass@' : '') + (staleRows && staleRows[r] ? ' @StaleClass@' : '');
     for (var c = 0; c < columns.length; ++c) {
-      var cell = document.createElement('td');
+      var cell = cellOf(cellText(c, r), widths[c]);
       if (figures[c]) cell.className = '@NumberClass@';
-      var text = cellText(c, r);
-      showText(cell, text);
-      if (text.length > widths[c]) cell.title = visible(text);
       if (c === computerColumn) {
         cell.className = '@ComputerClass@';
         cell.tabIndex = 0;
@@ -361,43 +428,13 @@
     return row;
   }
 
-  function renderRows(force) {
-    var height = rowHeight || 28;
-    var inView = Math.ceil(window.innerHeight / height);
-    var first = Math.floor(-body.getBoundingClientRect().top / height) - OVERSCAN;
-    /* Past the end (the rows shown became fewer), the last screenful. */
-    first = Math.max(0, Math.min(first, shown.length - inView - OVERSCAN));
-    var last = Math.min(shown.length, first + inView + 2 * OVERSCAN);
-    if (!force && first === windowStart && last === windowEnd) return;
-    windowStart = first;
-    windowEnd = last;
-    var rows = document.createDocumentFragment();
-    if (first > 0) {
-      topSpacer.firstChild.style.height = (first * height) + 'px';
-      rows.appendChild(topSpacer);
-    }
-    for (var i = first; i < last; ++i) rows.appendChild(rowElement(shown[i], i));
-    if (last < shown.length) {
-      bottomSpacer.firstChild.style.height = ((shown.length - last) * height) + 'px';
-      rows.appendChild(bottomSpacer);
-    }
-    if (shown.length === 0) {
-      var nothing = spacer();
-      nothing.className = '@NothingClass@';
-      nothing.firstChild.textContent = count === 0 ? TEXTS.noReports : TEXTS.noMatch;
-      rows.appendChild(nothing);
-    }
-    body.textContent = '';
-    body.appendChild(rows);
-    if (!rowHeight && last > first) {
-      rowHeight = body.rows[first > 0 ? 1 : 0].getBoundingClientRect().height;
-      if (rowHeight !== height) renderRows(true);
-    }
-  }
+  var tableRows = virtualRows(body, columns.length, null, function (i) { return rowElement(shown[i], i); },
+                              function () { return count === 0 ? TEXTS.noReports : TEXTS.noMatch; });
+  function renderRows() { tableRows.show(shown.length); }
 
   /* Browsers send scroll events once a frame at most, and a window that
      did not move draws nothing. */
-  function onScroll() { renderRows(false); }
+  function onScroll() { tableRows.scrolled(); }
 
   /* The text columns' orders are made while the reader looks, one column a
      turn, so that a first click finds them ready. */
@@ -427,19 +464,22 @@
   });
   /* Each computer's history and the fleet's changes: every distinct report of
      a computer that has more than one, and every change between them, newest
-     first, as the changes file lists them. */
+     first, as the changes file lists them. A computer's reports come one
+     after another; each report's changes are listed at changeStarts[n] to
+     changeStarts[n + 1] of changesByReport, in the order given. */
   var reports = historyData['@ReportsKey@'], changes = historyData['@ChangesKey@'];
   var historyTexts = historyData['@TextsKey@'];
   historyData = null;
-  var reportsOfRow = new Map(), changesOfReport = new Map();
+  var firstReportOf = new Map();
   reports.forEach(function (report, n) {
-    if (!reportsOfRow.has(report[0])) reportsOfRow.set(report[0], []);
-    reportsOfRow.get(report[0]).push(n);
+    if (n === 0 || reports[n - 1][0] !== report[0]) firstReportOf.set(report[0], n);
   });
-  changes.forEach(function (change, n) {
-    if (!changesOfReport.has(change[0])) changesOfReport.set(change[0], []);
-    changesOfReport.get(change[0]).push(n);
-  });
+  var changeStarts = new Int32Array(reports.length + 1), changesByReport = new Int32Array(changes.length);
+  changes.forEach(function (change) { changeStarts[change[0] + 1] += 1; });
+  for (var at = 1; at < changeStarts.length; ++at) changeStarts[at] += changeStarts[at - 1];
+  var placed = changeStarts.slice(0, reports.length);
+  changes.forEach(function (change, n) { changesByReport[placed[change[0]]++] = n; });
+  placed = null;
   var computerColumn = columnIndex('computer'), dateColumn = columnIndex('date'), fileColumn = columnIndex('file');
   function said(text, value) { return text.split('{1}').join(value); }
   function valueText(t) { return historyTexts[t] === '' ? TEXTS.none : historyTexts[t]; }
@@ -447,38 +487,70 @@
     var change = changes[n];
     return TEXTS.fields[change[1]] + ' ' + valueText(change[2]) + ' \u2192 ' + valueText(change[3]);
   }
+  /* The length of changeText(n), for the widths, without making it. */
+  function changeLength(n) {
+    var change = changes[n];
+    return TEXTS.fields[change[1]].length + valueText(change[2]).length + valueText(change[3]).length + 4;
+  }
 
+  /* The panel holds the lines in sight of its own scrolling box, so that a
+     computer of many reports opens and closes as fast as one of a few. */
+  var WIDEST_CHANGE = 80;
+  /* What changed is mostly figures and arrows, wider than letters. */
+  var CHANGE_LETTERS = [0, 0, 0.66];
   var panel = document.getElementById('@HistoryId@');
   var panelTitle = document.getElementById('@HistoryTitleId@');
-  var panelLines = panel.querySelector('tbody');
-  var openedFor = -1;
-  function panelLine(date, file, what, decrease) {
-    var line = document.createElement('tr');
-    if (decrease) line.className = '@DecreaseClass@';
-    [date, file, what].forEach(function (text) {
-      var cell = document.createElement('td');
-      showText(cell, text);
-      line.appendChild(cell);
-    });
-    panelLines.appendChild(line);
+  var panelLinesBox = document.getElementById('@HistoryLinesId@');
+  var panelTable = panelLinesBox.querySelector('table');
+  var panelHeaders = Array.prototype.map.call(panelTable.tHead.rows[0].cells, function (th) { return th.textContent; });
+  var openedFor = -1, openedFirst = -1, panelWidths = [];
+  /* Line k of the open history: its date (c 0), file (1) and what changed
+     (2); of a computer of one report, that report from the table. */
+  function lineText(k, c) {
+    if (openedFirst < 0) {
+      return c === 0 ? cellText(dateColumn, openedFor) : c === 1 ? cellText(fileColumn, openedFor) : TEXTS.firstReport;
+    }
+    var n = openedFirst + k, report = reports[n];
+    if (c === 0) return historyTexts[report[1]];
+    if (c === 1) return historyTexts[report[2]] + historyTexts[report[3]];
+    if (k === 0) return TEXTS.firstReport;
+    var made = [];
+    for (var m = changeStarts[n]; m < changeStarts[n + 1]; ++m) made.push(changeText(changesByReport[m]));
+    return made.length === 0 ? TEXTS.noChange : made.join('; ');
   }
+  function lineLength(k, c) {
+    var n = openedFirst + k;
+    if (c < 2 || openedFirst < 0 || k === 0 || changeStarts[n] === changeStarts[n + 1]) return lineText(k, c).length;
+    var length = -2;
+    for (var m = changeStarts[n]; m < changeStarts[n + 1]; ++m) length += changeLength(changesByReport[m]) + 2;
+    return length;
+  }
+  function decreasedAt(n) {
+    for (var m = changeStarts[n]; m < changeStarts[n + 1]; ++m) if (changes[changesByReport[m]][4] === 1) return true;
+    return false;
+  }
+  function panelLine(k) {
+    var line = document.createElement('tr');
+    if (openedFirst >= 0 && decreasedAt(openedFirst + k)) line.className = '@DecreaseClass@';
+    for (var c = 0; c < 3; ++c) line.appendChild(cellOf(lineText(k, c), panelWidths[c]));
+    return line;
+  }
+  var panelLines = virtualRows(panelTable.tBodies[0], 3, panelLinesBox, panelLine, null);
   function openHistory(r) {
     showText(panelTitle, said(TEXTS.historyOf, cellText(computerColumn, r)));
-    panelLines.textContent = '';
-    var own = reportsOfRow.get(r);
-    if (!own) {
-      panelLine(cellText(dateColumn, r), cellText(fileColumn, r), TEXTS.firstReport, false);
-    } else {
-      own.forEach(function (n, k) {
-        var made = changesOfReport.get(n) || [];
-        var what = k === 0 ? TEXTS.firstReport : made.length === 0 ? TEXTS.noChange : made.map(changeText).join('; ');
-        var decrease = made.some(function (c) { return changes[c][4] === 1; });
-        panelLine(historyTexts[reports[n][1]], historyTexts[reports[n][2]] + historyTexts[reports[n][3]], what,
-                  decrease);
-      });
-    }
     openedFor = r;
+    openedFirst = firstReportOf.has(r) ? firstReportOf.get(r) : -1;
+    var lines = 1;
+    if (openedFirst >= 0) {
+      while (openedFirst + lines < reports.length && reports[openedFirst + lines][0] === r) ++lines;
+    }
+    panelWidths = panelHeaders.map(function (name, c) {
+      return widthOf(name, lines, function (k) { return lineLength(k, c); }, c === 2 ? WIDEST_CHANGE : WIDEST);
+    });
+    setWidths(panelTable, panelWidths, CHANGE_LETTERS);
     panel.showModal();
+    panelLinesBox.scrollTop = 0;
+    panelLines.show(lines);
   }
   /* Focus goes back to the computer, whose row may have been drawn anew
      while the panel was open. */
@@ -501,6 +573,7 @@
   });
   panel.addEventListener('close', function () { if (openedFor !== -1) backToComputer(); });
   document.getElementById('@HistoryCloseId@').addEventListener('click', closeHistory);
+  panelLinesBox.addEventListener('scroll', function () { panelLines.scrolled(); }, {passive: true});
   function computerCell(event) {
     var cell = event.target.closest ? event.target.closest('td.@ComputerClass@') : null;
     return cell && body.contains(cell) ? cell : null;
@@ -518,23 +591,50 @@
   });
 
   /* The changes view: the rows of the changes file, filtered by their text
-     and to decreases; the first MOST_CHANGES of them drawn. */
-  var MOST_CHANGES = 1000;
-  var changesBox = document.getElementById('@ChangesFilterId@');
+     and to decreases, those in sight of its box drawn. A change's cells are
+     texts of the history, a field's name and yes or no, so that the filter
+     tests each distinct text once and then each change's few numbers. */
+  var changesView = document.getElementById('@ChangesId@');
+  var changesFilter = document.getElementById('@ChangesFilterId@');
   var decreasesOnly = document.getElementById('@ChangesDecreasesId@');
   var changesTotal = document.getElementById('@ChangesTotalId@');
-  var changeLines = document.getElementById('@ChangesTableId@').tBodies[0];
-  var changeCells = changes.map(function (change) {
-    var report = reports[change[0]];
-    return [historyTexts[report[4]], historyTexts[report[1]], TEXTS.fields[change[1]],
-            historyTexts[change[2]], historyTexts[change[3]], change[4] === 1 ? TEXTS.yes : TEXTS.no];
+  var changesLinesBox = document.getElementById('@ChangesLinesId@');
+  var changesTable = document.getElementById('@ChangesTableId@');
+  /* A change's cells, in the order of the view's columns. */
+  var CHANGE_CELLS = [
+    function (change) { return historyTexts[reports[change[0]][4]]; },
+    function (change) { return historyTexts[reports[change[0]][1]]; },
+    function (change) { return TEXTS.fields[change[1]]; },
+    function (change) { return historyTexts[change[2]]; },
+    function (change) { return historyTexts[change[3]]; },
+    function (change) { return change[4] === 1 ? TEXTS.yes : TEXTS.no; }
+  ];
+  var changeWidths = Array.prototype.map.call(changesTable.tHead.rows[0].cells, function (th, c) {
+    return widthOf(th.textContent, changes.length, function (n) { return CHANGE_CELLS[c](changes[n]).length; }, WIDEST);
   });
-  var changeLowered = changeCells.map(function (cells) { return cells.join('\n').toLowerCase(); });
+  setWidths(changesTable, changeWidths);
+  var passingBuffer = new Int32Array(changes.length), passing = passingBuffer.subarray(0, 0);
+  var changeLines = virtualRows(changesTable.tBodies[0], 6, changesLinesBox, function (i) {
+    var line = document.createElement('tr');
+    if (changes[passing[i]][4] === 1) line.className = '@DecreaseClass@';
+    CHANGE_CELLS.forEach(function (cell, c) { line.appendChild(cellOf(cell(changes[passing[i]]), changeWidths[c])); });
+    return line;
+  }, null);
+  /* The history's texts, lower case, for the filter; made on its first use. */
+  var loweredHistory = null;
+  function lower(text) { return text.toLowerCase(); }
+  var loweredFields = TEXTS.fields.map(lower), loweredAnswers = [TEXTS.no, TEXTS.yes].map(lower);
+  /* For each text, whether it holds the needle. */
+  function holding(lowered, needle) {
+    var holds = new Uint8Array(lowered.length);
+    for (var t = 0; t < lowered.length; ++t) if (lowered[t].indexOf(needle) !== -1) holds[t] = 1;
+    return holds;
+  }
   /* What the decreases come to, each computer once: memory, disks, clock. */
   var LOSSES = [['lostMemory', 'lostMemoryOne'], ['lostDisk', 'lostDiskOne'], ['slowerClock', 'slowerClockOne']];
-  function lossesOf(passing) {
+  function lossesOf(kept) {
     var computers = LOSSES.map(function () { return new Set(); });
-    passing.forEach(function (n) {
+    kept.forEach(function (n) {
       var change = changes[n];
       if (change[4] !== 1) return;
       /* Only memory (0), disks (1) and the clock (2) go down. */
@@ -546,43 +646,42 @@
     }).filter(function (text) { return text !== ''; }).join(', ');
   }
   function updateChanges() {
-    var needle = changesBox.value.trim().toLowerCase();
-    var passing = [];
-    for (var n = 0; n < changes.length; ++n) {
-      if (decreasesOnly.checked && changes[n][4] !== 1) continue;
-      if (needle !== '' && changeLowered[n].indexOf(needle) === -1) continue;
-      passing.push(n);
+    var needle = changesFilter.value.trim().toLowerCase();
+    var texts = null, fields = null, answers = null;
+    if (needle !== '') {
+      if (!loweredHistory) loweredHistory = historyTexts.map(lower);
+      texts = holding(loweredHistory, needle);
+      fields = holding(loweredFields, needle);
+      answers = holding(loweredAnswers, needle);
     }
+    var kept = 0;
+    for (var n = 0; n < changes.length; ++n) {
+      var change = changes[n];
+      if (decreasesOnly.checked && change[4] !== 1) continue;
+      if (texts) {
+        var report = reports[change[0]];
+        if (!(texts[report[4]] || texts[report[1]] || fields[change[1]] || texts[change[2]] || texts[change[3]] ||
+              answers[change[4]])) continue;
+      }
+      passingBuffer[kept++] = n;
+    }
+    passing = passingBuffer.subarray(0, kept);
     changesTotal.textContent = changes.length === 0 ? TEXTS.noChanges :
         (passing.length === changes.length ? String(changes.length) : passing.length + TEXTS.shownOf + changes.length) +
         ' \u00b7 ' + lossesOf(passing);
-    var lines = document.createDocumentFragment();
-    passing.slice(0, MOST_CHANGES).forEach(function (n) {
-      var line = document.createElement('tr');
-      if (changes[n][4] === 1) line.className = '@DecreaseClass@';
-      changeCells[n].forEach(function (text) {
-        var cell = document.createElement('td');
-        showText(cell, text);
-        line.appendChild(cell);
-      });
-      lines.appendChild(line);
-    });
-    if (passing.length > MOST_CHANGES) {
-      var more = document.createElement('tr');
-      more.className = '@NothingClass@';
-      var note = document.createElement('td');
-      note.colSpan = 6;
-      note.textContent = said(TEXTS.moreChanges, String(passing.length - MOST_CHANGES));
-      more.appendChild(note);
-      lines.appendChild(more);
-    }
-    changeLines.textContent = '';
-    changeLines.appendChild(lines);
+    changeLines.show(passing.length);
   }
-  changesBox.addEventListener('input', updateChanges);
+  changesFilter.addEventListener('input', updateChanges);
   decreasesOnly.addEventListener('change', updateChanges);
+  /* Drawn while closed too, measured once open. */
+  changesView.addEventListener('toggle', function () { if (changesView.open) changeLines.show(passing.length); });
+  changesLinesBox.addEventListener('scroll', function () { changeLines.scrolled(); }, {passive: true});
   window.addEventListener('scroll', onScroll, {passive: true});
-  window.addEventListener('resize', onScroll);
+  window.addEventListener('resize', function () {
+    tableRows.scrolled();
+    panelLines.scrolled();
+    changeLines.scrolled();
+  });
   buildCharts();
   update();
   updateChanges();

@@ -19,7 +19,7 @@
 
 namespace inventory {
 
-// The histories are gathered in pieces on the pool's threads.
+// The histories are gathered in batches on the pool's threads.
 void AppendHistoryData(std::string& out, const TableRows& rows, WorkerPool& pool, Language language);
 
 }  // namespace inventory

@@ -8,7 +8,7 @@
 
 #include "inventory/output/page/collated_column.h"
 #include "inventory/output/page/collation_hint.h"
-#include "inventory/table/row_pieces.h"
+#include "inventory/table/row_batches.h"
 #include "inventory/table/table_columns.h"
 #include "inventory/text/numbering.h"
 
@@ -55,10 +55,10 @@ struct CellSource {
     const char* id;
     std::string_view (*stored)(const TableRow& row);
     CellKey (*key)(const TableRow& row);
-    // A text for nearly each computer (names, dates): made on its own in the
-    // collation order.
-    bool alone = false;
-    unsigned parts = 0;  // what of the row it reads (RowPart)
+    // A text for nearly each computer (names, dates): made in a pass of its
+    // own, in the collation order.
+    bool ownPass = false;
+    unsigned fields = 0;  // what of the row it reads (RowFields)
 };
 
 constexpr CellSource kSources[] = {
@@ -97,15 +97,15 @@ const CellSource* SourceOf(const char* id) {
     return nullptr;
 }
 
-bool MadeAlone(std::size_t c) {
+bool MadeInOwnPass(std::size_t c) {
     const CellSource* source = SourceOf(kColumns[c].id);
-    return source && source->alone;
+    return source && source->ownPass;
 }
 
 // A column of its own cell may read any of the row.
-unsigned PartsOf(std::size_t c) {
+unsigned FieldsOf(std::size_t c) {
     const CellSource* source = SourceOf(kColumns[c].id);
-    return source ? source->parts : kRowWhole;
+    return source ? source->fields : kRowWhole;
 }
 
 // Texts near the collation's order, so that the page's first sort of the
@@ -176,8 +176,8 @@ PageColumnHead HeadOf(std::size_t c, Language language) {
     return PageColumnHead{kColumns[c].id, TextOf(kColumns[c].header, language), KindOf(kColumns[c].kind)};
 }
 
-// Columns first to end of rows, made in one pass: each piece numbers its own
-// texts, and the pieces' numbers, taken in row order, give the columns' in
+// Columns first to end of rows, made in one pass: each batch numbers its own
+// texts, and the batches' numbers, taken in row order, give the columns' in
 // the order first met.
 std::vector<PageColumn> ColumnsOf(const TableRows& rows, std::size_t first, std::size_t end, Language language,
                                   WorkerPool& pool) {
@@ -192,30 +192,30 @@ std::vector<PageColumn> ColumnsOf(const TableRows& rows, std::size_t first, std:
         KeyNumbering keys;
     };
     std::vector<Made> made;
-    unsigned parts = 0;
+    unsigned fields = 0;
     for (std::size_t c = first; c < end; ++c) {
-        parts |= PartsOf(c);
+        fields |= FieldsOf(c);
         const CellSource* source = SourceOf(kColumns[c].id);
         made.push_back(
             Made{&kColumns[c], source, PageColumn{HeadOf(c, language), {}, {}, {}}, TextNumbering(), KeyNumbering()});
         made.back().page.cells.reserve(rows.size());
         made.back().page.kept.resize(1);
     }
-    struct ColumnPiece {
+    struct BatchColumn {
         TextNumbering texts;
-        std::deque<std::string> kept;  // a piece's few texts, where its numbering's keys point
+        std::deque<std::string> kept;  // a batch's few texts, where its numbering's keys point
         KeyNumbering keys;
         std::vector<std::string> textOfKey;
         std::vector<std::uint32_t> cells;
     };
-    using Piece = std::vector<ColumnPiece>;
-    ForEachRowPiece<Piece>(
-        rows, parts, pool,
-        [&](const TableRow& row, std::size_t, Piece& piece) {
-            piece.resize(made.size());
+    using Batch = std::vector<BatchColumn>;
+    ForEachRowBatch<Batch>(
+        rows, fields, pool,
+        [&](const TableRow& row, std::size_t, Batch& batch) {
+            batch.resize(made.size());
             for (std::size_t m = 0; m < made.size(); ++m) {
                 const Made& column = made[m];
-                ColumnPiece& own = piece[m];
+                BatchColumn& own = batch[m];
                 if (column.source && column.source->key) {
                     own.cells.push_back(own.keys.Number(column.source->key(row), [&](const CellKey& key) {
                         own.textOfKey.push_back(column.column->cell(row, style));
@@ -230,10 +230,10 @@ std::vector<PageColumn> ColumnsOf(const TableRows& rows, std::size_t first, std:
                     [&own](std::string_view kept) { return std::string_view(own.kept.emplace_back(kept)); }));
             }
         },
-        [&](Piece& piece) {
-            for (std::size_t m = 0; m < piece.size(); ++m) {
+        [&](Batch& batch) {
+            for (std::size_t m = 0; m < batch.size(); ++m) {
                 Made& column = made[m];
-                ColumnPiece& own = piece[m];
+                BatchColumn& own = batch[m];
                 std::vector<std::uint32_t> numberOf;
                 if (column.source && column.source->key) {
                     const std::vector<CellKey> keys = std::move(own.keys).Keys();
@@ -273,11 +273,11 @@ std::size_t PageColumnCount() { return kColumns.size(); }
 PageColumnHead PageColumnHeadOf(std::size_t c, Language language) { return HeadOf(c, language); }
 
 PageColumn PageColumnOf(const TableRows& rows, std::size_t c, Language language, WorkerPool& pool) {
-    if (MadeAlone(c)) {
+    if (MadeInOwnPass(c)) {
         const auto stored = SourceOf(kColumns[c].id)->stored;
         const CellStyle style{'.', language};
         return CollatedColumnOf(
-            rows, HeadOf(c, language), PartsOf(c),
+            rows, HeadOf(c, language), FieldsOf(c),
             [&](const TableRow& row, std::string& room) -> std::string_view {
                 if (stored) return stored(row);
                 room = kColumns[c].cell(row, style);
@@ -290,12 +290,12 @@ PageColumn PageColumnOf(const TableRows& rows, std::size_t c, Language language,
 
 std::vector<PageColumn> PageColumnsFrom(const TableRows& rows, std::size_t first, Language language, WorkerPool& pool) {
     std::vector<PageColumn> made;
-    if (MadeAlone(first)) {
+    if (MadeInOwnPass(first)) {
         made.push_back(PageColumnOf(rows, first, language, pool));
         return made;
     }
     std::size_t end = first + 1;
-    while (end < kColumns.size() && !MadeAlone(end)) ++end;
+    while (end < kColumns.size() && !MadeInOwnPass(end)) ++end;
     return ColumnsOf(rows, first, end, language, pool);
 }
 

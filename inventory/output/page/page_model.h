@@ -2,7 +2,7 @@
 // The table as the page holds it: each column as its distinct texts, in the
 // order first met, and for each row the number of its text. A fleet has few
 // systems, processors, figures and dates, so the page carries each once.
-// A column is made from the rows in pieces, each let go once taken; its
+// A column is made from the rows in batches, each let go once taken; its
 // texts are its own.
 #include <cstddef>
 #include <cstdint>

@@ -9,20 +9,20 @@
 #include <algorithm>
 #include <random>
 
-#include "inventory/system/std_file_system.h"
+#include "inventory/system/real_file_system.h"
 #include "temp_folder.h"
 #include "time_limit.h"
 
 namespace {
 
 // What the error says, in English.
-std::string Reason(const inventory::Error& error) { return Say(inventory::Language::English, error.reason); }
+std::string Reason(const inventory::Error& error) { return MessageText(inventory::Language::English, error.reason); }
 
 namespace fs = std::filesystem;
 using inventory::LastLink;
 using inventory::ListedKind;
 using inventory::PathKind;
-using inventory::StdFileSystem;
+using inventory::RealFileSystem;
 using inventory::testing::TempFolder;
 using inventory::testing::WithinSeconds;
 
@@ -33,19 +33,19 @@ std::vector<std::string> Names(const fs::path& folder) {
     return names;
 }
 
-// Every piece of the folder's listing as one, or why it could not be
-// listed; how many pieces there were.
-inventory::Expected<inventory::FolderListing> Listed(StdFileSystem& files, const fs::path& folder,
-                                                     std::size_t* pieces = nullptr) {
+// Every batch of the folder's listing as one, or why it could not be
+// listed; how many batches there were.
+inventory::Expected<inventory::FolderListing> Listed(RealFileSystem& files, const fs::path& folder,
+                                                     std::size_t* batches = nullptr) {
     inventory::FolderListing whole;
     std::size_t count = 0;
-    const inventory::Status listed = files.List(folder, [&](inventory::FolderListing& piece) {
-        whole.identity = piece.identity;
-        for (auto& entry : piece.entries) whole.entries.push_back(std::move(entry));
+    const inventory::Status listed = files.List(folder, [&](inventory::FolderListing& batch) {
+        whole.identity = batch.identity;
+        for (auto& entry : batch.entries) whole.entries.push_back(std::move(entry));
         ++count;
         return true;
     });
-    if (pieces != nullptr) *pieces = count;
+    if (batches != nullptr) *batches = count;
     if (!listed.ok()) return listed.error();
     return whole;
 }
@@ -53,18 +53,18 @@ inventory::Expected<inventory::FolderListing> Listed(StdFileSystem& files, const
 // What reading the file gave, or why not, in a child that may not hang.
 std::string ReadOutcome(const fs::path& file, LastLink link) {
     const auto answer = WithinSeconds(10, [&] {
-        StdFileSystem files;
+        RealFileSystem files;
         const auto read = files.ReadStart(file, 100, link);
         return read.ok() ? "read: " + read.value().bytes : read.error().path.string() + ": " + Reason(read.error());
     });
     return answer.value_or("hung");
 }
 
-TEST(InventoryStdFileSystem, ReadsNoMoreThanTheLimit) {
+TEST(InventoryRealFileSystem, ReadsNoMoreThanTheLimit) {
     TempFolder temp;
     temp.Write("huge.txt", std::string(10 * 1024 * 1024, 'x'));
     temp.Write("small.txt", "twelve bytes");
-    StdFileSystem files;
+    RealFileSystem files;
     const auto huge = files.ReadStart(temp.path() / "huge.txt", 100, LastLink::NotFollowed);
     ASSERT_TRUE(huge.ok());
     EXPECT_EQ(huge.value().bytes.size(), 100u);
@@ -77,7 +77,7 @@ TEST(InventoryStdFileSystem, ReadsNoMoreThanTheLimit) {
 
 // Whatever is put where a report was listed: only a regular file is read,
 // a link only when the user named it, and nothing blocks.
-TEST(InventoryStdFileSystem, ReadsOnlyRegularFilesAndNeverBlocks) {
+TEST(InventoryRealFileSystem, ReadsOnlyRegularFilesAndNeverBlocks) {
     TempFolder temp;
     const fs::path report = temp.Write("report.txt", "a report");
     ASSERT_EQ(mkfifo((temp.path() / "pipe.txt").c_str(), 0600), 0);
@@ -107,7 +107,7 @@ TEST(InventoryStdFileSystem, ReadsOnlyRegularFilesAndNeverBlocks) {
 }
 
 // A file that is regular but waits for data, as /proc/kmsg does for root.
-TEST(InventoryStdFileSystem, AFileThatWaitsForDataIsNotWaitedFor) {
+TEST(InventoryRealFileSystem, AFileThatWaitsForDataIsNotWaitedFor) {
     if (geteuid() != 0 || access("/proc/kmsg", R_OK) != 0) GTEST_SKIP() << "/proc/kmsg needs root";
     TempFolder temp;
     fs::create_symlink("/proc/kmsg", temp.path() / "kmsg.txt");
@@ -118,7 +118,7 @@ TEST(InventoryStdFileSystem, AFileThatWaitsForDataIsNotWaitedFor) {
     EXPECT_NE(ReadOutcome(temp.path() / "kmsg.txt", LastLink::Followed), "hung");
 }
 
-TEST(InventoryStdFileSystem, TellsFilesFromFoldersLinksAndOtherEntries) {
+TEST(InventoryRealFileSystem, TellsFilesFromFoldersLinksAndOtherEntries) {
     TempFolder temp;
     temp.Write("report.txt", "r");
     fs::create_directory(temp.path() / "folder.txt");
@@ -126,7 +126,7 @@ TEST(InventoryStdFileSystem, TellsFilesFromFoldersLinksAndOtherEntries) {
     fs::create_symlink(temp.path() / "nowhere", temp.path() / "link.txt");
     fs::create_symlink(temp.path() / "report.txt", temp.path() / "alias.txt");
     fs::create_directory_symlink(temp.path(), temp.path() / "up");
-    StdFileSystem files;
+    RealFileSystem files;
     std::vector<std::pair<std::string, ListedKind>> kinds;
     const auto listing = Listed(files, temp.path());
     ASSERT_TRUE(listing.ok());
@@ -146,30 +146,30 @@ TEST(InventoryStdFileSystem, TellsFilesFromFoldersLinksAndOtherEntries) {
     EXPECT_EQ(Reason(gone.error()), "cannot list the folder: No such file or directory");
 }
 
-TEST(InventoryStdFileSystem, ListsALargeFolderInPiecesAsItReadsIt) {
+TEST(InventoryRealFileSystem, ListsALargeFolderInBatchesAsItReadsIt) {
     TempFolder temp;
     for (int i = 0; i < 2500; ++i) temp.Write(std::to_string(i) + ".txt", "r");
-    StdFileSystem files;
-    std::size_t pieces = 0;
+    RealFileSystem files;
+    std::size_t batches = 0;
     std::vector<std::string> names;
-    const auto listing = Listed(files, temp.path(), &pieces);
+    const auto listing = Listed(files, temp.path(), &batches);
     ASSERT_TRUE(listing.ok());
     for (const auto& entry : listing.value().entries) names.push_back(entry.name);
     std::sort(names.begin(), names.end());
     EXPECT_EQ(names, Names(temp.path()));
-    EXPECT_GT(pieces, 1u);
+    EXPECT_GT(batches, 1u);
 
     std::size_t taken = 0;
     EXPECT_TRUE(files.List(temp.path(), [&](inventory::FolderListing&) { return ++taken < 1; }).ok());
     EXPECT_EQ(taken, 1u);
 }
 
-TEST(InventoryStdFileSystem, KnowsAFolderByItselfNotByItsName) {
+TEST(InventoryRealFileSystem, KnowsAFolderByItselfNotByItsName) {
     TempFolder temp;
     fs::create_directory(temp.path() / "a");
     fs::create_directory(temp.path() / "b");
     fs::create_directory_symlink(temp.path() / "a", temp.path() / "b" / "to-a");
-    StdFileSystem files;
+    RealFileSystem files;
     const auto a = Listed(files, temp.path() / "a").value().identity;
     const auto viaLink = Listed(files, temp.path() / "b" / "to-a").value().identity;
     const auto viaDots = Listed(files, temp.path() / "b" / ".." / "a").value().identity;
@@ -179,7 +179,7 @@ TEST(InventoryStdFileSystem, KnowsAFolderByItselfNotByItsName) {
     EXPECT_TRUE(a < b || b < a);
 }
 
-TEST(InventoryStdFileSystem, KnowsOneOutputUnderTwoSpellingsWhetherItExistsOrNot) {
+TEST(InventoryRealFileSystem, KnowsOneOutputUnderTwoSpellingsWhetherItExistsOrNot) {
     TempFolder temp;
     fs::create_directory(temp.path() / "real");
     fs::create_directory_symlink(temp.path() / "real", temp.path() / "alias");
@@ -195,7 +195,7 @@ TEST(InventoryStdFileSystem, KnowsOneOutputUnderTwoSpellingsWhetherItExistsOrNot
         {"real/same", "real/other", false},      {"real/same", "real/Same", false},
         {"real/same", "gone/same", false},       {"real/old.csv", "real/new.csv", false},
     };
-    StdFileSystem files;
+    RealFileSystem files;
     for (const auto& c : cases) {
         EXPECT_EQ(files.SameOutput(temp.path() / c.a, temp.path() / c.b), c.same) << c.a << " " << c.b;
     }
@@ -205,10 +205,10 @@ std::function<void(std::ostream&)> Text(const std::string& text) {
     return [text](std::ostream& out) { out << text; };
 }
 
-TEST(InventoryStdFileSystem, ReplacesAFileWholeAndLeavesNothingBeside) {
+TEST(InventoryRealFileSystem, ReplacesAFileWholeAndLeavesNothingBeside) {
     TempFolder temp;
     temp.Write("table.csv", "old table that is longer than the new one");
-    StdFileSystem files;
+    RealFileSystem files;
     EXPECT_TRUE(files.ReplaceWhole(temp.path() / "table.csv", Text("new")).ok());
     EXPECT_EQ(temp.Read("table.csv"), "new");
     EXPECT_TRUE(files.ReplaceWhole(temp.path() / "page.html", Text("<p>")).ok());
@@ -222,12 +222,12 @@ TEST(InventoryStdFileSystem, ReplacesAFileWholeAndLeavesNothingBeside) {
     EXPECT_EQ(Names(temp.path()), (std::vector<std::string>{"big.html", longest, "page.html", "table.csv"}));
 }
 
-TEST(InventoryStdFileSystem, AFailedReplaceLeavesWhatWasThere) {
+TEST(InventoryRealFileSystem, AFailedReplaceLeavesWhatWasThere) {
     TempFolder temp;
     fs::create_directory(temp.path() / "table.csv");
     temp.Write("table.csv/inside", "kept");
     temp.Write("page.html", "old page");
-    StdFileSystem files;
+    RealFileSystem files;
     const auto intoFolder = files.ReplaceWhole(temp.path() / "table.csv", Text("new"));
     ASSERT_FALSE(intoFolder.ok());
     EXPECT_EQ(intoFolder.error().path, temp.path() / "table.csv");
@@ -246,7 +246,7 @@ TEST(InventoryStdFileSystem, AFailedReplaceLeavesWhatWasThere) {
     EXPECT_EQ(temp.Read("page.html"), "old page");
 }
 
-TEST(InventoryStdFileSystem, KnowsItsTemporariesByName) {
+TEST(InventoryRealFileSystem, KnowsItsTemporariesByName) {
     EXPECT_TRUE(inventory::IsTemporaryName(".velmora-inventory-0123456789abcdef.tmp"));
     for (const char* other : {".velmora-inventory-0123456789abcde.tmp", ".velmora-inventory-0123456789ABCDEF.tmp",
                               ".velmora-inventory-0123456789abcdef.txt", "velmora-inventory-0123456789abcdef.tmp",
@@ -257,7 +257,7 @@ TEST(InventoryStdFileSystem, KnowsItsTemporariesByName) {
 
 // What a dead run left is removed; what a live run holds, what only looks
 // alike and what a link leads to stay.
-TEST(InventoryStdFileSystem, RemovesOnlyTheTemporariesOfDeadRuns) {
+TEST(InventoryRealFileSystem, RemovesOnlyTheTemporariesOfDeadRuns) {
     TempFolder temp;
     const std::string dead = ".velmora-inventory-00000000000000d1.tmp";
     const std::string held = ".velmora-inventory-00000000000000a1.tmp";
@@ -275,7 +275,7 @@ TEST(InventoryStdFileSystem, RemovesOnlyTheTemporariesOfDeadRuns) {
     ASSERT_GE(holder, 0);
     ASSERT_EQ(flock(holder, LOCK_EX), 0);
     const auto written = WithinSeconds(10, [&] {
-        StdFileSystem files;
+        RealFileSystem files;
         return files.ReplaceWhole(temp.path() / "inventory.csv", Text("table")).ok() ? "ok" : "failed";
     });
     close(holder);
@@ -287,7 +287,7 @@ TEST(InventoryStdFileSystem, RemovesOnlyTheTemporariesOfDeadRuns) {
 
 // Runs killed at random points while writing: the output is the old one or
 // the new one whole, and the next run leaves no temporary behind.
-TEST(InventoryStdFileSystem, KilledRunsLeaveNoTemporaryForGood) {
+TEST(InventoryRealFileSystem, KilledRunsLeaveNoTemporaryForGood) {
     TempFolder temp;
     const fs::path output = temp.Write("inventory.csv", "old");
     const std::string table(4 * 1024 * 1024, 't');
@@ -295,7 +295,7 @@ TEST(InventoryStdFileSystem, KilledRunsLeaveNoTemporaryForGood) {
     for (int run = 0; run < 25; ++run) {
         const pid_t child = fork();
         if (child == 0) {
-            StdFileSystem files;
+            RealFileSystem files;
             _exit(files.ReplaceWhole(output, Text(table)).ok() ? 0 : 1);
         }
         ASSERT_GT(child, 0);
@@ -305,7 +305,7 @@ TEST(InventoryStdFileSystem, KilledRunsLeaveNoTemporaryForGood) {
         const std::string now = temp.Read("inventory.csv");
         ASSERT_TRUE(now == "old" || now == table) << now.size() << " bytes after run " << run;
     }
-    StdFileSystem files;
+    RealFileSystem files;
     ASSERT_TRUE(files.ReplaceWhole(output, Text("last")).ok());
     EXPECT_EQ(Names(temp.path()), (std::vector<std::string>{"inventory.csv"}));
 }

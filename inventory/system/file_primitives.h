@@ -1,8 +1,8 @@
 #pragma once
 // The few file operations that each system does its own way, one file per
-// system (system_files_posix.cpp, system_files_win32.cpp, chosen by the
+// system (file_primitives_posix.cpp, file_primitives_win32.cpp, chosen by the
 // build). Reading whole, writing durably and temporaries are written once,
-// above them, in std_file_system.cpp.
+// above them, in real_file_system.cpp.
 #include <cstddef>
 #include <filesystem>
 #include <functional>

@@ -1,10 +1,10 @@
-#include "inventory/system/std_file_system.h"
+#include "inventory/system/real_file_system.h"
 
 #include <random>
 
 #include "inventory/system/output_buffer.h"
 #include "inventory/system/read_buffer.h"
-#include "inventory/system/system_files.h"
+#include "inventory/system/file_primitives.h"
 #include "inventory/text/path_text.h"
 
 namespace inventory {
@@ -16,7 +16,7 @@ constexpr char kTemporaryStart[] = ".velmora-inventory-";
 constexpr char kTemporaryEnd[] = ".tmp";
 constexpr std::size_t kTemporaryDigits = 16;
 // Entries handed on at a time while a folder is listed.
-constexpr std::size_t kListingPiece = 1024;
+constexpr std::size_t kListingBatch = 1024;
 // A clash with a live run's name is as good as impossible; a few tries
 // cover a cleaning run that took a name before it was locked.
 constexpr int kNameTries = 8;
@@ -28,13 +28,13 @@ Error At(const fs::path& path, Error error) {
 
 fs::path FolderOf(const fs::path& file) { return file.has_parent_path() ? file.parent_path() : fs::path("."); }
 
-// The last piece, possibly empty, only once the listing is whole; what came
-// after the last piece of a listing that failed is dropped with it.
-Status ListInPieces(const fs::path& folder, const std::function<bool(FolderListing& piece)>& take) {
+// The last batch, possibly empty, only once the listing is whole; what came
+// after the last batch of a listing that failed is dropped with it.
+Status ListInBatches(const fs::path& folder, const std::function<bool(FolderListing& batch)>& take) {
     FolderListing listing;
     bool stopped = false;
     const Status listed = system::ListFolder(folder, listing, [&] {
-        if (listing.entries.size() < kListingPiece) return true;
+        if (listing.entries.size() < kListingBatch) return true;
         stopped = !take(listing);
         listing.entries.clear();
         listing.problems.clear();
@@ -56,8 +56,8 @@ fs::path TemporaryName() {
 // pattern, only regular files that no live run holds, links never followed.
 void RemoveAbandonedTemporaries(const fs::path& folder) {
     // A folder that can't be listed has no temporaries to remove.
-    static_cast<void>(ListInPieces(folder, [&](FolderListing& piece) {
-        for (const FolderEntry& entry : piece.entries) {
+    static_cast<void>(ListInBatches(folder, [&](FolderListing& batch) {
+        for (const FolderEntry& entry : batch.entries) {
             if (entry.kind == ListedKind::File && IsTemporaryName(entry.name))
                 system::RemoveIfAbandoned(folder / entry.name);
         }
@@ -87,7 +87,7 @@ Status WriteInto(system::File& file, const std::function<void(std::ostream&)>& w
     Status status;
     OutputBuffer buffer([&](const char* data, std::size_t size) {
         status = system::Write(file, data, size);
-        return status.ok() ? std::string() : Say(Language::English, status.error().reason);
+        return status.ok() ? std::string() : MessageText(Language::English, status.error().reason);
     });
     std::ostream out(&buffer);
     write(out);
@@ -108,13 +108,13 @@ bool IsTemporaryName(const fs::path& name) {
     return text.find_first_not_of("0123456789abcdef", start) == start + kTemporaryDigits;
 }
 
-PathKind StdFileSystem::KindOf(const fs::path& path) { return system::KindOf(path); }
+PathKind RealFileSystem::KindOf(const fs::path& path) { return system::KindOf(path); }
 
-Status StdFileSystem::List(const fs::path& folder, const std::function<bool(FolderListing& piece)>& take) {
-    return ListInPieces(folder, take);
+Status RealFileSystem::List(const fs::path& folder, const std::function<bool(FolderListing& batch)>& take) {
+    return ListInBatches(folder, take);
 }
 
-Expected<FileStart> StdFileSystem::ReadStart(const fs::path& file, std::size_t limit, LastLink link) {
+Expected<FileStart> RealFileSystem::ReadStart(const fs::path& file, std::size_t limit, LastLink link) {
     char* const buffer = ThreadReadBuffer(limit + 1);
     auto opened = system::OpenForReading(file, link);
     if (!opened.ok()) return opened.error();
@@ -129,7 +129,7 @@ Expected<FileStart> StdFileSystem::ReadStart(const fs::path& file, std::size_t l
     return FileStart{std::string(buffer, whole ? size : limit), whole};
 }
 
-Status StdFileSystem::ReplaceWhole(const fs::path& file, const std::function<void(std::ostream&)>& write) {
+Status RealFileSystem::ReplaceWhole(const fs::path& file, const std::function<void(std::ostream&)>& write) {
     const fs::path folder = FolderOf(file);
     RemoveAbandonedTemporaries(folder);
     Expected<system::OpenFile> created = Error{};
@@ -159,7 +159,7 @@ Status StdFileSystem::ReplaceWhole(const fs::path& file, const std::function<voi
     return {};
 }
 
-bool StdFileSystem::SameOutput(const fs::path& a, const fs::path& b) {
+bool RealFileSystem::SameOutput(const fs::path& a, const fs::path& b) {
     const auto first = system::IdentityOf(a), second = system::IdentityOf(b);
     const auto same = [](const FolderIdentity& x, const FolderIdentity& y) { return !(x < y) && !(y < x); };
     if (first.ok() && second.ok()) return same(first.value(), second.value());

@@ -7,7 +7,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "inventory/system/system_files.h"
+#include "inventory/system/file_primitives.h"
 
 namespace inventory::system {
 namespace fs = std::filesystem;
@@ -25,7 +25,7 @@ void FileCloser::operator()(File* file) const {
 
 namespace {
 
-// Written bytes are handed to the disk in pieces of this many while the rest
+// Written bytes are handed to the disk in chunks of this many while the rest
 // is made, so that the flush at the end waits for little.
 constexpr off_t kWriteBackBytes = 8 << 20;
 

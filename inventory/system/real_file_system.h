@@ -3,14 +3,14 @@
 
 namespace inventory {
 
-// The real file system, on the primitives of system_files.h. A folder's
+// The real file system, on the primitives of file_primitives.h. A folder's
 // listing answers what each entry is, so no entry is examined again but a
 // link; outputs are streamed into a temporary file beside the target,
 // flushed to the disk and renamed over it, and the folder flushed after.
-class StdFileSystem : public FileSystem {
+class RealFileSystem : public FileSystem {
 public:
     PathKind KindOf(const std::filesystem::path& path) override;
-    Status List(const std::filesystem::path& folder, const std::function<bool(FolderListing& piece)>& take) override;
+    Status List(const std::filesystem::path& folder, const std::function<bool(FolderListing& batch)>& take) override;
     Expected<FileStart> ReadStart(const std::filesystem::path& file, std::size_t limit, LastLink link) override;
     Status ReplaceWhole(const std::filesystem::path& file, const std::function<void(std::ostream&)>& write) override;
     bool SameOutput(const std::filesystem::path& a, const std::filesystem::path& b) override;

@@ -1,6 +1,6 @@
 #include <windows.h>
 
-#include "inventory/system/system_files.h"
+#include "inventory/system/file_primitives.h"
 #include "platform/win32/scoped_handles.h"
 
 namespace inventory::system {
@@ -103,8 +103,8 @@ Expected<OpenFile> OpenForReading(const fs::path& file, LastLink link) {
 
 Expected<std::size_t> Read(File& file, char* into, std::size_t size) {
     DWORD got = 0;
-    const DWORD piece = static_cast<DWORD>(size > (1u << 30) ? (1u << 30) : size);
-    if (!ReadFile(file.handle.get(), into, piece, &got, nullptr)) return Failed({}, TextId::CannotRead);
+    const DWORD chunk = static_cast<DWORD>(size > (1u << 30) ? (1u << 30) : size);
+    if (!ReadFile(file.handle.get(), into, chunk, &got, nullptr)) return Failed({}, TextId::CannotRead);
     return static_cast<std::size_t>(got);
 }
 
@@ -126,9 +126,9 @@ Expected<OpenFile> Hold(File&, const fs::path& path) {
 
 Status Write(File& file, const char* data, std::size_t size) {
     while (size > 0) {
-        const DWORD piece = static_cast<DWORD>(size > (1u << 30) ? (1u << 30) : size);
+        const DWORD chunk = static_cast<DWORD>(size > (1u << 30) ? (1u << 30) : size);
         DWORD written = 0;
-        if (!WriteFile(file.handle.get(), data, piece, &written, nullptr)) return Failed({}, TextId::CannotWrite);
+        if (!WriteFile(file.handle.get(), data, chunk, &written, nullptr)) return Failed({}, TextId::CannotWrite);
         data += written;
         size -= written;
     }
