@@ -1,5 +1,6 @@
 #include "inventory/parse/decimal_number.h"
 
+#include <charconv>
 #include <cmath>
 
 namespace inventory {
@@ -23,12 +24,31 @@ DecimalNumber Normalized(std::uint64_t digits, int exponent) {
 }  // namespace
 
 std::string DecimalNumber::Text(char separator) const {
-    std::string text = std::to_string(digits);
-    if (exponent >= 0) return text + std::string(exponent, '0');
-    const std::size_t fraction = static_cast<std::size_t>(-exponent);
-    if (text.size() <= fraction) text.insert(0, fraction - text.size() + 1, '0');
-    text.insert(text.size() - fraction, 1, separator);
+    std::string text;
+    AppendText(separator, text);
     return text;
+}
+
+void DecimalNumber::AppendText(char separator, std::string& out) const {
+    char digitsText[24];
+    const std::size_t count =
+        static_cast<std::size_t>(std::to_chars(digitsText, digitsText + sizeof digitsText, digits).ptr - digitsText);
+    if (exponent >= 0) {
+        out.append(digitsText, count);
+        out.append(static_cast<std::size_t>(exponent), '0');
+        return;
+    }
+    const std::size_t fraction = static_cast<std::size_t>(-exponent);
+    if (count <= fraction) {
+        out += '0';
+        out += separator;
+        out.append(fraction - count, '0');
+        out.append(digitsText, count);
+        return;
+    }
+    out.append(digitsText, count - fraction);
+    out += separator;
+    out.append(digitsText + count - fraction, fraction);
 }
 
 double DecimalNumber::Value() const { return static_cast<double>(digits) * std::pow(10.0, exponent); }

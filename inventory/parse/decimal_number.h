@@ -17,6 +17,8 @@ struct DecimalNumber {
     DecimalNumber Scaled(int powerOfTen) const { return DecimalNumber{digits, exponent + powerOfTen}; }
     // Fixed notation with the given decimal separator: "2.15", "1230", "0.54".
     std::string Text(char separator) const;
+    // The same put after out's text.
+    void AppendText(char separator, std::string& out) const;
     double Value() const;
 
     bool operator==(const DecimalNumber& other) const { return digits == other.digits && exponent == other.exponent; }

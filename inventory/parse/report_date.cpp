@@ -1,7 +1,5 @@
 #include "inventory/parse/report_date.h"
 
-#include <cstdio>
-
 namespace inventory {
 namespace {
 
@@ -106,13 +104,35 @@ std::int64_t ReportDate::DayNumber() const {
 }
 
 std::string ReportDate::IsoText() const {
-    char text[32];
-    if (hasTime) {
-        std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", year, month, day, hour, minute, second);
-    } else {
-        std::snprintf(text, sizeof text, "%04d-%02d-%02d", year, month, day);
-    }
+    std::string text;
+    AppendIsoText(text);
     return text;
+}
+
+// The year is 1601..9999 and the rest in range, as a date is only made so.
+void ReportDate::AppendIsoText(std::string& out) const {
+    char text[19];
+    const auto two = [&text](std::size_t at, int value) {
+        text[at] = static_cast<char>('0' + value / 10);
+        text[at + 1] = static_cast<char>('0' + value % 10);
+    };
+    two(0, year / 100);
+    two(2, year % 100);
+    text[4] = '-';
+    two(5, month);
+    text[7] = '-';
+    two(8, day);
+    if (!hasTime) {
+        out.append(text, 10);
+        return;
+    }
+    text[10] = ' ';
+    two(11, hour);
+    text[13] = ':';
+    two(14, minute);
+    text[16] = ':';
+    two(17, second);
+    out.append(text, sizeof text);
 }
 
 std::optional<ReportDate> ParseReportDate(std::string_view text) {

@@ -21,6 +21,8 @@ struct ReportDate {
     std::int64_t DayNumber() const;
     // "YYYY-MM-DD HH:MM:SS", or "YYYY-MM-DD" for a report without a time.
     std::string IsoText() const;
+    // The same put after out's text: a million rows write it twice each.
+    void AppendIsoText(std::string& out) const;
     // Comparable moments: a report without a time counts as written at midnight.
     std::int64_t Seconds() const { return DayNumber() * 86400 + hour * 3600 + minute * 60 + second; }
 };

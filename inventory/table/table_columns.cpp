@@ -1,23 +1,33 @@
 #include "inventory/table/table_columns.h"
 
+#include <charconv>
 #include <optional>
 #include <type_traits>
 
 namespace inventory {
 namespace {
 
-// A field's value as its cell, by how the record holds it.
-std::string CellText(const std::string& text, const CellStyle&) { return text; }
-std::string CellText(const SharedText& text, const CellStyle&) { return text.str(); }
-std::string CellText(const std::optional<ReportDate>& date, const CellStyle&) {
-    return date ? date->IsoText() : std::string();
+// A field's value as its cell, by how the record holds it, put after out's text.
+void PutCell(const std::string& text, const CellStyle&, std::string& out) { out += text; }
+void PutCell(const SharedText& text, const CellStyle&, std::string& out) { out += text.str(); }
+void PutCell(const std::optional<ReportDate>& date, const CellStyle&, std::string& out) {
+    if (date) date->AppendIsoText(out);
 }
-std::string CellText(const std::optional<DecimalNumber>& number, const CellStyle& style) {
-    return number ? number->Text(style.decimalSeparator) : std::string();
+void PutCell(const std::optional<DecimalNumber>& number, const CellStyle& style, std::string& out) {
+    if (number) number->AppendText(style.decimalSeparator, out);
 }
 template <typename Number>
-std::string CellText(const std::optional<Number>& number, const CellStyle&) {
-    return number ? std::to_string(*number) : std::string();
+void PutCell(const std::optional<Number>& number, const CellStyle&, std::string& out) {
+    if (!number) return;
+    char digits[24];
+    out.append(digits, std::to_chars(digits, digits + sizeof digits, *number).ptr);
+}
+
+template <typename Value>
+std::string CellText(const Value& value, const CellStyle& style) {
+    std::string text;
+    PutCell(value, style, text);
+    return text;
 }
 
 std::string_view HeldText(const std::string& text) { return text; }
@@ -33,8 +43,14 @@ CellKey FigureKey(const std::optional<Number>& figure) {
 
 CellKey FlagKey(const std::optional<bool>& flag) { return {flag ? (*flag ? 2u : 1u) : 0u, 0}; }
 
+void PutFlag(const std::optional<bool>& flag, Language language, std::string& out) {
+    if (flag) out += TextOf(*flag ? TextId::Yes : TextId::No, language);
+}
+
 std::string FlagText(const std::optional<bool>& flag, Language language) {
-    return !flag ? std::string() : TextOf(*flag ? TextId::Yes : TextId::No, language);
+    std::string text;
+    PutFlag(flag, language, text);
+    return text;
 }
 
 // A flag on another field's figure says nothing where there is no figure.
@@ -47,12 +63,20 @@ std::optional<bool> FlagOf(const ReportRecord& record) {
 }
 
 template <typename F>
-std::string FieldCell(const TableRow& row, const CellStyle& style) {
+void PutFieldCell(const TableRow& row, const CellStyle& style, std::string& out) {
     if constexpr (kIsFlag<typename F::Type>) {
-        return FlagText(FlagOf<F>(row.record), style.language);
+        PutFlag(FlagOf<F>(row.record), style.language, out);
     } else {
-        return CellText(F::Of(row.record), style);
+        PutCell(F::Of(row.record), style, out);
     }
+}
+
+// A column's cell as a text of its own, from the way it is put.
+template <void (*Put)(const TableRow&, const CellStyle&, std::string&)>
+std::string CellOf(const TableRow& row, const CellStyle& style) {
+    std::string text;
+    Put(row, style, text);
+    return text;
 }
 
 template <typename F>
@@ -77,7 +101,8 @@ constexpr Column FieldColumn() {
     Column column{F::traits().column,
                   F::traits().heading,
                   F::kind,
-                  &FieldCell<F>,
+                  &CellOf<&PutFieldCell<F>>,
+                  &PutFieldCell<F>,
                   nullptr,
                   nullptr,
                   kIsOwnText<Type> || kIsDate<Type>,
@@ -103,6 +128,17 @@ std::string_view ValueOf(const ReportRecord& record, const CellStyle& style, std
         return room;
     }
 }
+
+void PutReports(const TableRow& row, const CellStyle& style, std::string& out) {
+    if (row.reports != 0) PutCell(std::optional<std::size_t>(row.reports), style, out);
+}
+void PutFirstSeen(const TableRow& row, const CellStyle& style, std::string& out) { PutCell(row.firstSeen, style, out); }
+void PutAge(const TableRow& row, const CellStyle& style, std::string& out) { PutCell(row.ageDays, style, out); }
+void PutStale(const TableRow& row, const CellStyle& style, std::string& out) {
+    PutFlag(row.stale, style.language, out);
+}
+void PutFile(const TableRow& row, const CellStyle&, std::string& out) { out += row.record.fileName; }
+void PutChanged(const TableRow& row, const CellStyle& style, std::string& out);
 
 }  // namespace
 
@@ -130,34 +166,33 @@ std::string ChangesText(const ReportRecord& before, const ReportRecord& after, c
     return text;
 }
 
+namespace {
+
+void PutChanged(const TableRow& row, const CellStyle& style, std::string& out) {
+    if (row.previous) out += ChangesText(*row.previous, row.record, style);
+}
+
+}  // namespace
+
 const std::array<Column, kReportFieldCount + kRowColumnCount> kColumns = {{
 #define VELMORA_FIELD_COLUMN(field, ...) FieldColumn<Field<ReportField::field>>(),
     VELMORA_REPORT_FIELDS(VELMORA_FIELD_COLUMN)
 #undef VELMORA_FIELD_COLUMN
     // A row of one file (--all) tells no history.
-    {"reports", TextId::ColumnReports, ColumnKind::Number,
-     [](const TableRow& r, const CellStyle&) { return r.reports == 0 ? std::string() : std::to_string(r.reports); },
-     nullptr,
+    {"reports", TextId::ColumnReports, ColumnKind::Number, &CellOf<&PutReports>, &PutReports, nullptr,
      [](const TableRow& r) {
          return CellKey{1, r.reports};
      },
      false, 0},
-    {"first-seen", TextId::ColumnFirstSeen, ColumnKind::Date,
-     [](const TableRow& r, const CellStyle& style) { return CellText(r.firstSeen, style); }, nullptr, nullptr, true,
-     kRowFirstSeen},
-    {"changed", TextId::ColumnChanged, ColumnKind::Text,
-     [](const TableRow& r, const CellStyle& style) {
-         return r.previous ? ChangesText(*r.previous, r.record, style) : std::string();
-     },
-     nullptr, nullptr, false, kRowPrevious},
-    {"age", TextId::ColumnAge, ColumnKind::Number,
-     [](const TableRow& r, const CellStyle& style) { return CellText(r.ageDays, style); }, nullptr,
+    {"first-seen", TextId::ColumnFirstSeen, ColumnKind::Date, &CellOf<&PutFirstSeen>, &PutFirstSeen, nullptr, nullptr,
+     true, kRowFirstSeen},
+    {"changed", TextId::ColumnChanged, ColumnKind::Text, &CellOf<&PutChanged>, &PutChanged, nullptr, nullptr, false,
+     kRowPrevious},
+    {"age", TextId::ColumnAge, ColumnKind::Number, &CellOf<&PutAge>, &PutAge, nullptr,
      [](const TableRow& r) { return FigureKey(r.ageDays); }, false, 0},
-    {"stale", TextId::ColumnStale, ColumnKind::Flag,
-     [](const TableRow& r, const CellStyle& style) { return FlagText(r.stale, style.language); }, nullptr,
+    {"stale", TextId::ColumnStale, ColumnKind::Flag, &CellOf<&PutStale>, &PutStale, nullptr,
      [](const TableRow& r) { return FlagKey(r.stale); }, false, 0},
-    {"file", TextId::ColumnFile, ColumnKind::Text,
-     [](const TableRow& r, const CellStyle&) { return r.record.fileName; },
+    {"file", TextId::ColumnFile, ColumnKind::Text, &CellOf<&PutFile>, &PutFile,
      [](const TableRow& r) -> std::string_view { return r.record.fileName; }, nullptr, true, kRowFileName},
 }};
 

@@ -38,6 +38,8 @@ struct Column {
     ColumnKind kind;
     // The cell, UTF-8; empty where the report gives no figure.
     std::string (*cell)(const TableRow& row, const CellStyle& style);
+    // The same cell put after out's text, where no text of its own is made.
+    void (*put)(const TableRow& row, const CellStyle& style, std::string& out);
     // Where there is one, a way to the cell that costs less: its text as the
     // row holds it, or a key that stands for it.
     std::string_view (*heldText)(const TableRow& row);

@@ -110,6 +110,8 @@ TEST(InventoryCsv, KeepsASpreadsheetFromTakingATextForAFormula) {
         {"a\t-1", "\"a\t'-1\""},
         {"=1,2", "\"'=1,2\""},
         {"x; y -z", "\"x; y -z\""},
+        {"  =1", "  '=1"},
+        {"  PC -1", "  PC -1"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(RowWithComputer(c.cell), std::string(c.written) + kEmptyCells + "\r\n") << c.cell;

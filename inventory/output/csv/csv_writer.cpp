@@ -12,6 +12,8 @@ constexpr char kTextSpecials[] = ",;\t\"\r\n";
 
 bool IsFormulaStart(char c) { return c == '=' || c == '+' || c == '-' || c == '@'; }
 
+bool IsTextSpecial(char c) { return c == ',' || c == ';' || c == '\t' || c == '"' || c == '\r' || c == '\n'; }
+
 // A spreadsheet takes a stretch of a cell that starts with one of these for a
 // formula; an apostrophe before it makes it show the text instead.
 std::string Guarded(const std::string& cell) {
@@ -46,13 +48,40 @@ void AppendCell(const std::string& cell, const char* quoteFor, std::string& out)
     out += '"';
 }
 
-void AppendRow(const TableRow& row, CsvFlavour flavour, Language language, std::string& line) {
+// Whether a cell just put goes out as it is, as most do: nothing in it to
+// quote, and for a text from a report, no formula character to guard at
+// its start (the separators that would start another stretch are quoted).
+bool Plain(std::string_view cell, bool fromReport, char separator) {
+    if (fromReport) {
+        bool start = true;
+        for (char c : cell) {
+            if (IsTextSpecial(c) || (start && IsFormulaStart(c))) return false;
+            start = start && c == ' ';
+        }
+        return true;
+    }
+    for (char c : cell) {
+        if (c == separator || c == '"' || c == '\r' || c == '\n') return false;
+    }
+    return true;
+}
+
+// Each cell put straight into the line; one that needs more is taken out
+// again and written the long way.
+void AppendRow(const TableRow& row, CsvFlavour flavour, Language language, std::string& line, std::string& room) {
     const CellStyle style{flavour.decimalMark, language};
     for (const Column& column : kColumns) {
         if (&column != &kColumns.front()) line += flavour.separator;
         // Numbers, dates and flags are the tool's own; only texts from the
         // reports can carry a formula.
-        AppendCsvCell(column.cell(row, style), column.kind == ColumnKind::Text, flavour, line);
+        const bool fromReport = column.kind == ColumnKind::Text;
+        const std::size_t start = line.size();
+        column.put(row, style, line);
+        const std::string_view cell = std::string_view(line).substr(start);
+        if (flavour.encoding == CsvEncoding::Utf8 && Plain(cell, fromReport, flavour.separator)) continue;
+        room.assign(cell);
+        line.resize(start);
+        AppendCsvCell(room, fromReport, flavour, line);
     }
     line += "\r\n";
 }
@@ -94,10 +123,11 @@ CsvWriting::CsvWriting(const TableRows& rows, CsvFlavour flavour, Language langu
 
 void CsvWriting::Make(std::size_t chunk, std::string& text) const {
     TableRow row;
+    std::string room;
     const std::size_t end = std::min(rows_.size(), (chunk + 1) * kRowsInChunk);
     for (std::size_t i = chunk * kRowsInChunk; i < end; ++i) {
         rows_.Fill(i, row, kRowWhole);
-        AppendRow(row, flavour_, language_, text);
+        AppendRow(row, flavour_, language_, text, room);
     }
 }
 
