@@ -4,6 +4,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "inventory/cli/device_name.h"
 #include "inventory/cli/options.h"
@@ -13,6 +14,7 @@
 #include "inventory/output/page/html_writer.h"
 #include "inventory/scan/inventory_reader.h"
 #include "inventory/table/decreases.h"
+#include "inventory/system/system_threads.h"
 #include "inventory/table/fleet_table.h"
 #include "inventory/text/path_text.h"
 #include "inventory/text/visible_text.h"
@@ -80,26 +82,35 @@ void TellMessages(const Inventory& inventory, std::ostream& err, Language langua
     }
 }
 
-// One file after the other, each on every thread: the CSV written on one
-// while the others make its rows, then the page's columns made in turn on
-// all of them, then the changes, so that no file's rows are held while
-// another's are made, and no row is held whole.
+// The CSV's rows made on every thread while a thread of its own writes them
+// out in order and flushes the file, so that its last rows and its flush
+// overlap the page's making; then the page's columns made in turn on all of
+// them, then the changes, so that no file's rows are held while another's
+// are made, and no row is held whole.
 bool WriteAll(FileSystem& files, const TableRows& rows, const TableRows* changedRows, const Options& options,
               Language language, WorkerPool& pool, std::ostream& err) {
     const CsvFlavour flavour = CsvFlavourOf(language, options.csvEncoding, options.csvSeparator);
-    std::vector<Status> outputs;
+    std::optional<CsvWriting> csv;
+    Status csvWritten;
+    std::unique_ptr<SystemThread> csvWriter;
     if (options.csvFile) {
-        CsvWriting csv(rows, flavour, language);
-        Status written;
-        pool.Run([&](unsigned index) {
-            if (index == 0) {
-                written = files.ReplaceWhole(*options.csvFile, [&](std::ostream& out) { csv.Write(out); });
-                csv.Cancel();
-            }
-            csv.Format();
-        });
-        outputs.push_back(std::move(written));
+        csv.emplace(rows, flavour, language);
+        const auto write = [&] {
+            csvWritten = files.ReplaceWhole(*options.csvFile, [&](std::ostream& out) { csv->Write(out); });
+            csv->Cancel();
+        };
+        csvWriter = std::make_unique<SystemThread>(write);
+        if (csvWriter->started()) {
+            pool.Run([&](unsigned) { csv->Format(); });
+        } else {
+            csvWriter.reset();
+            pool.Run([&](unsigned index) {
+                if (index == 0) write();
+                csv->Format();
+            });
+        }
     }
+    std::vector<Status> outputs;
     if (options.htmlFile) {
         outputs.push_back(
             files.ReplaceWhole(*options.htmlFile, [&](std::ostream& out) { WriteHtml(out, rows, pool, language); }));
@@ -111,6 +122,8 @@ bool WriteAll(FileSystem& files, const TableRows& rows, const TableRows* changed
             WriteChangesCsv(out, changedRows != nullptr ? *changedRows : rows, pool, flavour, language);
         }));
     }
+    csvWriter.reset();  // the CSV written and flushed
+    if (options.csvFile) outputs.insert(outputs.begin(), std::move(csvWritten));
     bool written = true;
     for (const Status& output : outputs) {
         if (output.ok()) continue;

@@ -49,6 +49,8 @@ void OrderedOutput::WriteInOrder(const std::function<void(const std::string& tex
         write(slot.text);
         if (!madeHere) rooms_.Release();
     }
+    // Let go as soon as the text is out, for what is made after it.
+    for (auto& slot : slots_) std::string().swap(slot->text);
 }
 
 void OrderedOutput::Cancel() {

@@ -87,8 +87,8 @@ void AppendRow(const TableRow& row, CsvFlavour flavour, Language language, std::
 }
 
 // Rows a chunk: large enough to cost little to hand over, small enough that
-// the chunks in flight take little memory.
-constexpr std::size_t kRowsInChunk = 1024;
+// the chunks in flight take little memory while the page is made beside them.
+constexpr std::size_t kRowsInChunk = 256;
 
 }  // namespace
 
