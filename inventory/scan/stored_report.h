@@ -59,6 +59,9 @@ public:
     const ReportDate& date() const { return date_; }
     // A report without a readable date is older than any with one.
     std::int64_t moment() const { return hasDate() ? date_.Seconds() : INT64_MIN; }
+    // Asks for the packed bytes ahead of their use: a pass over the table's
+    // rows meets the reports all over memory, a wait on each.
+    void Prefetch() const { __builtin_prefetch(packed_); }
 
 private:
     friend void FillRecord(const StoredReport& stored, ReportRecord& record, bool names);

@@ -193,6 +193,12 @@ FleetTable::RowComputer FleetTable::ComputerOfRow(std::size_t index) const {
 }
 
 void FleetTable::Fill(std::size_t index, TableRow& row, unsigned fields) const {
+    // A pass fills the rows in order: the reports of the rows a little
+    // ahead are asked for now, their packed bytes once the report is near.
+    constexpr std::size_t kReportsAhead = 16;
+    constexpr std::size_t kPackedAhead = 8;
+    if (index + kReportsAhead < rows_.size()) __builtin_prefetch(rows_[index + kReportsAhead].newest);
+    if (index + kPackedAhead < rows_.size()) rows_[index + kPackedAhead].newest->Prefetch();
     const RowReports& mine = rows_[index];
     // Only these fields need the computer's other reports, which lie elsewhere.
     std::optional<RowComputer> located;
@@ -212,7 +218,11 @@ void FleetTable::Fill(std::size_t index, TableRow& row, unsigned fields) const {
                         ? std::optional<ReportDate>(located->shard.reports[located->computer.firstSeen]->date())
                         : std::nullopt;
     if (previous != nullptr) {
-        auto record = std::make_shared<ReportRecord>();
+        // The row's own record of the last one refilled: a pass fills a
+        // million rows into one.
+        std::shared_ptr<ReportRecord> record = row.previous.use_count() == 1
+                                                   ? std::const_pointer_cast<ReportRecord>(row.previous)
+                                                   : std::make_shared<ReportRecord>();
         FillRecord(*previous, *record, true);
         row.previous = std::move(record);
     } else {
