@@ -30,7 +30,7 @@ fs::path FolderOf(const fs::path& file) { return file.has_parent_path() ? file.p
 
 // The last piece, possibly empty, only once the listing is whole; what came
 // after the last piece of a listing that failed is dropped with it.
-Status ListInPieces(const fs::path& folder, const std::function<bool(FolderListing& piece)>& take) {
+Status ListInPieces(const HeldFolder& folder, const std::function<bool(FolderListing& piece)>& take) {
     FolderListing listing;
     bool stopped = false;
     const Status listed = system::ListFolder(folder, listing, [&] {
@@ -42,6 +42,21 @@ Status ListInPieces(const fs::path& folder, const std::function<bool(FolderListi
     });
     if (listed.ok() && !stopped) take(listing);
     return listed;
+}
+
+// At most limit bytes, and whether the file ends there.
+Expected<FileStart> StartOf(Expected<system::OpenFile> opened, std::size_t limit) {
+    if (!opened.ok()) return opened.error();
+    char* const buffer = ThreadReadBuffer(limit + 1);
+    std::size_t size = 0;
+    while (size < limit + 1) {
+        const auto got = system::Read(*opened.value(), buffer + size, limit + 1 - size);
+        if (!got.ok()) return got.error();
+        if (got.value() == 0) break;
+        size += got.value();
+    }
+    const bool whole = size <= limit;
+    return FileStart{std::string(buffer, whole ? size : limit), whole};
 }
 
 fs::path TemporaryName() {
@@ -56,7 +71,9 @@ fs::path TemporaryName() {
 // pattern, only regular files that no live run holds, links never followed.
 void RemoveAbandonedTemporaries(const fs::path& folder) {
     // A folder that can't be listed has no temporaries to remove.
-    static_cast<void>(ListInPieces(folder, [&](FolderListing& piece) {
+    const auto opened = system::OpenFolder(folder);
+    if (!opened.ok()) return;
+    static_cast<void>(ListInPieces(*opened.value(), [&](FolderListing& piece) {
         for (const FolderEntry& entry : piece.entries) {
             if (entry.kind == ListedKind::File && IsTemporaryName(entry.name))
                 system::RemoveIfAbandoned(folder / entry.name);
@@ -110,23 +127,29 @@ bool IsTemporaryName(const fs::path& name) {
 
 PathKind StdFileSystem::KindOf(const fs::path& path) { return system::KindOf(path); }
 
-Status StdFileSystem::List(const fs::path& folder, const std::function<bool(FolderListing& piece)>& take) {
+Expected<FolderHandle> StdFileSystem::OpenFolder(const fs::path& folder) { return system::OpenFolder(folder); }
+
+Expected<FolderHandle> StdFileSystem::OpenSubfolder(const FolderHandle& parent, const fs::path::string_type& name) {
+    return system::OpenFolderIn(parent, name);
+}
+
+Expected<FolderHandle> StdFileSystem::ForThisThread(const FolderHandle& folder) {
+    return system::ForThisThread(folder);
+}
+
+Status StdFileSystem::List(const HeldFolder& folder, const std::function<bool(FolderListing& piece)>& take) {
     return ListInPieces(folder, take);
 }
 
-Expected<FileStart> StdFileSystem::ReadStart(const fs::path& file, std::size_t limit, LastLink link) {
-    char* const buffer = ThreadReadBuffer(limit + 1);
-    auto opened = system::OpenForReading(file, link);
-    if (!opened.ok()) return opened.error();
-    std::size_t size = 0;
-    while (size < limit + 1) {
-        const auto got = system::Read(*opened.value(), buffer + size, limit + 1 - size);
-        if (!got.ok()) return At(file, got.error());
-        if (got.value() == 0) break;
-        size += got.value();
-    }
-    const bool whole = size <= limit;
-    return FileStart{std::string(buffer, whole ? size : limit), whole};
+Expected<FileStart> StdFileSystem::ReadStart(const fs::path& file, std::size_t limit) {
+    auto start = StartOf(system::OpenForReading(file), limit);
+    if (!start.ok()) return At(file, start.error());
+    return start;
+}
+
+Expected<FileStart> StdFileSystem::ReadStart(const HeldFolder& folder, const fs::path::string_type& name,
+                                             std::size_t limit) {
+    return StartOf(system::OpenForReadingIn(folder, name), limit);
 }
 
 Status StdFileSystem::ReplaceWhole(const fs::path& file, const std::function<void(std::ostream&)>& write) {

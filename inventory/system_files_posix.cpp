@@ -5,7 +5,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstring>
+#include <string>
+#include <utility>
 
 #include "inventory/system_files.h"
 
@@ -29,6 +32,8 @@ namespace {
 // is made, so that the flush at the end waits for little.
 constexpr off_t kWriteBackBytes = 8 << 20;
 
+constexpr int kReading = O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+
 // The system's own words for the error, in whatever language it speaks.
 Error Failed(const fs::path& path, TextId what, int error = errno) {
     return Error{path, Message{what, {std::strerror(error)}, {}}};
@@ -39,40 +44,145 @@ bool IsRegular(int fd) {
     return ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
 }
 
+// A descriptor owned until it is given on.
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    ~Descriptor() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int get() const { return fd_; }
+    int release() { return std::exchange(fd_, -1); }
+
+private:
+    int fd_;
+};
+
+// The descriptor, in the table of open files of the thread that opened it,
+// and the length its path would have with a separator after it: nothing is
+// opened by that path, but a folder past the limit the system sets on paths
+// is left out, as a walk by paths would leave it.
+struct OpenedFolder final : HeldFolder {
+    OpenedFolder(FolderIdentity identity, int fd, std::size_t pathPrefix)
+        : HeldFolder(identity), fd(fd), opener(::gettid()), pathPrefix(pathPrefix) {}
+    ~OpenedFolder() override { ::close(fd); }
+    const int fd;
+    const pid_t opener;
+    const std::size_t pathPrefix;
+};
+
+// Only this file makes the folders held, so each is one of its own.
+const OpenedFolder& Own(const HeldFolder& folder) { return static_cast<const OpenedFolder&>(folder); }
+
+bool TooLong(const OpenedFolder& folder, const Name& name) { return folder.pathPrefix + name.size() >= PATH_MAX; }
+
+FolderIdentity IdentityIn(const struct stat& status) {
+    return FolderIdentity{static_cast<std::uint64_t>(status.st_dev), status.st_ino};
+}
+
+bool Same(const FolderIdentity& a, const FolderIdentity& b) { return !(a < b) && !(b < a); }
+
+Expected<FolderHandle> Held(Descriptor& fd, std::size_t pathPrefix) {
+    // The identity of the folder opened, not of what the path names by now.
+    struct stat status;
+    if (::fstat(fd.get(), &status) != 0) return Failed({}, TextId::CannotExamineFolder);
+    return FolderHandle(std::make_shared<const OpenedFolder>(IdentityIn(status), fd.release(), pathPrefix));
+}
+
 // A link's target is examined only to tell a folder from anything else,
 // never entered.
-ListedKind KindOfEntry(const fs::path& folder, const char* name, unsigned char type, FolderListing& listing) {
+ListedKind KindOfLink(int folder, const char* name) {
+    struct stat status;
+    return ::fstatat(folder, name, &status, 0) == 0 && S_ISDIR(status.st_mode) ? ListedKind::Link
+                                                                               : ListedKind::FileLink;
+}
+
+ListedKind KindOfEntry(int folder, const char* name, unsigned char type, FolderListing& listing) {
     struct stat status;
     switch (type) {
         case DT_REG: return ListedKind::File;
         case DT_DIR: return ListedKind::Folder;
-        case DT_LNK:
-            return ::stat((folder / name).c_str(), &status) == 0 && S_ISDIR(status.st_mode) ? ListedKind::Link
-                                                                                            : ListedKind::FileLink;
+        case DT_LNK: return KindOfLink(folder, name);
         case DT_UNKNOWN:
-            if (::lstat((folder / name).c_str(), &status) != 0) {
+            if (::fstatat(folder, name, &status, AT_SYMLINK_NOFOLLOW) != 0) {
                 listing.problems[name] = std::strerror(errno);
                 return ListedKind::Unknown;
             }
-            if (S_ISLNK(status.st_mode)) return KindOfEntry(folder, name, DT_LNK, listing);
+            if (S_ISLNK(status.st_mode)) return KindOfLink(folder, name);
             if (S_ISDIR(status.st_mode)) return ListedKind::Folder;
             return S_ISREG(status.st_mode) ? ListedKind::File : ListedKind::Other;
         default: return ListedKind::Other;
     }
 }
 
+// What took the place of a folder that was listed: told, never opened.
+Error NotAFolder(int folder, const char* name) {
+    struct stat status;
+    if (::fstatat(folder, name, &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(status.st_mode)) {
+        const bool toFolder = KindOfLink(folder, name) == ListedKind::Link;
+        return Error{{}, Message{toFolder ? TextId::LinkNotFollowed : TextId::FileLinkNotFollowed, {}, {}}};
+    }
+    return Error{{}, Message{TextId::NotAFolder, {}, {}}};
+}
+
+Expected<OpenFile> RegularOnly(int fd, const fs::path& path) {
+    if (fd < 0) return Failed(path, TextId::CannotOpen);
+    OpenFile opened(new File{fd});
+    if (!IsRegular(fd)) return Error{path, Message{TextId::NotRegularFile, {}, {}}};
+    return opened;
+}
+
 }  // namespace
+
+Expected<FolderHandle> OpenFolder(const fs::path& folder) {
+    Descriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (fd.get() < 0) return Failed(folder, TextId::CannotList);
+    const Name& path = folder.native();
+    return Held(fd, path.size() + (!path.empty() && path.back() == '/' ? 0 : 1));
+}
+
+// O_NOFOLLOW with O_DIRECTORY: a link in the folder's place is refused, as
+// ENOTDIR (ELOOP on some systems), and nothing is opened through it.
+Expected<FolderHandle> OpenFolderIn(const FolderHandle& parent, const Name& name) {
+    const OpenedFolder& above = Own(*parent);
+    if (TooLong(above, name)) return Failed({}, TextId::CannotList, ENAMETOOLONG);
+    Descriptor fd(::openat(above.fd, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (fd.get() < 0 && (errno == ENOTDIR || errno == ELOOP)) return NotAFolder(above.fd, name.c_str());
+    if (fd.get() < 0) return Failed({}, TextId::CannotList);
+    return Held(fd, above.pathPrefix + name.size() + 1);
+}
+
+// The same number in this thread's table holds the same folder when the
+// tables are one, or when it holds a descriptor of that folder anyway: a
+// folder is one inode, and an inode that something holds keeps its number.
+// Else the opener's descriptor is opened again through /proc, which gives
+// the folder it holds, wherever that has been moved since, never a path.
+Expected<FolderHandle> ForThisThread(const FolderHandle& folder) {
+    const OpenedFolder& held = Own(*folder);
+    struct stat status;
+    if (::fstat(held.fd, &status) == 0 && Same(IdentityIn(status), held.identity)) return folder;
+    const std::string opener = "/proc/self/task/" + std::to_string(held.opener) + "/fd/" + std::to_string(held.fd);
+    Descriptor fd(::open(opener.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (fd.get() < 0) return Failed({}, TextId::CannotOpen);
+    Expected<FolderHandle> here = Held(fd, held.pathPrefix);
+    if (here.ok() && !Same(here.value()->identity, held.identity)) {
+        return Error{{}, Message{TextId::FolderReplaced, {}, {}}};
+    }
+    return here;
+}
 
 // O_NONBLOCK: a pipe opens at once, and a file of /proc that waits for data
 // answers EAGAIN instead.
-Expected<OpenFile> OpenForReading(const fs::path& file, LastLink link) {
-    const int follow = link == LastLink::Followed ? 0 : O_NOFOLLOW;
-    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | follow);
-    if (fd < 0 && errno == ELOOP && follow != 0) return Error{file, Message{TextId::FileLinkNotFollowed, {}, {}}};
-    if (fd < 0) return Failed(file, TextId::CannotOpen);
-    OpenFile opened(new File{fd});
-    if (!IsRegular(fd)) return Error{file, Message{TextId::NotRegularFile, {}, {}}};
-    return opened;
+Expected<OpenFile> OpenForReading(const fs::path& file) { return RegularOnly(::open(file.c_str(), kReading), file); }
+
+Expected<OpenFile> OpenForReadingIn(const HeldFolder& folder, const Name& name) {
+    const OpenedFolder& in = Own(folder);
+    if (TooLong(in, name)) return Failed({}, TextId::CannotOpen, ENAMETOOLONG);
+    const int fd = ::openat(in.fd, name.c_str(), kReading | O_NOFOLLOW);
+    if (fd < 0 && errno == ELOOP) return Error{{}, Message{TextId::FileLinkNotFollowed, {}, {}}};
+    return RegularOnly(fd, {});
 }
 
 Expected<std::size_t> Read(File& file, char* into, std::size_t size) {
@@ -156,23 +266,25 @@ Status SyncFolder(const fs::path& folder) {
     return {};
 }
 
-Status ListFolder(const fs::path& folder, FolderListing& listing, const std::function<bool()>& added) {
-    std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(folder.c_str()), ::closedir);
-    if (!dir) return Failed(folder, TextId::CannotList);
-    // The identity of the folder opened, not of what the path names by now.
-    struct stat status;
-    if (::fstat(::dirfd(dir.get()), &status) != 0) return Failed(folder, TextId::CannotExamineFolder);
-    listing.identity = FolderIdentity{static_cast<std::uint64_t>(status.st_dev), status.st_ino};
+// Through a descriptor of its own: the folder held itself ("." never names
+// another), with an offset of its own.
+Status ListFolder(const HeldFolder& folder, FolderListing& listing, const std::function<bool()>& added) {
+    const int fd = Own(folder).fd;
+    Descriptor self(::openat(fd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (self.get() < 0) return Failed({}, TextId::CannotList);
+    std::unique_ptr<DIR, int (*)(DIR*)> dir(::fdopendir(self.get()), ::closedir);
+    if (!dir) return Failed({}, TextId::CannotList);
+    self.release();
     while (true) {
         errno = 0;
         const dirent* entry = ::readdir(dir.get());
         if (entry == nullptr) break;
         const char* name = entry->d_name;
         if (std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0) continue;
-        listing.entries.push_back(FolderEntry{name, KindOfEntry(folder, name, entry->d_type, listing)});
+        listing.entries.push_back(FolderEntry{name, KindOfEntry(fd, name, entry->d_type, listing)});
         if (!added()) return {};
     }
-    if (errno != 0) return Failed(folder, TextId::CannotList);
+    if (errno != 0) return Failed({}, TextId::CannotList);
     return {};
 }
 

@@ -108,6 +108,8 @@ namespace inventory {
     V(FileLinkNotFollowed, "a link, not followed", "ссылка, не пройдена") \
     V(LinkNotFollowed, "a link to a folder, not followed", "ссылка на папку, не пройдена") \
     V(NotRegularFile, "not a regular file", "не обычный файл") \
+    V(NotAFolder, "not a folder any more, not followed", "уже не папка, не пройдена") \
+    V(FolderReplaced, "moved or replaced while read, not followed", "перемещена или заменена при чтении, не пройдена") \
     V(Plain, "{1}", "{1}") \
     /* The page */ \
     V(PageTitle, "Velmora inventory", "Инвентаризация Velmora") \

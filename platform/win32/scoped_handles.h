@@ -41,6 +41,12 @@ public:
     ScopedFileHandle& operator=(const ScopedFileHandle&) = delete;
     bool valid() const { return file_ != INVALID_HANDLE_VALUE; }
     HANDLE get() const { return file_; }
+    // Handed on to an owner that closes it.
+    HANDLE release() {
+        const HANDLE file = file_;
+        file_ = INVALID_HANDLE_VALUE;
+        return file;
+    }
     // False when closing reports a failure, as a lost network write does.
     bool close() {
         const HANDLE file = file_;
