@@ -23,12 +23,15 @@ private:
 };
 
 FakeFileSystem::Entry& FakeFileSystem::Put(const fs::path& path, ListedKind kind, std::string bytes) {
+    if (path.has_parent_path()) children_[path.parent_path()].insert(path);
     return entries_[path] = Entry{kind, std::move(bytes), {}, ++lastId_};
 }
 
 void FakeFileSystem::AddFolder(const std::string& path) {
+    // Up to the first that is there, whose own are there too.
     for (fs::path folder = path; !folder.empty() && folder != folder.parent_path(); folder = folder.parent_path()) {
-        if (entries_.count(folder) == 0) Put(folder, ListedKind::Folder);
+        if (entries_.count(folder) > 0) break;
+        Put(folder, ListedKind::Folder);
     }
 }
 
@@ -125,17 +128,16 @@ Status FakeFileSystem::List(const HeldFolder& folder, const std::function<bool(F
         return Error{real, inventory::Message{TextId::Plain, {failure->second}, {}}};
     }
     FolderListing listing;
-    // Newest first, so that nothing relies on the order of a listing.
-    for (auto it = entries_.rbegin(); it != entries_.rend(); ++it) {
-        if (it->first.parent_path() == real && it->first != real) {
-            listing.entries.push_back({it->first.filename().native(), it->second.kind});
-            if (it->second.kind == ListedKind::Unknown)
-                listing.problems[it->first.filename().native()] = it->second.problem;
-            if (listing.entries.size() == 3) {
-                if (!take(listing)) return {};
-                listing.entries.clear();
-                listing.problems.clear();
-            }
+    const std::set<fs::path>& children = children_[real];
+    // In reverse order, so that nothing relies on the order of a listing.
+    for (auto child = children.rbegin(); child != children.rend(); ++child) {
+        const Entry& entry = entries_.at(*child);
+        listing.entries.push_back({child->filename().native(), entry.kind});
+        if (entry.kind == ListedKind::Unknown) listing.problems[child->filename().native()] = entry.problem;
+        if (listing.entries.size() == 3) {
+            if (!take(listing)) return {};
+            listing.entries.clear();
+            listing.problems.clear();
         }
     }
     take(listing);

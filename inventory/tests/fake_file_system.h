@@ -5,6 +5,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "inventory/file_system.h"
@@ -67,6 +68,7 @@ private:
                                std::size_t limit);
 
     std::map<std::filesystem::path, Entry> entries_;
+    std::map<std::filesystem::path, std::set<std::filesystem::path>> children_;
     std::map<std::filesystem::path, std::string> readFailures_;
     std::map<std::filesystem::path, std::string> listFailures_;
     std::map<std::filesystem::path, std::string> writeFailures_;
