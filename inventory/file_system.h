@@ -40,6 +40,7 @@ struct FolderIdentity {
     bool operator<(const FolderIdentity& other) const {
         return volume != other.volume ? volume < other.volume : index < other.index;
     }
+    bool operator==(const FolderIdentity& other) const { return volume == other.volume && index == other.index; }
 };
 
 // A folder held open, of the file system that opened it: what is opened in

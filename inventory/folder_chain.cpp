@@ -10,8 +10,6 @@ constexpr std::size_t kHeldDeepest = 64;
 
 bool HeldAlways(std::size_t level) { return level % kHeldDeepest == 0; }
 
-bool Same(const FolderIdentity& a, const FolderIdentity& b) { return !(a < b) && !(b < a); }
-
 }  // namespace
 
 void FolderChain::Enter(const Folder& folder, FolderHandle handle,
@@ -39,7 +37,7 @@ FolderHandle FolderChain::Deepest(const std::function<void(const Folder& folder,
     for (std::size_t at = held + 1; at < levels_.size(); ++at) {
         Level& level = levels_[at];
         Expected<FolderHandle> opened = files_.OpenSubfolder(levels_[at - 1].handle, level.folder->name);
-        if (opened.ok() && !Same(opened.value()->identity, level.identity)) {
+        if (opened.ok() && !(opened.value()->identity == level.identity)) {
             opened = Error{{}, Message{TextId::FolderReplaced, {}, {}}};
         }
         if (!opened.ok()) {

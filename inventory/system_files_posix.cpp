@@ -82,8 +82,6 @@ FolderIdentity IdentityIn(const struct stat& status) {
     return FolderIdentity{static_cast<std::uint64_t>(status.st_dev), status.st_ino};
 }
 
-bool Same(const FolderIdentity& a, const FolderIdentity& b) { return !(a < b) && !(b < a); }
-
 Expected<FolderHandle> Held(Descriptor& fd, std::size_t pathPrefix) {
     // The identity of the folder opened, not of what the path names by now.
     struct stat status;
@@ -162,12 +160,12 @@ Expected<FolderHandle> OpenFolderIn(const FolderHandle& parent, const Name& name
 Expected<FolderHandle> ForThisThread(const FolderHandle& folder) {
     const OpenedFolder& held = Own(*folder);
     struct stat status;
-    if (::fstat(held.fd, &status) == 0 && Same(IdentityIn(status), held.identity)) return folder;
+    if (::fstat(held.fd, &status) == 0 && IdentityIn(status) == held.identity) return folder;
     const std::string opener = "/proc/self/task/" + std::to_string(held.opener) + "/fd/" + std::to_string(held.fd);
     Descriptor fd(::open(opener.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (fd.get() < 0) return Failed({}, TextId::CannotOpen);
     Expected<FolderHandle> here = Held(fd, held.pathPrefix);
-    if (here.ok() && !Same(here.value()->identity, held.identity)) {
+    if (here.ok() && !(here.value()->identity == held.identity)) {
         return Error{{}, Message{TextId::FolderReplaced, {}, {}}};
     }
     return here;
