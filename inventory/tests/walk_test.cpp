@@ -61,6 +61,10 @@ ToolRun RunTool(const fs::path& work, const std::vector<std::string>& arguments,
         if (outFd < 0 || errFd < 0 || dup2(outFd, 1) < 0 || dup2(errFd, 2) < 0) _exit(126);
         const rlimit limit{descriptors, descriptors};
         if (descriptors > 0 && setrlimit(RLIMIT_NOFILE, &limit) != 0) _exit(126);
+        // Built with AddressSanitizer, the tool would keep what it frees for a
+        // while, which its peak memory would count as the run's.
+        const char* asan = getenv("ASAN_OPTIONS");
+        setenv("ASAN_OPTIONS", (std::string(asan != nullptr ? asan : "") + ":quarantine_size_mb=0").c_str(), 1);
         std::vector<char*> argv{const_cast<char*>(VELMORA_INVENTORY_PROGRAM)};
         for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
         argv.push_back(nullptr);
