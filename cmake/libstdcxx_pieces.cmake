@@ -1,7 +1,7 @@
 # The functions of the C++ library that its map template calls (the tree
 # walk), built from the library's own source (Debian's gcc-N-source) for the
 # 386. Unpacked once into the build tree. What its templates call on a
-# failure is the program's own (app/library_failures_win32.cpp).
+# failure is the program's own (platform/win32/runtime/library_failures.cpp).
 set(VELMORA_GCC_MAJOR ${CMAKE_CXX_COMPILER_VERSION})
 string(REGEX REPLACE "\\..*" "" VELMORA_GCC_MAJOR "${VELMORA_GCC_MAJOR}")
 file(GLOB VELMORA_GCC_SOURCE_TARBALL /usr/src/gcc-${VELMORA_GCC_MAJOR}/gcc-*.tar.xz)

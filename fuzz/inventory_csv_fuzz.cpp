@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "inventory/csv_writer.h"
+#include "inventory/output/csv/csv_writer.h"
 #include "report_text_rows.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "inventory/html_writer.h"
-#include "inventory/page/page_names.h"
+#include "inventory/output/page/html_writer.h"
+#include "inventory/output/page/page_names.h"
 #include "report_text_rows.h"
 
 namespace {

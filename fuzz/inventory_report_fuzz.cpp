@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "inventory/report_parser.h"
+#include "inventory/parse/report_parser.h"
 
 // Any bytes from a share: the parser answers with a record or a problem.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

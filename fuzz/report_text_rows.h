@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "inventory/table_row.h"
+#include "inventory/table/table_row.h"
 
 inline std::vector<inventory::TableRow> RowsHoldingText(const std::string& text, std::size_t count) {
     std::vector<inventory::TableRow> rows(count);

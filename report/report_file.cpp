@@ -36,18 +36,28 @@ platform::Expected<bool> TakenOrCannotCreate(platform::Files& files, const std::
     return CannotCreate(path);
 }
 
-// The text under the temporary name, which the caller gives path's name, and
-// removes when that fails. A file that can't be made is named by path.
-platform::Status WriteTemporary(platform::Files& files, const std::string& temporary, const std::string& path,
-                                const std::string& text) {
-    auto file = files.CreateNew(temporary);
-    if (!file) return CannotCreate(path);
-    return Fill(files, std::move(file), temporary, text);
+struct Temporary {
+    std::string path;
+    std::unique_ptr<platform::OpenFile> file;
+};
+
+// A new file under the first of this run's temporary names that is free.
+// None where the folder leaves no room for one, or every name is held: by a
+// file a killed run left, which is never removed here since it may be a live
+// run's on another computer.
+std::optional<Temporary> CreateTemporary(platform::Files& files, const std::string& path) {
+    const platform::RunStamp stamp = files.CurrentRunStamp();
+    for (std::uint32_t attempt = 0; attempt < kTemporaryNames; ++attempt) {
+        std::optional<std::string> temporary = TemporaryPath(path, stamp, attempt);
+        if (!temporary) return std::nullopt;
+        if (auto file = files.CreateNew(*temporary)) return Temporary{std::move(*temporary), std::move(file)};
+    }
+    return std::nullopt;
 }
 
-// Where the folder leaves no room for a temporary name: the report is made
-// new under its own name, as before there were temporaries, so that such a
-// folder still gets one. A run that dies while writing may leave a part.
+// Where no temporary can be made: the report is made new under its own
+// name, as before there were temporaries, so that such a folder still gets
+// one. A run that dies while writing may leave a part.
 platform::Expected<bool> WriteDirectly(platform::Files& files, const std::string& path, const std::string& text) {
     auto file = files.CreateNew(path);
     if (!file) return TakenOrCannotCreate(files, path);
@@ -62,12 +72,14 @@ bool FileExists(platform::Files& files, const std::string& path) {
 }
 
 platform::Status WriteReplacing(platform::Files& files, const std::string& path, const std::string& text) {
-    const std::optional<std::string> temporary = TemporaryPath(path, files.CurrentRunStamp());
-    // Only a folder too deep for any file beside path; never that of C:\SystemData.txt.
+    std::optional<Temporary> temporary = CreateTemporary(files, path);
+    // Without a temporary the earlier file could only be replaced by a part.
     if (!temporary) return CannotCreate(path);
-    if (platform::Status written = WriteTemporary(files, *temporary, path, text); !written.ok()) return written;
-    if (!files.Replace(*temporary, path)) {
-        files.Remove(*temporary);
+    if (platform::Status filled = Fill(files, std::move(temporary->file), temporary->path, text); !filled.ok()) {
+        return filled;
+    }
+    if (!files.Replace(temporary->path, path)) {
+        files.Remove(temporary->path);
         return CannotCreate(path);
     }
     return {};
@@ -75,13 +87,13 @@ platform::Status WriteReplacing(platform::Files& files, const std::string& path,
 
 platform::Expected<bool> WriteIfAbsent(platform::Files& files, const std::string& path, const std::string& text) {
     if (FileExists(files, path)) return false;
-    const std::optional<std::string> temporary = TemporaryPath(path, files.CurrentRunStamp());
+    std::optional<Temporary> temporary = CreateTemporary(files, path);
     if (!temporary) return WriteDirectly(files, path, text);
-    if (platform::Status written = WriteTemporary(files, *temporary, path, text); !written.ok()) {
-        return written.error();
+    if (platform::Status filled = Fill(files, std::move(temporary->file), temporary->path, text); !filled.ok()) {
+        return filled.error();
     }
-    if (files.MoveNew(*temporary, path)) return true;
-    files.Remove(*temporary);
+    if (files.MoveNew(temporary->path, path)) return true;
+    files.Remove(temporary->path);
     return TakenOrCannotCreate(files, path);
 }
 

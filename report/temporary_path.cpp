@@ -15,10 +15,11 @@ std::string Hex4(std::uint32_t value) {
 
 }  // namespace
 
-std::optional<std::string> TemporaryPath(const std::string& path, platform::RunStamp stamp) {
+std::optional<std::string> TemporaryPath(const std::string& path, platform::RunStamp stamp, std::uint32_t attempt) {
     const std::size_t lastSeparator = path.find_last_of("\\/:");
     const std::size_t folderLength = lastSeparator == std::string::npos ? 0 : lastSeparator + 1;
-    std::string temporary = path.substr(0, folderLength) + "~" + Hex4(stamp.processId) + Hex4(stamp.tickCount);
+    std::string temporary =
+        path.substr(0, folderLength) + "~" + Hex4(stamp.processId) + Hex4(stamp.tickCount + attempt);
     if (temporary.size() > platform::kLongestPath) return std::nullopt;
     return temporary;
 }

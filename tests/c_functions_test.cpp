@@ -1,6 +1,6 @@
 // The Windows program's own memory and string functions, which the compiler
 // and the C++ library call in place of the C runtime's.
-#include "app/c_functions.h"
+#include "platform/win32/runtime/c_functions.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 
 namespace {
 
-namespace c = app::c_functions;
+namespace c = platform::win32::runtime;
 
 // A buffer "0123456789" to copy within and around.
 struct Buffer {

@@ -293,6 +293,14 @@ TEST(TemporaryPath, DiffersBetweenRunsAndIsNeverAReportName) {
     EXPECT_NE(first.substr(first.size() - 4), ".txt");
 }
 
+TEST(TemporaryPath, EachTryOfARunCountsOneTickOn) {
+    const std::string path = "C:\\r\\PC7_inv.txt";
+    const platform::RunStamp stamp{0x1f4, 0xabcdfffe};
+    EXPECT_EQ(report::TemporaryPath(path, stamp, 0), "C:\\r\\~01f4fffe");
+    EXPECT_EQ(report::TemporaryPath(path, stamp, 1), "C:\\r\\~01f4ffff");
+    EXPECT_EQ(report::TemporaryPath(path, stamp, 2), "C:\\r\\~01f40000");
+}
+
 struct FilesFixture : testing::Test {
     FakeMachine m;
     // Every entry with its kind and bytes, to tell that nothing changed.
@@ -482,5 +490,115 @@ TEST_P(DeepFolderFailureTest, ChangesNothingAndNamesTheReport) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, DeepFolderFailureTest, testing::ValuesIn(kWriteFailures),
                          [](const testing::TestParamInfo<FailureCase>& info) { return CaseName(info.param.what); });
+
+// The names this run tries for its temporary, from its process id 0x1f4
+// and tick count 0x2a: that tick count and the three after it.
+const std::vector<std::string> kTemporaryNames = {"~01f4002a", "~01f4002b", "~01f4002c", "~01f4002d"};
+const char kKilledRunsPart[] = "part of a killed run's report";
+
+// Files of killed runs under the temporary names that this run tries (on 9x
+// process ids and tick counts come again after a restart).
+struct LeftoverCase {
+    const char* what;
+    std::vector<std::string> held;  // in the report's folder
+    const char* temporary;          // the one the report is written under; none when written directly
+};
+
+class LeftoverTest : public FilesFixture, public testing::WithParamInterface<LeftoverCase> {};
+
+TEST_P(LeftoverTest, NeverBlocksTheReportNorIsRemoved) {
+    const std::string path = "C:\\r\\PC7_inv.txt";
+    for (const std::string& name : GetParam().held) m.files.AddFile("C:\\r\\" + name, kKilledRunsPart);
+    m.files.AddFile("C:\\r\\~01f5002a", "another computer's run");
+    std::string movedFrom = "none";
+    m.files.beforeMove = [&](const std::string&) {
+        for (const auto& held : m.files.Paths()) {
+            if (m.files.Find(held)->bytes == "ten lines") movedFrom = held;
+        }
+    };
+    const platform::Expected<bool> written = report::WriteIfAbsent(m.files, path, "ten lines");
+    ASSERT_TRUE(written.ok()) << GetParam().what << ": " << written.error().message;
+    EXPECT_TRUE(written.value()) << GetParam().what;
+    m.files.PowerCut();
+    EXPECT_EQ(m.files.Find(path)->bytes, "ten lines") << GetParam().what;
+    EXPECT_EQ(movedFrom, GetParam().temporary != nullptr ? "c:\\r\\" + std::string(GetParam().temporary) : "none")
+        << GetParam().what;
+    for (const std::string& name : GetParam().held) {
+        const auto* left = m.files.Find("C:\\r\\" + name);
+        ASSERT_NE(left, nullptr) << GetParam().what << ": " << name << " removed";
+        EXPECT_EQ(left->bytes, kKilledRunsPart) << GetParam().what << ": " << name;
+    }
+    EXPECT_EQ(m.files.Count(), GetParam().held.size() + 2) << GetParam().what << ": nothing else left";
+    EXPECT_EQ(m.files.OpenCount(), 0) << GetParam().what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LeftoverTest,
+    testing::Values(LeftoverCase{"none", {}, "~01f4002a"},
+                    LeftoverCase{"the first name held", {"~01f4002a"}, "~01f4002b"},
+                    LeftoverCase{"the second alone held", {"~01f4002b"}, "~01f4002a"},
+                    LeftoverCase{"three held", {"~01f4002a", "~01f4002b", "~01f4002c"}, "~01f4002d"},
+                    LeftoverCase{"every name tried held: written directly", kTemporaryNames, nullptr},
+                    LeftoverCase{"every name and the next held: written directly",
+                                 {"~01f4002a", "~01f4002b", "~01f4002c", "~01f4002d", "~01f4002e"},
+                                 nullptr}),
+    [](const testing::TestParamInfo<LeftoverCase>& info) { return CaseName(info.param.what); });
+
+// Where no report is written, or the earlier one is kept, or an interactive
+// save replaces it, the files of killed runs are left as they are all the same.
+TEST_F(FilesFixture, LeftoversStayWhateverTheWriteDoes) {
+    const struct {
+        const char* what;
+        bool unattended;
+        std::size_t held;  // of the names tried, from the first
+        std::function<void(platform::fake::FakeFiles&, const std::string&)> setUp;
+        const char* outcome;  // the error, "taken" when a report was there, or "no error"
+        const char* report;   // what is at the report's path afterwards; none: nothing
+    } cases[] = {
+        {"the report's name taken", true, 4, [](auto& f, auto& p) { f.AddFile(p, "first"); }, "taken", "first"},
+        {"taken by another run while written directly", true, 4,
+         [](auto& f, auto&) {
+             f.beforeCreate = [&f](const std::string& created) {
+                 if (created == "C:\\r\\PC7_inv.txt" && !f.Find(created)) f.AddFile(created, "the other run's");
+             };
+         },
+         "taken", "the other run's"},
+        {"full disk", true, 4, [](auto& f, auto&) { f.LimitSpace(4); }, "Stream write error", nullptr},
+        {"creates refused", true, 4, [](auto& f, auto& p) { f.RefuseCreatesIn(p.substr(0, p.rfind('\\') + 1)); },
+         "Cannot create file C:\\r\\PC7_inv.txt", nullptr},
+        {"interactive: the earlier file kept", false, 4, [](auto&, auto&) {}, "Cannot create file C:\\SystemData.txt",
+         "the earlier report"},
+        {"interactive: replaced through the second name", false, 1, [](auto&, auto&) {}, "no error", "ten lines"},
+    };
+    for (const auto& c : cases) {
+        FakeMachine machine;
+        auto& files = machine.files;
+        const std::string folder = c.unattended ? "C:\\r\\" : "C:\\";
+        const std::string path = folder + (c.unattended ? "PC7_inv.txt" : "SystemData.txt");
+        for (std::size_t i = 0; i < c.held; ++i) files.AddFile(folder + kTemporaryNames[i], kKilledRunsPart);
+        if (!c.unattended) files.AddFile(path, "the earlier report");
+        c.setUp(files, path);
+        const auto leftovers = [&] {
+            std::vector<std::string> entries;
+            for (const auto& held : files.Paths()) {
+                if (held != platform::fake::LowerCase(path)) entries.push_back(held + "=" + files.Find(held)->bytes);
+            }
+            return entries;
+        };
+        const std::vector<std::string> before = leftovers();
+        std::string outcome = "no error";
+        if (c.unattended) {
+            const platform::Expected<bool> written = report::WriteIfAbsent(files, path, "ten lines");
+            outcome = !written.ok() ? written.error().message : written.value() ? "no error" : "taken";
+        } else if (const platform::Status written = report::WriteReplacing(files, path, "ten lines"); !written.ok()) {
+            outcome = written.error().message;
+        }
+        EXPECT_EQ(outcome, c.outcome) << c.what;
+        EXPECT_EQ(leftovers(), before) << c.what;
+        const auto* report = files.Find(path);
+        EXPECT_EQ(report != nullptr ? report->bytes : "none", c.report != nullptr ? c.report : "none") << c.what;
+        EXPECT_EQ(files.OpenCount(), 0) << c.what;
+    }
+}
 
 }  // namespace

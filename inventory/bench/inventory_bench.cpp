@@ -64,7 +64,7 @@ class PathQueue {
 public:
     void Put(std::vector<std::string> paths) {
         const std::lock_guard<std::mutex> hold(lock_);
-        pieces_.push_back(std::move(paths));
+        batches_.push_back(std::move(paths));
         ready_.notify_one();
     }
     void Close() {
@@ -74,21 +74,21 @@ public:
     }
     bool Take(std::vector<std::string>& paths) {
         std::unique_lock<std::mutex> hold(lock_);
-        ready_.wait(hold, [&] { return closed_ || !pieces_.empty(); });
-        if (pieces_.empty()) return false;
-        paths = std::move(pieces_.front());
-        pieces_.pop_front();
+        ready_.wait(hold, [&] { return closed_ || !batches_.empty(); });
+        if (batches_.empty()) return false;
+        paths = std::move(batches_.front());
+        batches_.pop_front();
         return true;
     }
 
 private:
     std::mutex lock_;
     std::condition_variable ready_;
-    std::deque<std::vector<std::string>> pieces_;
+    std::deque<std::vector<std::string>> batches_;
     bool closed_ = false;
 };
 
-void List(const std::string& folder, std::vector<std::string>& piece, PathQueue& queue) {
+void List(const std::string& folder, std::vector<std::string>& batch, PathQueue& queue) {
     DIR* dir = ::opendir(folder.c_str());
     if (dir == nullptr) return;
     std::vector<std::string> subfolders;
@@ -100,14 +100,14 @@ void List(const std::string& folder, std::vector<std::string>& piece, PathQueue&
         }
         const std::size_t length = std::strlen(name);
         if (length <= 4 || std::strcmp(name + length - 4, ".txt") != 0) continue;
-        piece.push_back(folder + "/" + name);
-        if (piece.size() == 512) {
-            queue.Put(std::move(piece));
-            piece.clear();
+        batch.push_back(folder + "/" + name);
+        if (batch.size() == 512) {
+            queue.Put(std::move(batch));
+            batch.clear();
         }
     }
     ::closedir(dir);
-    for (const std::string& subfolder : subfolders) List(subfolder, piece, queue);
+    for (const std::string& subfolder : subfolders) List(subfolder, batch, queue);
 }
 
 // Linux keeps one table of open files for all threads of a process, and
@@ -132,9 +132,9 @@ void ReadLoop(const fs::path& root, unsigned threads, FileTables tables) {
     };
     std::vector<std::thread> readers;
     for (unsigned t = 1; t < threads; ++t) readers.emplace_back(read);
-    std::vector<std::string> piece;
-    List(root.string(), piece, queue);
-    queue.Put(std::move(piece));
+    std::vector<std::string> batch;
+    List(root.string(), batch, queue);
+    queue.Put(std::move(batch));
     queue.Close();
     read();
     for (std::thread& reader : readers) reader.join();

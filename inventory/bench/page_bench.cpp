@@ -2,9 +2,13 @@
 // prints how soon its first rows are drawn and how long each sort and filter
 // change takes, beside an empty page, a plain table without script and,
 // when given, a baseline page (one an earlier velmora-inventory wrote over
-// velmora-inventory-samples reports). Prints figures; passes or fails nothing.
+// velmora-inventory-samples reports); then the history panel and the changes
+// view on the page of one computer with a long history, beside, when given,
+// a baseline page of the same (one an earlier build wrote with
+// --history-page). Prints figures; passes or fails nothing.
 //
-//   velmora-inventory-page-bench [ROWS [BASELINE_PAGE]]
+//   velmora-inventory-page-bench [--history-baseline PAGE] [ROWS [BASELINE_PAGE]]
+//   velmora-inventory-page-bench --history-page FILE
 #include <stdlib.h>
 
 #include <algorithm>
@@ -20,10 +24,11 @@
 #include <vector>
 
 #include "headless_page.h"
-#include "inventory/html_writer.h"
-#include "inventory/page_model.h"
-#include "inventory/report_parser.h"
+#include "inventory/output/page/html_writer.h"
+#include "inventory/output/page/page_model.h"
+#include "inventory/parse/report_parser.h"
 #include "inventory/samples/sample_reports.h"
+#include "long_history.h"
 
 namespace {
 
@@ -33,6 +38,7 @@ constexpr int kLoads = 3;
 // A browser lays out every row of a plain table: more than this many take
 // minutes, so the plain table stops here.
 constexpr std::size_t kPlainRows = 10000;
+constexpr std::size_t kHistoryReports = 100000;
 
 // Put after the page's own script: the first frame drawn after it ran,
 // with the page's first rows, is noted for the timer.
@@ -103,6 +109,76 @@ constexpr char kTimer[] = R"((async function () {
   return lines.join('\n');
 })())";
 
+// The same, on the page of one computer with a long history and one with a
+// short one: each computer's history opened, scrolled to its end and closed,
+// then the changes view opened, filtered and closed. Besides the times,
+// gives "rows:STEP N", the rows in the panel or the changes view after it.
+constexpr char kHistoryTimer[] = R"((async function () {
+  function frame() {
+    return new Promise(function (done) {
+      requestAnimationFrame(function () { setTimeout(done, 0); });
+    });
+  }
+  function idle() {
+    return new Promise(function (done) { requestIdleCallback(function () { done(); }, {timeout: 60000}); });
+  }
+  var lines = [];
+  async function timed(group, act) {
+    await idle();
+    var start = performance.now();
+    act();
+    await frame();
+    lines.push(group + ' ' + (performance.now() - start));
+  }
+  function type(box, text) {
+    box.value = text;
+    box.dispatchEvent(new Event('input'));
+  }
+  function computer(name) {
+    var cells = document.querySelectorAll('#@TableId@ td.@ComputerClass@');
+    for (var i = 0; i < cells.length; ++i) if (cells[i].textContent === name) return cells[i];
+    return null;
+  }
+  /* What scrolls the lines: the box they are in, or the panel itself. */
+  function scroller(lines) {
+    for (var at = lines.parentElement; at; at = at.parentElement) {
+      if (at.scrollHeight > at.clientHeight + 1) return at;
+    }
+    return document.scrollingElement;
+  }
+  function rows(body) { return body.querySelectorAll('tr:not(.@SpacerClass@)').length; }
+  while (window.velmoraFirstFrame === undefined) await frame();
+  lines.push('usable ' + window.velmoraFirstFrame);
+  var panel = document.getElementById('@HistoryId@'), panelLines = panel.querySelector('tbody');
+  var names = ['PC-SHORT', 'PC-LONG'];
+  for (var n = 0; n < names.length; ++n) {
+    var cell = computer(names[n]);
+    await timed('open:' + names[n], function () { cell.click(); });
+    lines.push('rows:open:' + names[n] + ' ' + rows(panelLines));
+    var box = scroller(panelLines);
+    await timed('scroll:' + names[n], function () { box.scrollTop = box.scrollHeight; });
+    lines.push('rows:scroll:' + names[n] + ' ' + rows(panelLines));
+    await timed('close:' + names[n], function () { document.getElementById('@HistoryCloseId@').click(); });
+  }
+  var view = document.getElementById('@ChangesId@'), changeLines = document.getElementById('@ChangesTableId@').tBodies[0];
+  await timed('changes-open', function () { view.querySelector('summary').click(); });
+  lines.push('rows:changes-open ' + rows(changeLines));
+  var filter = document.getElementById('@ChangesFilterId@');
+  var texts = ['1', '10.1', '10.1.134', '', 'memory', '2026-02-15 13:07', '', 'x', ''];
+  for (var t = 0; t < texts.length; ++t) {
+    await timed('changes-filter', function () { type(filter, texts[t]); });
+    lines.push('rows:changes-filter ' + rows(changeLines));
+  }
+  var decreases = document.getElementById('@ChangesDecreasesId@');
+  await timed('changes-filter', function () { decreases.click(); });
+  await timed('changes-filter', function () { decreases.click(); });
+  var changesBox = scroller(changeLines);
+  await timed('changes-scroll', function () { changesBox.scrollTop = changesBox.scrollHeight; });
+  lines.push('rows:changes-scroll ' + rows(changeLines));
+  await timed('changes-close', function () { view.querySelector('summary').click(); });
+  return lines.join('\n');
+})())";
+
 std::string Escaped(const std::string& text) {
     std::string out;
     for (char c : text) {
@@ -151,6 +227,8 @@ struct Figures {
     std::size_t drawn = 0;  // rows in the document then
     std::map<std::string, std::vector<double>> firstClick, secondClick;  // by column
     std::vector<double> filter;
+    std::map<std::string, std::vector<double>> steps;  // of the history's timer, by name
+    std::map<std::string, std::size_t> rowsAfter;      // the most rows drawn after each of its steps
 };
 
 // Removes the work folder however the run ends.
@@ -166,7 +244,7 @@ struct NoTimings : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-Figures Measure(const std::string& page, const fs::path& work, const char* name) {
+Figures Measure(const std::string& page, const fs::path& work, const char* name, const char* timer = kTimer) {
     const fs::path path = work / name;
     std::ofstream(path, std::ios::binary) << inventory::testing::WithDriver(page, kFirstFrame);
     Figures best;
@@ -174,7 +252,7 @@ Figures Measure(const std::string& page, const fs::path& work, const char* name)
     for (int load = 0; load < kLoads; ++load) {
         std::string log;
         const std::string timings =
-            inventory::testing::EvaluatedInPage(path, inventory::testing::WithPageNames(kTimer), work, log);
+            inventory::testing::EvaluatedInPage(path, inventory::testing::WithPageNames(timer), work, log);
         if (timings.empty()) throw NoTimings(std::string(name) + ": no timings from Chromium:\n" + log);
         std::istringstream lines(timings);
         std::string group;
@@ -189,6 +267,12 @@ Figures Measure(const std::string& page, const fs::path& work, const char* name)
             if (group.rfind("first-click:", 0) == 0) best.firstClick[column].push_back(ms);
             if (group.rfind("second-click:", 0) == 0) best.secondClick[column].push_back(ms);
             if (group == "filter") best.filter.push_back(ms);
+            if (group.rfind("rows:", 0) == 0) {
+                std::size_t& most = best.rowsAfter[group.substr(5)];
+                most = std::max(most, static_cast<std::size_t>(ms));
+            } else {
+                best.steps[group].push_back(ms);
+            }
         }
     }
     return best;
@@ -234,27 +318,58 @@ std::string Number(const char* format, double value) {
     return text;
 }
 
+// The two computers of the history's timer: one of kHistoryReports distinct
+// reports in a hundred folders, one of three.
+std::string HistoryPage() {
+    return PageOf({inventory::testing::RowOfHistory(inventory::testing::LongHistory("PC-LONG", kHistoryReports)),
+                   inventory::testing::RowOfHistory(inventory::testing::LongHistory("PC-SHORT", 3))});
+}
+
+bool ReadPage(const char* path, std::string& page) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    page = text.str();
+    if (in && !page.empty()) return true;
+    std::fprintf(stderr, "velmora-inventory-page-bench: cannot read %s\n", path);
+    return false;
+}
+
+// A step's times and the most rows drawn after it.
+std::string StepOf(const Figures& f, const std::string& step) {
+    const auto times = f.steps.find(step);
+    const auto rows = f.rowsAfter.find(step);
+    return Spread(times == f.steps.end() ? std::vector<double>() : times->second) +
+           (rows == f.rowsAfter.end() ? "" : "; " + std::to_string(rows->second) + " rows");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::size_t count = argc > 1 ? std::stoul(argv[1]) : 100000;
-    std::string baselinePage;
-    if (argc > 2) {
-        std::ifstream in(argv[2], std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        baselinePage = text.str();
-        if (!in || baselinePage.empty()) {
-            std::fprintf(stderr, "velmora-inventory-page-bench: cannot read %s\n", argv[2]);
+    if (argc == 3 && std::string(argv[1]) == "--history-page") {
+        std::ofstream out(argv[2], std::ios::binary);
+        out << HistoryPage();
+        if (!out.flush()) {
+            std::fprintf(stderr, "velmora-inventory-page-bench: cannot write %s\n", argv[2]);
             return 1;
         }
+        return 0;
     }
+    std::string historyBaselinePage;
+    if (argc > 2 && std::string(argv[1]) == "--history-baseline") {
+        if (!ReadPage(argv[2], historyBaselinePage)) return 1;
+        argc -= 2;
+        argv += 2;
+    }
+    const std::size_t count = argc > 1 ? std::stoul(argv[1]) : 100000;
+    std::string baselinePage;
+    if (argc > 2 && !ReadPage(argv[2], baselinePage)) return 1;
     std::vector<inventory::TableRow> rows;
     rows.reserve(count);
     for (std::size_t i = 1; i <= count; ++i) {
         auto parsed = inventory::ParseReport(inventory::samples::SampleReport(i));
         inventory::TableRow row;
-        row.record = std::get<inventory::ParsedReport>(parsed).record;
+        row.record = parsed.value().record;
         row.record.fileName = inventory::samples::SampleFileName(i);
         row.reports = 1;
         row.firstSeen = row.record.date;
@@ -276,13 +391,17 @@ int main(int argc, char** argv) {
         if (run == 0 || ms < writerMs) writerMs = ms;
     }
 
-    Figures empty, plain, full, baseline;
+    Figures empty, plain, full, baseline, history, historyBaseline;
     try {
         empty = Measure(PageOf({}), work.path, "empty.html");
         const std::vector<inventory::TableRow> plainRows(rows.begin(), rows.begin() + std::min(count, kPlainRows));
         plain = Measure(PlainTable(plainRows), work.path, "plain.html");
         if (!baselinePage.empty()) baseline = Measure(baselinePage, work.path, "baseline.html");
         full = Measure(PageOf(rows), work.path, "page.html");
+        if (!historyBaselinePage.empty()) {
+            historyBaseline = Measure(historyBaselinePage, work.path, "history-baseline.html", kHistoryTimer);
+        }
+        history = Measure(HistoryPage(), work.path, "history.html", kHistoryTimer);
     } catch (const NoTimings& error) {
         std::fprintf(stderr, "%s\n", error.what());
         return 1;
@@ -314,5 +433,36 @@ int main(int argc, char** argv) {
     PrintRow("sort, first click", shown, [](const Figures& f) { return Slowest(f.firstClick); });
     PrintRow("sort, second click", shown, [](const Figures& f) { return Slowest(f.secondClick); });
     PrintRow("filter change", shown, [](const Figures& f) { return Spread(f.filter); });
+
+    std::printf(
+        "\none computer of %zu distinct reports in 100 folders (PC-LONG) and one of 3 (PC-SHORT); each\n"
+        "history opened, scrolled to its end and closed, then the changes view opened, filtered (text,\n"
+        "decreases), scrolled to its end and closed; rows: the most in the panel or view after the step\n\n",
+        kHistoryReports);
+    shown.clear();
+    std::printf("  %-24s", "");
+    if (!historyBaselinePage.empty()) {
+        shown.push_back(&historyBaseline);
+        std::printf(" | %-44s", "baseline page");
+    }
+    shown.push_back(&history);
+    std::printf(" | %-44s\n", "this page");
+    PrintRow("size", shown, [](const Figures& f) { return Number("%.1f MB", f.megabytes); });
+    PrintRow("first rows drawn", shown, [](const Figures& f) { return Number("%.0f ms", f.usable); });
+    const struct {
+        const char* what;
+        const char* step;
+    } steps[] = {
+        {"PC-SHORT: open", "open:PC-SHORT"},       {"PC-SHORT: to its end", "scroll:PC-SHORT"},
+        {"PC-SHORT: close", "close:PC-SHORT"},     {"PC-LONG: open", "open:PC-LONG"},
+        {"PC-LONG: to its end", "scroll:PC-LONG"}, {"PC-LONG: close", "close:PC-LONG"},
+        {"changes: open", "changes-open"},         {"changes: filter", "changes-filter"},
+        {"changes: to the end", "changes-scroll"}, {"changes: close", "changes-close"},
+    };
+    for (const auto& step : steps) {
+        std::printf("  %-24s", step.what);
+        for (const Figures* f : shown) std::printf(" | %-44s", StepOf(*f, step.step).c_str());
+        std::printf("\n");
+    }
     return 0;
 }

@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "headless_page.h"
-#include "inventory/html_writer.h"
+#include "inventory/output/page/html_writer.h"
 #include "temp_folder.h"
 
 namespace {

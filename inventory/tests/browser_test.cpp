@@ -4,8 +4,8 @@
 #include <fstream>
 
 #include "headless_page.h"
-#include "inventory/html_writer.h"
-#include "inventory/page/page_names.h"
+#include "inventory/output/page/html_writer.h"
+#include "inventory/output/page/page_names.h"
 #include "table_rows.h"
 #include "temp_folder.h"
 

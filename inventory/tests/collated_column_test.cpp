@@ -4,16 +4,16 @@
 #include <string>
 #include <vector>
 
-#include "inventory/collated_column.h"
-#include "inventory/collation_hint.h"
-#include "inventory/row_pieces.h"
+#include "inventory/output/page/collated_column.h"
+#include "inventory/output/page/collation_hint.h"
+#include "inventory/table/row_batches.h"
 
 namespace {
 
 using inventory::CollationHintOf;
 using inventory::TableRow;
 
-// The texts a column's rows name: repeats within a piece and across pieces,
+// The texts a column's rows name: repeats within a batch and across batches,
 // none, Cyrillic, numbers of several lengths, and long texts that one hint
 // can't tell apart, so that only their bytes order them.
 std::vector<std::string> NamesOfRows(std::size_t count) {
@@ -44,7 +44,7 @@ std::vector<std::string> InHintOrder(std::vector<std::string> texts) {
 }
 
 TEST(InventoryCollatedColumn, GivesEachTextOnceInTheHintsOrderOnAnyNumberOfThreads) {
-    for (std::size_t count : {std::size_t{0}, std::size_t{7}, 5 * inventory::kRowsInPiece + 123}) {
+    for (std::size_t count : {std::size_t{0}, std::size_t{7}, 5 * inventory::kRowsInBatch + 123}) {
         const std::vector<std::string> names = NamesOfRows(count);
         std::vector<TableRow> rows(count);
         for (std::size_t r = 0; r < count; ++r) rows[r].record.computer = names[r];

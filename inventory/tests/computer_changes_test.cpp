@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "inventory/changes_csv_writer.h"
-#include "inventory/computer_changes.h"
-#include "inventory/decimal_number.h"
+#include "inventory/output/csv/changes_csv_writer.h"
+#include "inventory/parse/decimal_number.h"
+#include "inventory/table/computer_changes.h"
 
 namespace {
 
@@ -151,7 +151,7 @@ TEST(InventoryChanges, ListsEveryChangeOfTheFleetNewestFirst) {
         "PC3;2026-02-01 09:00:00;\xE4\xE8\xF1\xEA\xE8;80;2,15;\xE4\xE0\r\n");
 }
 
-// Computers past many pieces of the gathering and many parts of the
+// Computers past many batches of the gathering and many chunks of the
 // writing, each seen on the first of January and again on one of three later
 // months with more memory.
 TEST(InventoryChanges, TheChangesOfManyComputersComeNewestFirstInTheOrderOfTheRows) {

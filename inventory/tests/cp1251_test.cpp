@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "inventory/cp1251.h"
+#include "inventory/text/cp1251.h"
 #include "support/cp1251.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "inventory/csv_writer.h"
+#include "inventory/output/csv/csv_writer.h"
 #include "support/cp1251.h"
 #include "table_rows.h"
 

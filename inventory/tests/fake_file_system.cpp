@@ -122,7 +122,7 @@ Expected<FolderHandle> FakeFileSystem::OpenSubfolder(const FolderHandle& parent,
 
 Expected<FolderHandle> FakeFileSystem::ForThisThread(const FolderHandle& folder) { return folder; }
 
-Status FakeFileSystem::List(const HeldFolder& folder, const std::function<bool(FolderListing& piece)>& take) {
+Status FakeFileSystem::List(const HeldFolder& folder, const std::function<bool(FolderListing& batch)>& take) {
     const fs::path& real = static_cast<const Held&>(folder).path;
     if (const auto failure = listFailures_.find(real); failure != listFailures_.end()) {
         return Error{real, inventory::Message{TextId::Plain, {failure->second}, {}}};

@@ -8,7 +8,7 @@
 #include <set>
 #include <string>
 
-#include "inventory/file_system.h"
+#include "inventory/system/file_system.h"
 
 namespace inventory::testing {
 
@@ -44,8 +44,8 @@ public:
     Expected<FolderHandle> OpenSubfolder(const FolderHandle& parent,
                                          const std::filesystem::path::string_type& name) override;
     Expected<FolderHandle> ForThisThread(const FolderHandle& folder) override;
-    // Pieces of three entries, so that nothing relies on one piece.
-    Status List(const HeldFolder& folder, const std::function<bool(FolderListing& piece)>& take) override;
+    // Batches of three entries, so that nothing relies on one batch.
+    Status List(const HeldFolder& folder, const std::function<bool(FolderListing& batch)>& take) override;
     Expected<FileStart> ReadStart(const std::filesystem::path& file, std::size_t limit) override;
     Expected<FileStart> ReadStart(const HeldFolder& folder, const std::filesystem::path::string_type& name,
                                   std::size_t limit) override;

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "fake_file_system.h"
-#include "inventory/cp1251.h"
-#include "inventory/fleet_table.h"
-#include "inventory/inventory_reader.h"
+#include "inventory/scan/inventory_reader.h"
+#include "inventory/table/fleet_table.h"
+#include "inventory/text/cp1251.h"
 #include "report_lines.h"
 #include "texts/literals.h"
 
@@ -21,7 +21,7 @@ std::string Report(const std::string& computer, int month) {
     return inventory::testing::Joined(lines);
 }
 
-// Enough computers that every part of the table holds many, each with one
+// Enough computers that every shard of the table holds many, each with one
 // to three reports under names in either letter case; Cyrillic names keep
 // their key beside them.
 TEST(InventoryFleetTable, GivesEachComputerItsOwnReportsInKeyOrder) {

@@ -12,8 +12,8 @@
 #include <sstream>
 #include <vector>
 
-#include "inventory/page/page_names.h"
-#include "inventory/sha256.h"
+#include "inventory/output/page/page_names.h"
+#include "inventory/output/page/sha256.h"
 #include "page_data.h"
 
 namespace inventory::testing {

@@ -3,9 +3,9 @@
 #include <regex>
 #include <sstream>
 
-#include "inventory/html_writer.h"
-#include "inventory/page/page_names.h"
-#include "inventory/table_columns.h"
+#include "inventory/output/page/html_writer.h"
+#include "inventory/output/page/page_names.h"
+#include "inventory/table/table_columns.h"
 #include "page_data.h"
 #include "table_rows.h"
 
@@ -110,11 +110,11 @@ TEST(InventoryHtml, HoldsEveryCellAsTheTableWritesIt) {
               (std::vector<std::string>{"Intel Celeron", "Intel Celeron", "Intel Celeron", "unknown", "unknown"}));
 }
 
-// Rows past many pieces of the pass and past one wave of them: each cell is
-// where the table puts it, and the texts first met in one piece and met
+// Rows past many batches of the pass and past one wave of them: each cell is
+// where the table puts it, and the texts first met in one batch and met
 // again in later ones keep one number, on any number of threads.
-TEST(InventoryHtml, RowsMadeInPiecesOnManyThreadsGiveThePageOfOneThread) {
-    // Past one wave on four threads: 4 x 4 pieces of at most 4096 rows.
+TEST(InventoryHtml, RowsMadeInBatchesOnManyThreadsGiveThePageOfOneThread) {
+    // Past one wave on four threads: 4 x 4 batches of at most 4096 rows.
     std::vector<ReportRecord> records(70000);
     for (std::size_t i = 0; i < records.size(); ++i) {
         ReportRecord& record = records[i];

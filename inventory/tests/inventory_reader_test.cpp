@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "fake_file_system.h"
-#include "inventory/inventory_reader.h"
+#include "inventory/scan/inventory_reader.h"
 #include "report_lines.h"
 #include "texts/literals.h"
 
@@ -66,9 +66,10 @@ std::unique_ptr<Told> Read(FakeFileSystem& files, std::vector<std::filesystem::p
     for (const inventory::ReadMessage* message : read.MessagesInPathOrder()) {
         const std::filesystem::path path = inventory::FullPath(read.tree, message->path);
         if (message->warning) {
-            told->warnings.push_back(path.generic_string() + ": " + Say(inventory::Language::English, message->text));
+            told->warnings.push_back(path.generic_string() + ": " +
+                                     MessageText(inventory::Language::English, message->text));
         } else {
-            told->skipped.emplace_back(path, Say(inventory::Language::English, message->text));
+            told->skipped.emplace_back(path, MessageText(inventory::Language::English, message->text));
         }
     }
     return told;

@@ -3,7 +3,7 @@
 #include <map>
 #include <string>
 
-#include "inventory/language.h"
+#include "inventory/text/language.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "inventory/page_charts.h"
+#include "inventory/output/page/page_charts.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "inventory/page/page_names.h"
-#include "inventory/utf8.h"
+#include "inventory/output/page/page_names.h"
+#include "inventory/text/utf8.h"
 
 namespace inventory::testing {
 namespace {

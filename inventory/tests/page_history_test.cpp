@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "fake_file_system.h"
-#include "inventory/fleet_table.h"
-#include "inventory/inventory_reader.h"
-#include "inventory/page_history.h"
+#include "inventory/output/page/page_history.h"
+#include "inventory/scan/inventory_reader.h"
+#include "inventory/table/fleet_table.h"
 #include "page_data.h"
 #include "report_lines.h"
 #include "texts/literals.h"
@@ -75,7 +75,7 @@ TEST(InventoryPageHistory, WithoutHistoriesThePageHoldsNone) {
     EXPECT_EQ(HistoryOf(twice, false), "{\"texts\":[],\"reports\":[],\"changes\":[]}");
 }
 
-// Rows past many pieces of the gathering and many parts of the writing,
+// Rows past many batches of the gathering and many chunks of the writing,
 // whose dates, folders and values repeat from row to row: row r has
 // 1 + r % 4 reports; its memory and processor change with every report, its
 // name's case at the second; now and then the oldest or the newest is undated.

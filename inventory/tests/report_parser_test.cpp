@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <variant>
 
-#include "inventory/cp1251.h"
-#include "inventory/report_parser.h"
+#include "inventory/parse/report_parser.h"
+#include "inventory/text/cp1251.h"
 #include "report_lines.h"
 #include "support/cp1251.h"
 #include "texts/literals.h"
@@ -21,15 +20,15 @@ using inventory::testing::TypicalLines;
 using inventory::testing::TypicalReport;
 using testing_support::Cp1251;
 
-std::string English(const inventory::Message& message) { return Say(inventory::Language::English, message); }
+std::string English(const inventory::Message& message) { return MessageText(inventory::Language::English, message); }
 
 ParsedReport ParsedWithWarnings(const std::string& bytes) {
     auto parsed = ParseReport(bytes);
-    if (auto* problem = std::get_if<ReportProblem>(&parsed)) {
-        ADD_FAILURE() << "not parsed: " << English(problem->what);
+    if (!parsed.ok()) {
+        ADD_FAILURE() << "not parsed: " << English(parsed.error().what);
         return {};
     }
-    return std::get<ParsedReport>(parsed);
+    return parsed.value();
 }
 
 ReportRecord Parsed(const std::string& bytes) {
@@ -233,10 +232,10 @@ TEST(InventoryParser, TellsWhatIsWrongWithABadReport) {
     for (const BadCase& bad : cases) {
         SCOPED_TRACE(bad.name);
         auto parsed = ParseReport(bad.bytes);
-        const auto* problem = std::get_if<ReportProblem>(&parsed);
-        ASSERT_NE(problem, nullptr);
-        EXPECT_EQ(problem->kind, bad.kind);
-        EXPECT_NE(English(problem->what).find(bad.what), std::string::npos) << English(problem->what);
+        ASSERT_FALSE(parsed.ok());
+        const ReportProblem& problem = parsed.error();
+        EXPECT_EQ(problem.kind, bad.kind);
+        EXPECT_NE(English(problem.what).find(bad.what), std::string::npos) << English(problem.what);
     }
 }
 

@@ -2,11 +2,10 @@
 
 #include <functional>
 #include <optional>
-#include <variant>
 
 #include "collect/collection.h"
-#include "inventory/cp1251.h"
-#include "inventory/report_parser.h"
+#include "inventory/parse/report_parser.h"
+#include "inventory/text/cp1251.h"
 #include "report/report_text.h"
 #include "support/cp1251.h"
 #include "support/fake_machine.h"
@@ -74,10 +73,9 @@ TEST(InventoryRoundTrip, ReportsOfTheMainProgramReadBackIntoTheSameFields) {
         const std::string report = report::BuildReport(summary, m.clock.Now(), m.locale);
 
         auto parsed = inventory::ParseReport(report);
-        ASSERT_TRUE(std::holds_alternative<inventory::ParsedReport>(parsed))
-            << Say(inventory::Language::English, std::get<inventory::ReportProblem>(parsed).what);
-        const auto& record = std::get<inventory::ParsedReport>(parsed).record;
-        EXPECT_TRUE(std::get<inventory::ParsedReport>(parsed).warnings.empty());
+        ASSERT_TRUE(parsed.ok()) << MessageText(inventory::Language::English, parsed.error().what);
+        const auto& record = parsed.value().record;
+        EXPECT_TRUE(parsed.value().warnings.empty());
         EXPECT_EQ(record.computer, Cp1251ToUtf8(summary.computerName.Text()));
         EXPECT_EQ(record.system, Cp1251ToUtf8(summary.system.Text()));
         EXPECT_EQ(record.ipAddress, Cp1251ToUtf8(summary.ipAddress.Text()));
@@ -94,8 +92,8 @@ TEST(InventoryRoundTrip, AReportSavedBeforeAnyCollectionReadsBackEmpty) {
     FakeMachine m;
     collect::Summary summary;
     auto parsed = inventory::ParseReport(report::BuildReport(summary, m.clock.Now(), m.locale));
-    ASSERT_TRUE(std::holds_alternative<inventory::ParsedReport>(parsed));
-    const auto& record = std::get<inventory::ParsedReport>(parsed).record;
+    ASSERT_TRUE(parsed.ok());
+    const auto& record = parsed.value().record;
     EXPECT_EQ(record.computer, "");
     EXPECT_EQ(record.ipAddress, "");
     EXPECT_FALSE(record.clockMHz);
@@ -131,8 +129,8 @@ TEST(InventoryRoundTrip, ReportDatesReadBackUnderEachLocale) {
             const std::string report = report::BuildReport(summary, t, m.locale);
             SCOPED_TRACE(std::string(locale.date) + " " + report.substr(0, report.find('\r')));
             auto parsed = inventory::ParseReport(report);
-            ASSERT_TRUE(std::holds_alternative<inventory::ParsedReport>(parsed));
-            const auto& date = std::get<inventory::ParsedReport>(parsed).record.date;
+            ASSERT_TRUE(parsed.ok());
+            const auto& date = parsed.value().record.date;
             ASSERT_TRUE(date);
             const bool midnight = t.hour == 0 && t.minute == 0 && t.second == 0;
             const bool british = std::string(locale.date) == "dd/MM/yyyy" && t.day <= 12;

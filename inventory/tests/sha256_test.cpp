@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "inventory/sha256.h"
+#include "inventory/output/page/sha256.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <sstream>
 #include <string>
 
-#include "inventory/stored_report.h"
+#include "inventory/scan/stored_report.h"
 
 namespace {
 

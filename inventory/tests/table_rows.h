@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "inventory/csv_writer.h"
-#include "inventory/html_writer.h"
-#include "inventory/table_row.h"
+#include "inventory/output/csv/csv_writer.h"
+#include "inventory/output/page/html_writer.h"
+#include "inventory/table/table_row.h"
 
 namespace inventory::testing {
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "fake_file_system.h"
-#include "inventory/std_file_system.h"
-#include "inventory/tool.h"
+#include "inventory/cli/tool.h"
+#include "inventory/system/real_file_system.h"
 #include "report_lines.h"
 #include "temp_folder.h"
 #include "tool_run.h"
@@ -139,7 +139,7 @@ TEST(InventoryToolLanguage, EveryMessageOnStandardErrorFollowsIt) {
 TEST(InventoryToolLanguage, AFileSystemFailureIsToldInItToo) {
     inventory::testing::TempFolder temp;
     temp.Write("share/PC1.txt", inventory::testing::TypicalReport());
-    inventory::StdFileSystem files;
+    inventory::RealFileSystem files;
     const std::string csv = (temp.path() / "missing" / "t.csv").string();
     const Outcome run = RunIn(Language::Russian, files, {"--csv", csv, (temp.path() / "share").string()});
     EXPECT_EQ(run.status, 2);

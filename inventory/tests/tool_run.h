@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "inventory/tool.h"
+#include "inventory/cli/tool.h"
 
 namespace inventory::testing {
 

@@ -9,10 +9,10 @@
 #include <map>
 
 #include "fake_file_system.h"
-#include "inventory/page/page_names.h"
-#include "inventory/options.h"
-#include "inventory/std_file_system.h"
-#include "inventory/tool.h"
+#include "inventory/cli/options.h"
+#include "inventory/cli/tool.h"
+#include "inventory/output/page/page_names.h"
+#include "inventory/system/real_file_system.h"
 #include "page_data.h"
 #include "report_lines.h"
 #include "temp_folder.h"
@@ -140,6 +140,60 @@ TEST(InventoryTool, AnswersEachCommandLine) {
     }
 }
 
+// On Windows an output named like a device would be made, through the long
+// form of its path, as a file that most programs there can neither open nor
+// delete.
+TEST(InventoryTool, AnOutputNamedLikeADeviceIsAUsageErrorWhereTheSystemReservesTheName) {
+    const struct {
+        bool reservesDeviceNames;
+        std::vector<std::string> arguments;
+        const char* message;  // none: the run writes the files named
+        std::vector<std::string> written;
+    } cases[] = {
+        {true, {"--csv", "NUL", "share"}, "--csv: \"NUL\" means the device NUL in Windows, not a file", {}},
+        {true,
+         {"--csv", "t.csv", "--html", "E:\\out\\lpt1.html", "share"},
+         "--html: \"E:\\out\\lpt1.html\" means the device LPT1 in Windows, not a file",
+         {}},
+        {true,
+         {"--changes=con.csv", "share"},
+         "--changes: \"con.csv\" means the device CON in Windows, not a file",
+         {}},
+        {true,
+         {"--lang", "ru", "--csv", "Com\xC2\xB9 .csv", "share"},
+         "--csv: \"Com\xC2\xB9 .csv\" в Windows означает устройство COM\xC2\xB9, а не файл",
+         {}},
+        {true,
+         {"--csv", "nul.txt.csv", "share"},
+         "--csv: \"nul.txt.csv\" means the device NUL in Windows, not a file",
+         {}},
+        {true, {"--csv", "null.csv", "--html", "NUL/page.html", "share"}, nullptr, {"null.csv", "NUL/page.html"}},
+        {false, {"--csv", "nul.csv", "--html", "CON", "share"}, nullptr, {"nul.csv", "CON"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments[1]);
+        FakeFileSystem files;
+        files.AddFile("share/PC1.txt", TypicalReport());
+        inventory::Host host = inventory::testing::TestHost();
+        host.reservesDeviceNames = c.reservesDeviceNames;
+        const Outcome run = inventory::testing::RunTool(files, c.arguments, host);
+        if (c.message != nullptr) {
+            EXPECT_EQ(run.status, 2);
+            EXPECT_EQ(run.err.substr(0, run.err.find('\n')), "velmora-inventory: " + std::string(c.message));
+            EXPECT_EQ(CountOf(run.err, "\n"), 2u) << run.err;
+            EXPECT_NE(run.err.find(" 'velmora-inventory --help'.\n"), std::string::npos) << run.err;
+            EXPECT_EQ(files.ReadCount(), 0u) << "refused before any report is read";
+        } else {
+            EXPECT_EQ(run.status, 0);
+            EXPECT_EQ(run.err, "");
+        }
+        for (const std::string& argument : c.arguments) {
+            const bool named = std::find(c.written.begin(), c.written.end(), argument) != c.written.end();
+            EXPECT_EQ(files.Written(argument).has_value(), named) << argument;
+        }
+    }
+}
+
 TEST(InventoryTool, WritesBothFilesUnlessOneIsNamed) {
     const struct {
         std::vector<std::string> arguments;
@@ -175,7 +229,7 @@ TEST(InventoryTool, ListsWhatItSkippedAndStillWritesTheTable) {
     temp.Write("share/PC2_inv.txt", ReportOf("PC2"));
     temp.Write("share/PC3_inv.txt", TypicalReport().substr(0, 60));
     temp.Write("share/readme.txt", "Reports go here.");
-    inventory::StdFileSystem files;
+    inventory::RealFileSystem files;
     const std::string share = (temp.path() / "share").string();
     const std::string csv = (temp.path() / "out.csv").string();
     const std::string html = (temp.path() / "out.html").string();
@@ -193,7 +247,7 @@ TEST(InventoryTool, ListsWhatItSkippedAndStillWritesTheTable) {
 TEST(InventoryTool, AnOutputThatCantBeWrittenEndsInStatusTwo) {
     TempFolder temp;
     temp.Write("share/PC1_inv.txt", ReportOf("PC1"));
-    inventory::StdFileSystem files;
+    inventory::RealFileSystem files;
     const std::string csv = (temp.path() / "missing" / "out.csv").string();
     const std::string html = (temp.path() / "out.html").string();
     const Outcome run = RunWith(files, {"--csv", csv, "--html", html, (temp.path() / "share").string()});
@@ -397,7 +451,7 @@ TEST(InventoryTool, NoNameOrValueCanForgeAMessageOrDriveTheTerminal) {
     std::vector<std::string> lines = TypicalLines();
     lines[2] = texts::kReportComputer + std::string("PC\x1B]0;owned\x07");
     temp.Write("share/PC2.txt", inventory::testing::Joined(lines));
-    inventory::StdFileSystem files;
+    inventory::RealFileSystem files;
     const std::string share = (temp.path() / "share").string();
     const Outcome run =
         RunWith(files, {"--csv", (temp.path() / "t.csv").string(), "--html", (temp.path() / "t.html").string(), share});
@@ -415,7 +469,7 @@ TEST(InventoryTool, NoNameOrValueCanForgeAMessageOrDriveTheTerminal) {
 std::string RunWithin(int seconds, const std::vector<std::string>& arguments) {
     return inventory::testing::WithinSeconds(seconds,
                                              [&] {
-                                                 inventory::StdFileSystem files;
+                                                 inventory::RealFileSystem files;
                                                  const Outcome run = RunWith(files, arguments);
                                                  return std::to_string(run.status) + "\n" + run.err;
                                              })
@@ -506,7 +560,7 @@ TEST(InventoryTool, OneOutputUnderTwoSpellingsIsAUsageErrorBeforeItExists) {
     std::filesystem::create_directory(temp.path() / "real");
     std::filesystem::create_directory_symlink(temp.path() / "real", temp.path() / "alias");
     const std::string at = temp.path().string() + "/";
-    inventory::StdFileSystem files;
+    inventory::RealFileSystem files;
     const Outcome run = RunWith(files, {"--csv", at + "real/same", "--html", at + "alias/same", at + "share"});
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.err, "velmora-inventory: --csv and --html name the same file\nTry 'velmora-inventory --help'.\n");
@@ -554,7 +608,7 @@ TEST(InventoryTool, AFolderTooDeepToReachIsListedNotDropped) {
     temp.Write("share/PC1.txt", ReportOf("PC1"));
     const DeepFolders deep(temp.path() / "share", 4400);
     ASSERT_GT(deep.levels(), 20u);
-    inventory::StdFileSystem files;
+    inventory::RealFileSystem files;
     const Outcome run =
         RunWith(files, {"--csv", (temp.path() / "t.csv").string(), "-r", (temp.path() / "share").string()});
     EXPECT_EQ(run.status, 1);

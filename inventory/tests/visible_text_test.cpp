@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "inventory/utf8.h"
-#include "inventory/visible_text.h"
+#include "inventory/text/utf8.h"
+#include "inventory/text/visible_text.h"
 
 namespace {
 

@@ -38,6 +38,7 @@ set(VELMORA_WINE_TESTS
   "faults.no_sockets|wine_faults_no_sockets.sh"
   "faults.lost_share|wine_faults_lost_share.sh"
   "faults.power_cut|wine_faults_power_cut.sh"
+  "faults.stray_temporaries|wine_faults_stray_temporaries.sh"
   "faults.full_disk_save.nt|wine_faults_full_disk_save.sh|winxp"
   "faults.full_disk_save.9x|wine_faults_full_disk_save.sh|win98"
   "code_page.1252|wine_code_page.sh"
@@ -45,6 +46,7 @@ set(VELMORA_WINE_TESTS
   "inventory_links|wine_inventory_links.sh"
   "smb_share|wine_smb_share.sh"
   "inventory_hostile|wine_inventory_hostile.sh"
+  "inventory_device_outputs|wine_inventory_device_outputs.sh"
 )
 foreach(row ${VELMORA_WINE_TESTS})
   string(REPLACE "|" ";" row "${row}")

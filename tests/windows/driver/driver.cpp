@@ -70,7 +70,8 @@ int Usage() {
                  "commands: wait-window MS | wait-gone MS | window | controls | click NAME | click-and-look NAME\n"
                  "          post-click NAME | enter | wait-enabled NAME MS | close | minimize | restore\n"
                  "          box MS | box-ok | version EXE | icons EXE\n"
-                 "          run MS COMMAND-LINE | launch COMMAND-LINE | allow-only-query-value KEY\n");
+                 "          run MS COMMAND-LINE | run-held MS GO-FILE COMMAND-LINE | launch COMMAND-LINE\n"
+                 "          allow-only-query-value KEY\n");
     return 2;
 }
 
@@ -105,6 +106,7 @@ int main(int argc, char** argv) {
     if (command == "version") return driver::PrintVersion(argument(2)) ? 0 : 1;
     if (command == "icons") return driver::PrintIcons(argument(2)) ? 0 : 1;
     if (command == "run") return driver::RunCommandLine(argument(3), milliseconds(2));
+    if (command == "run-held") return driver::RunCommandLineHeld(argument(4), argument(3), milliseconds(2));
     if (command == "launch") return driver::LaunchCommandLine(argument(2));
     if (command == "allow-only-query-value") return driver::AllowOnlyQueryValue(argument(2)) ? 0 : 1;
 

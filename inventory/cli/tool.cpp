@@ -1,0 +1,202 @@
+#include "inventory/cli/tool.h"
+
+#include <algorithm>
+#include <atomic>
+#include <functional>
+#include <memory>
+
+#include "inventory/cli/device_name.h"
+#include "inventory/cli/options.h"
+#include "inventory/concurrency/worker_pool.h"
+#include "inventory/output/csv/changes_csv_writer.h"
+#include "inventory/output/csv/csv_writer.h"
+#include "inventory/output/page/html_writer.h"
+#include "inventory/scan/inventory_reader.h"
+#include "inventory/table/fleet_table.h"
+#include "inventory/text/path_text.h"
+#include "inventory/text/visible_text.h"
+
+#ifndef VELMORA_INVENTORY_VERSION
+#error "VELMORA_INVENTORY_VERSION comes from the build"
+#endif
+
+namespace inventory {
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr char kProgram[] = "velmora-inventory";
+// Often enough to look alive, rarely enough to cost nothing.
+constexpr std::size_t kProgressStep = 500;
+
+// A file's name, or a reason that quotes one, can't forge a message line or
+// drive the terminal.
+std::string Shown(const fs::path& path) { return VisibleText(PathText(path)); }
+
+std::string MessageLine(const fs::path& path, const std::string& what) {
+    return kProgram + std::string(": ") + Shown(path) + ": " + VisibleText(what) + "\n";
+}
+
+class ProgressLine : public ReadProgress {
+public:
+    ProgressLine(std::ostream& err, bool shown, Language language) : err_(err), shown_(shown), language_(language) {}
+    // From any thread: the one that finishes a step shows it, unless a
+    // later step was shown already.
+    void Read(std::size_t done, std::size_t listed) override {
+        if (!shown_ || (done % kProgressStep != 0 && !(width_ > 0 && done == listed))) return;
+        while (showing_.test_and_set(std::memory_order_acquire)) {}
+        if (done > shownDone_) {
+            const std::string line =
+                FilledText(language_, TextId::Progress, {std::to_string(done), std::to_string(listed)});
+            err_ << '\r' << line << std::flush;
+            width_ = line.size();
+            shownDone_ = done;
+        }
+        showing_.clear(std::memory_order_release);
+    }
+    // Blanks rather than an escape sequence: older Windows consoles print those.
+    void Clear() {
+        if (width_ > 0) err_ << '\r' << std::string(width_, ' ') << '\r' << std::flush;
+        width_ = 0;
+    }
+
+private:
+    std::ostream& err_;
+    const bool shown_;
+    const Language language_;
+    std::atomic_flag showing_ = ATOMIC_FLAG_INIT;
+    std::size_t shownDone_ = 0;
+    std::atomic<std::size_t> width_{0};
+};
+
+// What was left out or read past, in path order.
+void TellMessages(const Inventory& inventory, std::ostream& err, Language language) {
+    for (const ReadMessage* message : inventory.MessagesInPathOrder()) {
+        err << MessageLine(FullPath(inventory.tree, message->path),
+                           FilledText(language, message->warning ? TextId::Warning : TextId::Skipped,
+                                      {MessageText(language, message->text)}));
+    }
+}
+
+// One file after the other, each on every thread: the CSV written on one
+// while the others make its rows, then the page's columns made in turn on
+// all of them, then the changes, so that no file's rows are held while
+// another's are made, and no row is held whole.
+bool WriteAll(FileSystem& files, const TableRows& rows, const TableRows* changedRows, const Options& options,
+              Language language, WorkerPool& pool, std::ostream& err) {
+    std::vector<Status> outputs;
+    if (options.csvFile) {
+        CsvWriting csv(rows, options.csvFlavour, language);
+        Status written;
+        pool.Run([&](unsigned index) {
+            if (index == 0) {
+                written = files.ReplaceWhole(*options.csvFile, [&](std::ostream& out) { csv.Write(out); });
+                csv.Cancel();
+            }
+            csv.Format();
+        });
+        outputs.push_back(std::move(written));
+    }
+    if (options.htmlFile) {
+        outputs.push_back(
+            files.ReplaceWhole(*options.htmlFile, [&](std::ostream& out) { WriteHtml(out, rows, pool, language); }));
+    }
+    // The changes come from the computers' rows (changedRows, with --all),
+    // else from the table's.
+    if (options.changesFile) {
+        outputs.push_back(files.ReplaceWhole(*options.changesFile, [&](std::ostream& out) {
+            WriteChangesCsv(out, changedRows != nullptr ? *changedRows : rows, pool, options.csvFlavour, language);
+        }));
+    }
+    bool written = true;
+    for (const Status& output : outputs) {
+        if (output.ok()) continue;
+        err << MessageLine(output.error().path,
+                           FilledText(language, TextId::NotWritten, {MessageText(language, output.error().reason)}));
+        written = false;
+    }
+    return written;
+}
+
+int RejectCommandLine(Console console, Language language, const Error& error) {
+    console.err << kProgram << ": " << VisibleText(MessageText(language, error.reason)) << "\n"
+                << FilledText(language, TextId::TryHelp, {kProgram}) << "\n";
+    return kUsageOrOutputError;
+}
+
+}  // namespace
+
+int RunInventory(const std::vector<std::string>& arguments, FileSystem& files, Console console, const Host& host) {
+    const Expected<Options> parsed = ParseOptions(arguments);
+    if (!parsed.ok()) {
+        return RejectCommandLine(console, LanguageAsked(arguments).value_or(host.language), parsed.error());
+    }
+    const Options& options = parsed.value();
+    const Language language = options.language.value_or(host.language);
+    if (options.help) {
+        console.out << UsageText(language);
+        return kAllRead;
+    }
+    if (options.version) {
+        console.out << kProgram << " " << VELMORA_INVENTORY_VERSION << "\n";
+        return kAllRead;
+    }
+    // The outputs are made through \\?\ paths, where such a name is a real
+    // file that most programs there can neither open nor delete.
+    if (host.reservesDeviceNames) {
+        for (const OutputOption& output : OutputOptions(options)) {
+            if (!output.file) continue;
+            const std::string named = PathText(*output.file);
+            if (const std::optional<std::string> device = WindowsDeviceNamed(named)) {
+                return RejectCommandLine(console, language,
+                                         Error{{}, Message{TextId::DeviceName, {output.name, named, *device}, {}}});
+            }
+        }
+    }
+    bool inputsExist = true;
+    for (const fs::path& input : options.inputs) {
+        if (files.KindOf(input) != PathKind::Missing) continue;
+        console.err << MessageLine(input, FilledText(language, TextId::NoSuchInput));
+        inputsExist = false;
+    }
+    if (!inputsExist) return kUsageOrOutputError;
+    const auto outputFiles = OutputOptions(options);
+    for (std::size_t a = 0; a < outputFiles.size(); ++a) {
+        for (std::size_t b = a + 1; b < outputFiles.size(); ++b) {
+            const auto& first = outputFiles[a].file;
+            const auto& second = outputFiles[b].file;
+            if (first && second && files.SameOutput(*first, *second)) {
+                return RejectCommandLine(
+                    console, language,
+                    Error{{}, Message{TextId::SameFile, {outputFiles[a].name, outputFiles[b].name}, {}}});
+            }
+        }
+    }
+
+    WorkerPool pool(host.threads);
+    ProgressLine progress(console.err, console.errIsTerminal, language);
+    ReadOptions readOptions;
+    readOptions.recursive = options.recursive;
+    Inventory inventory = ReadInventory(files, options.inputs, readOptions, pool, &progress);
+    progress.Clear();
+    TellMessages(inventory, console.err, language);
+
+    const RowDating dating{options.asOf.value_or(host.today), options.staleDays};
+    // With --all, the changes still come per computer.
+    std::unique_ptr<TableRows> rows;
+    std::unique_ptr<TableRows> computers;
+    if (options.allReports) {
+        rows = std::make_unique<ReportList>(inventory, dating);
+        if (options.changesFile) computers = std::make_unique<FleetTable>(inventory, dating, pool);
+    } else {
+        rows = std::make_unique<FleetTable>(inventory, dating, pool);
+    }
+    const bool written = WriteAll(files, *rows, computers.get(), options, language, pool, console.err);
+    console.out << FilledText(language, TextId::ReadSummary,
+                              {std::to_string(inventory.read), std::to_string(inventory.skipped)})
+                << "\n";
+    if (!written) return kUsageOrOutputError;
+    return inventory.skipped == 0 ? kAllRead : kSomeSkipped;
+}
+
+}  // namespace inventory

@@ -1,0 +1,364 @@
+#include "inventory/output/page/html_writer.h"
+
+#include <algorithm>
+#include <charconv>
+#include <optional>
+
+#include "inventory/concurrency/ordered_output.h"
+#include "inventory/output/page/chart_labels.h"
+#include "inventory/output/page/page_charts.h"
+#include "inventory/output/page/page_files.h"
+#include "inventory/output/page/page_history.h"
+#include "inventory/output/page/page_names.h"
+#include "inventory/output/page/sha256.h"
+#include "inventory/table/totals.h"
+#include "inventory/text/json_text.h"
+#include "inventory/text/tool_texts.h"
+
+namespace inventory {
+namespace {
+
+std::string Escaped(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        switch (c) {
+            case '&': out += "&amp;"; break;
+            case '<': out += "&lt;"; break;
+            case '>': out += "&gt;"; break;
+            case '"': out += "&quot;"; break;
+            case '\'': out += "&#39;"; break;
+            default: out += c;
+        }
+    }
+    return out;
+}
+
+const char* KindName(CellKind kind) {
+    switch (kind) {
+        case CellKind::Number: return page::kNumberKind;
+        case CellKind::Date: return page::kDateKind;
+        case CellKind::Flag: return page::kFlagKind;
+        case CellKind::Text: break;
+    }
+    return page::kTextKind;
+}
+
+std::string HashSource(std::string_view text) {
+    const auto digest = Sha256(text);
+    return "'sha256-" + Base64(digest.data(), digest.size()) + "'";
+}
+
+void AppendNumber(std::string& text, std::size_t number) {
+    char digits[24];
+    text.append(digits, std::to_chars(digits, digits + sizeof digits, number).ptr);
+}
+
+// The page goes out in chunks of about this many bytes, so that only one
+// chunk of its text is held at a time.
+constexpr std::size_t kChunkBytes = 64 * 1024;
+
+class OutputChunk {
+public:
+    explicit OutputChunk(std::ostream& out) : out_(out) { text_.reserve(kChunkBytes + 4096); }
+    ~OutputChunk() { out_ << text_; }
+
+    std::string& text() { return text_; }
+    void WriteIfFull() {
+        if (text_.size() < kChunkBytes) return;
+        out_ << text_;
+        text_.clear();
+    }
+    void Key(const char* key) {
+        text_ += '"';
+        text_ += key;
+        text_ += "\":";
+    }
+    void Number(std::size_t number) { AppendNumber(text_, number); }
+
+private:
+    std::ostream& out_;
+    std::string text_;
+};
+
+// A column's texts and cells in chunks of about this many, made on every
+// thread while one writes them: a million rows' JSON is too long for one.
+constexpr std::size_t kTextsInChunk = 2048;
+constexpr std::size_t kCellsInChunk = 16384;
+
+void WriteColumn(OutputChunk& chunk, const PageColumn& column, WorkerPool& pool) {
+    std::string& page = chunk.text();
+    page += '{';
+    chunk.Key(page::kIdKey);
+    AppendJsonString(page, column.id);
+    page += ',';
+    chunk.Key(page::kNameKey);
+    AppendJsonString(page, column.name);
+    page += ',';
+    chunk.Key(page::kKindKey);
+    AppendJsonString(page, KindName(column.kind));
+    page += ',';
+    chunk.Key(page::kTextsKey);
+    page += '[';
+    const std::size_t textChunks = (column.texts.size() + kTextsInChunk - 1) / kTextsInChunk;
+    // The cells' first chunk, if empty, still closes the texts.
+    const std::size_t cellChunks = std::max<std::size_t>(1, (column.cells.size() + kCellsInChunk - 1) / kCellsInChunk);
+    OrderedOutput output(textChunks + cellChunks, [&](std::size_t c, std::string& text) {
+        if (c < textChunks) {
+            for (std::size_t t = c * kTextsInChunk; t < std::min(column.texts.size(), (c + 1) * kTextsInChunk); ++t) {
+                if (t > 0) text += ',';
+                AppendJsonString(text, column.texts[t].view());
+            }
+            return;
+        }
+        c -= textChunks;
+        if (c == 0) {
+            text += "],\"";
+            text += page::kCellsKey;
+            text += "\":[";
+        }
+        for (std::size_t r = c * kCellsInChunk; r < std::min(column.cells.size(), (c + 1) * kCellsInChunk); ++r) {
+            if (r > 0) text += ',';
+            AppendNumber(text, column.cells[r]);
+        }
+    });
+    pool.Run([&](unsigned index) {
+        if (index == 0) {
+            output.WriteInOrder([&chunk](const std::string& text) {
+                chunk.text() += text;
+                chunk.WriteIfFull();
+            });
+        }
+        output.MakeChunks();
+    });
+    chunk.text() += "]}";
+}
+
+void WriteNumbers(OutputChunk& chunk, const std::vector<std::uint8_t>& numbers) {
+    chunk.text() += '[';
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        if (i > 0) chunk.text() += ',';
+        chunk.Number(numbers[i]);
+        chunk.WriteIfFull();
+    }
+    chunk.text() += ']';
+}
+
+struct ChartOfColumn {
+    PageChart chart;
+    std::size_t column;
+};
+
+// What the page's script says to the reader.
+void AppendWords(std::string& page, Language language) {
+    const std::pair<const char*, TextId> words[] = {
+        {"shownOf", TextId::ShownOf},
+        {"noReports", TextId::NoReports},
+        {"noMatch", TextId::NoMatch},
+        {"none", TextId::NoValue},
+        {"yes", TextId::Yes},
+        {"no", TextId::No},
+        {"historyOf", TextId::HistoryOf},
+        {"firstReport", TextId::FirstReport},
+        {"noChange", TextId::NoChange},
+        {"noChanges", TextId::NoChanges},
+        {"lostMemory", TextId::LostMemory},
+        {"lostMemoryOne", TextId::LostMemoryOne},
+        {"lostDisk", TextId::LostDisk},
+        {"lostDiskOne", TextId::LostDiskOne},
+        {"slowerClock", TextId::SlowerClock},
+        {"slowerClockOne", TextId::SlowerClockOne},
+    };
+    page += '{';
+    for (const auto& [key, text] : words) {
+        page += '"';
+        page += key;
+        page += "\":";
+        AppendJsonString(page, TextOf(text, language));
+        page += ',';
+    }
+    // The changes' fields, in the order of ChangeField.
+    page += "\"fields\":[";
+    for (TextId field : {TextId::FieldMemory, TextId::FieldDisk, TextId::FieldClock, TextId::FieldProcessor,
+                         TextId::FieldSystem, TextId::FieldAddress, TextId::FieldName}) {
+        if (field != TextId::FieldMemory) page += ',';
+        AppendJsonString(page, TextOf(field, language));
+    }
+    page += "]}";
+}
+
+// The data the script draws the table from; each column is made, written
+// and let go in turn, keeping only what the charts and stale marks need.
+void WriteData(OutputChunk& chunk, const TableRows& rows, WorkerPool& pool, bool marksStale, Language language) {
+    std::string& page = chunk.text();
+    page += '{';
+    chunk.Key(page::kRowsKey);
+    chunk.Number(rows.size());
+    page += ",\n";
+    chunk.Key(page::kColumnsKey);
+    page += '[';
+    std::vector<std::optional<ChartOfColumn>> charts(std::size(kChartedColumns));
+    std::optional<ChartOfColumn> stale;
+    std::optional<std::size_t> memory, disk;
+    std::vector<PageColumn> made;
+    for (std::size_t c = 0, next = 0; c < PageColumnCount(); ++c, ++next) {
+        if (next == made.size()) {
+            made.clear();  // the columns written let go before the next are made
+            made = PageColumnsFrom(rows, c, language, pool);
+            next = 0;
+        }
+        const PageColumn& column = made[next];
+        for (std::size_t k = 0; k < charts.size(); ++k) {
+            if (column.id != kChartedColumns[k]) continue;
+            if (auto chart = ChartOf(column)) charts[k] = ChartOfColumn{std::move(*chart), c};
+        }
+        if (marksStale && column.id == "stale") {
+            // The column's texts tell the marks; a stale row's reads "yes".
+            const std::string_view yes = TextOf(TextId::Yes, language);
+            std::vector<std::uint8_t> staleOfText;
+            for (const PackedText<char>& text : column.texts) staleOfText.push_back(text.view() == yes);
+            stale = ChartOfColumn{StaleChart(std::move(staleOfText)), c};
+        }
+        if (column.id == "memory") memory = c;
+        if (column.id == "disk") disk = c;
+        if (c > 0) page += ",\n";
+        WriteColumn(chunk, column, pool);
+        chunk.WriteIfFull();
+    }
+    page += "],\n";
+    chunk.Key(page::kTotalsKey);
+    page += '{';
+    chunk.Key(page::kMemoryKey);
+    page += memory ? std::to_string(*memory) : "-1";
+    page += ',';
+    chunk.Key(page::kDiskKey);
+    page += disk ? std::to_string(*disk) : "-1";
+    page += "},\n";
+    if (stale) {
+        chunk.Key(page::kStaleKey);
+        page += '{';
+        chunk.Key(page::kColumnKey);
+        chunk.Number(stale->column);
+        page += ',';
+        chunk.Key(page::kMarksKey);
+        WriteNumbers(chunk, stale->chart.barOfText);
+        page += "},\n";
+        charts.push_back(std::move(stale));
+    }
+    chunk.Key(page::kChartsKey);
+    page += '[';
+    bool first = true;
+    for (const auto& chart : charts) {
+        if (!chart) continue;
+        if (!first) page += ",\n";
+        first = false;
+        page += '{';
+        chunk.Key(page::kTitleKey);
+        AppendJsonString(page, ChartTitleIn(chart->chart.title, language));
+        page += ',';
+        chunk.Key(page::kColumnKey);
+        chunk.Number(chart->column);
+        page += ',';
+        chunk.Key(page::kBarsKey);
+        page += '[';
+        for (const std::string& bar : chart->chart.bars) {
+            if (&bar != &chart->chart.bars.front()) page += ',';
+            AppendJsonString(page, BarNameIn(bar, language));
+        }
+        page += "],";
+        chunk.Key(page::kBarOfTextKey);
+        WriteNumbers(chunk, chart->chart.barOfText);
+        page += '}';
+        chunk.WriteIfFull();
+    }
+    page += "],\n";
+    chunk.Key(page::kHistoryKey);
+    AppendHistoryData(page, rows, pool, language);
+    page += ",\n";
+    chunk.Key(page::kWordsKey);
+    AppendWords(page, language);
+    page += '}';
+}
+
+// Fills the skeleton: "{{name}}" is the slot of that name, "{{#name}}...{{/name}}"
+// a part given once per item of name, or not at all.
+class Skeleton {
+public:
+    Skeleton(OutputChunk& chunk, const TableRows& rows, WorkerPool& pool, Language language)
+        : chunk_(chunk), rows_(rows), pool_(pool), language_(language), totals_(TotalsOf(rows, pool)) {}
+
+    void Fill(std::string_view text) {
+        while (!text.empty()) {
+            const std::size_t open = text.find("{{");
+            chunk_.text() += text.substr(0, open);
+            if (open == std::string_view::npos) return;
+            const std::size_t close = text.find("}}", open);
+            const std::string_view name = text.substr(open + 2, close - open - 2);
+            text.remove_prefix(close + 2);
+            if (name.empty() || name.front() != '#') {
+                Slot(name);
+                continue;
+            }
+            const std::string end = "{{/" + std::string(name.substr(1)) + "}}";
+            const std::size_t partEnd = text.find(end);
+            Part(name.substr(1), text.substr(0, partEnd));
+            text.remove_prefix(partEnd + end.size());
+        }
+    }
+
+private:
+    void Slot(std::string_view name) {
+        std::string& page = chunk_.text();
+        // "t:Name": the text of that name in the page's language.
+        if (name.compare(0, 2, "t:") == 0) {
+            if (const auto text = TextNamed(name.substr(2))) page += Escaped(TextOf(*text, language_));
+        }
+        if (name == "lang") page += language_ == Language::Russian ? "ru" : "en";
+        if (name == "style-hash") page += HashSource(page::kStyle);
+        if (name == "script-hash") page += HashSource(page::kScript);
+        if (name == "style") page += page::kStyle;
+        if (name == "script") page += page::kScript;
+        if (name == "computers") page += std::to_string(totals_.computers);
+        if (name == "memory") page += totals_.memoryMB.Text();
+        if (name == "disk") page += GigabytesText(totals_.diskGB);
+        if (name == "stale-count") page += std::to_string(totals_.stale);
+        if (name == "column-id") page += Escaped(column_->id);
+        if (name == "column-kind") page += KindName(column_->kind);
+        if (name == "column-name") page += Escaped(column_->name);
+        if (name == "column-filter") page += Escaped(FilledText(language_, TextId::FilterColumn, {column_->name}));
+        if (name == "data") WriteData(chunk_, rows_, pool_, totals_.marksStale, language_);
+        chunk_.WriteIfFull();
+    }
+
+    void Part(std::string_view name, std::string_view part) {
+        if (name == "stale" && totals_.marksStale) Fill(part);
+        if (name == "figures" && column_->kind == CellKind::Number) Fill(part);
+        if (name == "columns") {
+            for (std::size_t c = 0; c < PageColumnCount(); ++c) {
+                column_ = PageColumnHeadOf(c, language_);
+                Fill(part);
+            }
+        }
+    }
+
+    OutputChunk& chunk_;
+    const TableRows& rows_;
+    WorkerPool& pool_;
+    Language language_;
+    Totals totals_;
+    std::optional<PageColumnHead> column_;
+};
+
+}  // namespace
+
+void WriteHtml(std::ostream& out, const TableRows& rows, WorkerPool& pool, Language language) {
+    OutputChunk chunk(out);
+    Skeleton(chunk, rows, pool, language).Fill(page::kSkeleton);
+}
+
+void WriteHtml(std::ostream& out, const std::vector<TableRow>& rows, Language language) {
+    WorkerPool one(1);
+    WriteHtml(out, HeldRows(rows), one, language);
+}
+
+}  // namespace inventory

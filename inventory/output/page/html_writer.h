@@ -1,0 +1,20 @@
+#pragma once
+// The table as one self-contained page: sortable columns, filters, charts and
+// totals, with no request to the network.
+#include <ostream>
+#include <vector>
+
+#include "inventory/concurrency/worker_pool.h"
+#include "inventory/table/table_row.h"
+#include "inventory/text/language.h"
+
+namespace inventory {
+
+// Rows in the order given; a row's stale flag marks it. Every value is
+// HTML-escaped or JSON-escaped, control characters shown visibly; the page
+// goes out in chunks, and the rows are made column by column in batches on
+// the pool's threads, from the calling thread (not from within a work).
+void WriteHtml(std::ostream& out, const TableRows& rows, WorkerPool& pool, Language language);
+void WriteHtml(std::ostream& out, const std::vector<TableRow>& rows, Language language = Language::English);
+
+}  // namespace inventory

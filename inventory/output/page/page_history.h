@@ -1,0 +1,25 @@
+#pragma once
+// The computers' histories as the page's data: every distinct report of each
+// computer that has more than one, and every change between them, each
+// distinct text once:
+//   {"texts":[...],
+//    "reports":[[row, date, folder, name, computer], ...],  each row's oldest first, rows in order
+//    "changes":[[report, field, old, new, decrease], ...]}  as the changes file lists them
+// where date, old and new are numbers of texts, folder and name those of
+// the two parts of the report's file name (the folder with its separator),
+// computer the name as the report writes it, field the number of
+// the ChangeField, report the number of the report a change led to, and
+// decrease 1 or 0.
+#include <string>
+#include <vector>
+
+#include "inventory/concurrency/worker_pool.h"
+#include "inventory/table/table_row.h"
+#include "inventory/text/language.h"
+
+namespace inventory {
+
+// The histories are gathered in batches on the pool's threads.
+void AppendHistoryData(std::string& out, const TableRows& rows, WorkerPool& pool, Language language);
+
+}  // namespace inventory

@@ -1,0 +1,189 @@
+#include "inventory/table/computer_changes.h"
+
+#include <algorithm>
+#include <charconv>
+#include <limits>
+
+#include "inventory/concurrency/parallel_for.h"
+#include "inventory/table/row_batches.h"
+
+namespace inventory {
+namespace {
+
+constexpr ChangeField kFields[] = {ChangeField::Memory,    ChangeField::Disk,   ChangeField::Clock,
+                                   ChangeField::Processor, ChangeField::System, ChangeField::Address,
+                                   ChangeField::Name};
+
+constexpr std::size_t kBatches = 256;
+
+template <typename Number>
+bool WentDown(const std::optional<Number>& before, const std::optional<Number>& after) {
+    return before && after && *after < *before;
+}
+
+bool Decreased(const ReportRecord& before, const ReportRecord& after, ChangeField field) {
+    switch (field) {
+        case ChangeField::Memory: return WentDown(before.memoryMB, after.memoryMB);
+        case ChangeField::Disk: return before.diskGB && after.diskGB && after.diskGB->Value() < before.diskGB->Value();
+        case ChangeField::Clock:
+            return !before.clockIsRating && !after.clockIsRating && WentDown(before.clockMHz, after.clockMHz);
+        default: return false;
+    }
+}
+
+// The same figure is written the same: only figures that differ need
+// their texts to be compared.
+bool SameFigure(const ReportRecord& before, const ReportRecord& after, ChangeField field) {
+    switch (field) {
+        case ChangeField::Memory: return before.memoryMB == after.memoryMB;
+        case ChangeField::Disk: return before.diskGB == after.diskGB;
+        case ChangeField::Clock:
+            return before.clockMHz == after.clockMHz && before.clockIsRating == after.clockIsRating;
+        default: return false;
+    }
+}
+
+// The changes' order: the newest least, the undated last.
+std::int64_t OrderOf(const std::optional<ReportDate>& date) {
+    return date ? -date->Seconds() : std::numeric_limits<std::int64_t>::max();
+}
+
+// The histories of rows first to end into batch.
+void GatherHistories(const TableRows& rows, std::size_t first, std::size_t end, const CellStyle& style,
+                     HistoryBatch& batch) {
+    TableRow row;
+    std::string wasRoom, nowRoom;
+    for (std::size_t r = first; r < end; ++r) {
+        rows.FillHistory(r, row);
+        if (!row.history || row.history->size() < 2) continue;
+        const std::vector<ReportRecord>& reports = *row.history;
+        const std::size_t oldest = batch.reports.size();
+        for (const ReportRecord& report : reports) {
+            const std::string_view file = report.fileName;
+            // The month's folder and the computer's file name each repeat.
+            const std::size_t slash = file.find_last_of("/\\") + 1;
+            HistoryReport& told = batch.reports.emplace_back();
+            told.row = static_cast<std::uint32_t>(r);
+            told.date = batch.reportTexts.Of(report.date ? report.date->IsoText() : std::string());
+            told.folder = batch.reportTexts.Of(file.substr(0, slash));
+            told.name = batch.reportTexts.Of(file.substr(slash));
+            told.computer = batch.reportTexts.Of(report.computer);
+        }
+        for (std::size_t i = reports.size(); i-- > 1;) {
+            for (const FieldChange& change : ChangesBetween(reports[i - 1], reports[i])) {
+                batch.changes.push_back(
+                    HistoryChange{OrderOf(reports[i].date), static_cast<std::uint32_t>(oldest + i),
+                                  batch.values.Of(FieldValue(reports[i - 1], change.field, style, wasRoom)),
+                                  batch.values.Of(FieldValue(reports[i], change.field, style, nowRoom)), change});
+            }
+        }
+    }
+    std::stable_sort(batch.changes.begin(), batch.changes.end(),
+                     [](const HistoryChange& a, const HistoryChange& b) { return a.order < b.order; });
+    // Held until the page or the file is written: no room to spare.
+    batch.reports.shrink_to_fit();
+    batch.changes.shrink_to_fit();
+}
+
+struct OrderedChange {
+    std::int64_t order;
+    ChangeAt at;
+};
+
+bool Earlier(const OrderedChange& a, const OrderedChange& b) { return a.order < b.order; }
+
+}  // namespace
+
+std::string_view FieldValue(const ReportRecord& record, ChangeField field, const CellStyle& style, std::string& room) {
+    switch (field) {
+        case ChangeField::Memory: {
+            if (!record.memoryMB) return {};
+            char digits[20];
+            room.assign(digits, std::to_chars(digits, digits + sizeof digits, *record.memoryMB).ptr);
+            return room;
+        }
+        case ChangeField::Disk:
+            if (!record.diskGB) return {};
+            room = record.diskGB->Text(style.decimalSeparator);
+            return room;
+        case ChangeField::Clock: room = ClockText(record, style.language); return room;
+        case ChangeField::Processor: return record.processor.str();
+        case ChangeField::System: return record.system.str();
+        case ChangeField::Address: return record.ipAddress;
+        case ChangeField::Name: return record.computer;
+    }
+    return {};
+}
+
+TextId FieldNameText(ChangeField field) {
+    switch (field) {
+        case ChangeField::Memory: return TextId::FieldMemory;
+        case ChangeField::Disk: return TextId::FieldDisk;
+        case ChangeField::Clock: return TextId::FieldClock;
+        case ChangeField::Processor: return TextId::FieldProcessor;
+        case ChangeField::System: return TextId::FieldSystem;
+        case ChangeField::Address: return TextId::FieldAddress;
+        case ChangeField::Name: return TextId::FieldName;
+    }
+    return TextId::FieldName;
+}
+
+std::vector<FieldChange> ChangesBetween(const ReportRecord& before, const ReportRecord& after) {
+    // Compared as the English page writes them: the words and the separator
+    // don't make a change.
+    const CellStyle compared{'.', Language::English};
+    std::string wasRoom, nowRoom;
+    std::vector<FieldChange> changes;
+    for (ChangeField field : kFields) {
+        if (SameFigure(before, after, field) ||
+            FieldValue(before, field, compared, wasRoom) == FieldValue(after, field, compared, nowRoom)) {
+            continue;
+        }
+        changes.push_back(FieldChange{field, Decreased(before, after, field)});
+    }
+    return changes;
+}
+
+FleetHistory HistoryOf(const TableRows& rows, WorkerPool& pool, const CellStyle& style) {
+    FleetHistory history;
+    // Batches enough to keep every thread busy, few enough that a text
+    // repeats mostly within one.
+    const std::size_t rowsInBatch = std::clamp<std::size_t>(rows.size() / kBatches, 1, kRowsInBatch);
+    history.batches.resize((rows.size() + rowsInBatch - 1) / rowsInBatch);
+    ParallelFor(pool, history.batches.size(), [&](std::size_t b) {
+        GatherHistories(rows, b * rowsInBatch, std::min(rows.size(), (b + 1) * rowsInBatch), style, history.batches[b]);
+    });
+    // Each batch's changes in order already: the batches merged in pairs, a
+    // round at a time on every thread, the left one first among equals.
+    std::vector<OrderedChange> changes;
+    std::vector<std::size_t> runs{0};  // where each run begins, and the end
+    std::size_t count = 0;
+    for (const HistoryBatch& batch : history.batches) count += batch.changes.size();
+    changes.reserve(count);
+    for (std::size_t b = 0; b < history.batches.size(); ++b) {
+        const std::vector<HistoryChange>& batch = history.batches[b].changes;
+        for (std::size_t c = 0; c < batch.size(); ++c) {
+            changes.push_back(
+                OrderedChange{batch[c].order, ChangeAt{static_cast<std::uint32_t>(b), static_cast<std::uint32_t>(c)}});
+        }
+        runs.push_back(changes.size());
+    }
+    std::vector<OrderedChange> merged(changes.size());
+    while (runs.size() > 2) {
+        const auto at = [&](std::size_t run) { return changes.begin() + runs[std::min(run, runs.size() - 1)]; };
+        ParallelFor(pool, runs.size() / 2, [&](std::size_t k) {
+            std::merge(at(2 * k), at(2 * k + 1), at(2 * k + 1), at(2 * k + 2), merged.begin() + runs[2 * k], Earlier);
+        });
+        std::vector<std::size_t> halved;
+        for (std::size_t run = 0; run + 1 < runs.size(); run += 2) halved.push_back(runs[run]);
+        halved.push_back(changes.size());
+        runs = std::move(halved);
+        changes.swap(merged);
+    }
+    merged = {};
+    history.newestFirst.reserve(changes.size());
+    for (const OrderedChange& change : changes) history.newestFirst.push_back(change.at);
+    return history;
+}
+
+}  // namespace inventory

@@ -1,0 +1,80 @@
+#pragma once
+// What changed from one distinct report of a computer to the next, field by
+// field, and the fleet's histories with every such change, as the changes
+// file and the page tell them.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "inventory/concurrency/worker_pool.h"
+#include "inventory/parse/report_record.h"
+#include "inventory/table/table_columns.h"
+#include "inventory/table/table_row.h"
+#include "inventory/text/text_numbers.h"
+#include "inventory/text/tool_texts.h"
+
+namespace inventory {
+
+// In the order the changes of one report are listed.
+enum class ChangeField : std::uint8_t { Memory, Disk, Clock, Processor, System, Address, Name };
+
+struct FieldChange {
+    ChangeField field;
+    // Memory, disk or clock went down: a missing module, a smaller disk, a
+    // slower part. The timed loop's rating moves with the load, so only the
+    // registry's frequency counts; a figure that appears or goes is no decrease.
+    bool decrease;
+};
+
+// The fields that differ between two reports, in the order above.
+std::vector<FieldChange> ChangesBetween(const ReportRecord& before, const ReportRecord& after);
+
+// The field's value in a report, as the changes file and the page write it;
+// empty where the report has none. A figure is written into room, which the
+// value then shows.
+std::string_view FieldValue(const ReportRecord& record, ChangeField field, const CellStyle& style, std::string& room);
+
+// memory, disk, clock, processor, os, ip, name.
+TextId FieldNameText(ChangeField field);
+
+// One distinct report of a computer with more than one.
+struct HistoryReport {
+    std::uint32_t row;                           // in the table
+    std::uint32_t date, folder, name, computer;  // numbers of its batch's report texts
+};
+
+struct HistoryChange {
+    std::int64_t order;      // the report's date: the newest least, the undated last
+    std::uint32_t after;     // the report it led to, in its batch
+    std::uint32_t was, now;  // numbers of its batch's values
+    FieldChange change;
+};
+
+// The histories of a run of rows, told without the reports themselves.
+struct HistoryBatch {
+    // The report's date as the changes write it (empty without one), its
+    // file's folder with the separator, the file's name, the computer's name.
+    TextNumbers reportTexts;
+    TextNumbers values;                  // of the fields that changed
+    std::vector<HistoryReport> reports;  // each row's oldest first, rows in order
+    // Newest first (undated last); of one date in the order of the rows, and
+    // of one report in the order of the fields.
+    std::vector<HistoryChange> changes;
+};
+
+struct ChangeAt {
+    std::uint32_t batch, change;
+};
+
+// Every distinct report of each computer with more than one, and every change
+// between consecutive ones, the values written in the style given; gathered in
+// batches on the pool's threads.
+struct FleetHistory {
+    std::vector<HistoryBatch> batches;  // in row order
+    // Every batch's changes in that order across the batches.
+    std::vector<ChangeAt> newestFirst;
+};
+FleetHistory HistoryOf(const TableRows& rows, WorkerPool& pool, const CellStyle& style);
+
+}  // namespace inventory

@@ -1,0 +1,64 @@
+#include "inventory/text/tool_texts.h"
+
+#include <array>
+#include <utility>
+
+namespace inventory {
+namespace {
+
+struct Texts {
+    const char* english;
+    const char* russian;
+};
+
+constexpr std::array<Texts, kTextCount> kTexts = {{
+#define INVENTORY_TEXT_PAIR(id, english, russian) {english, russian},
+    INVENTORY_TEXTS(INVENTORY_TEXT_PAIR)
+#undef INVENTORY_TEXT_PAIR
+}};
+
+std::string Filled(const char* text, const std::vector<std::string>& values) {
+    std::string out;
+    for (const char* c = text; *c != '\0'; ++c) {
+        if (c[0] == '{' && c[1] >= '1' && c[1] <= '9' && c[2] == '}') {
+            const std::size_t index = static_cast<std::size_t>(c[1] - '1');
+            if (index < values.size()) out += values[index];
+            c += 2;
+        } else {
+            out += *c;
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+std::optional<TextId> TextNamed(std::string_view name) {
+    static constexpr std::pair<std::string_view, TextId> kNamed[] = {
+#define INVENTORY_TEXT_NAMED(id, english, russian) {#id, TextId::id},
+        INVENTORY_TEXTS(INVENTORY_TEXT_NAMED)
+#undef INVENTORY_TEXT_NAMED
+    };
+    for (const auto& [spelled, id] : kNamed) {
+        if (spelled == name) return id;
+    }
+    return std::nullopt;
+}
+
+const char* TextOf(TextId id, Language language) {
+    const Texts& texts = kTexts[static_cast<std::size_t>(id)];
+    return language == Language::Russian ? texts.russian : texts.english;
+}
+
+std::string FilledText(Language language, TextId id, std::initializer_list<std::string> values) {
+    return Filled(TextOf(id, language), std::vector<std::string>(values));
+}
+
+std::string MessageText(Language language, const Message& message) {
+    if (!message.detail) return Filled(TextOf(message.id, language), message.values);
+    std::vector<std::string> values = message.values;
+    values.push_back(TextOf(*message.detail, language));
+    return Filled(TextOf(message.id, language), values);
+}
+
+}  // namespace inventory

@@ -1,0 +1,248 @@
+#pragma once
+// Every text of velmora-inventory that a person reads, in English and in
+// Russian, UTF-8. "{1}", "{2}", ... stand for the values put in; a test pins
+// the bytes of each.
+#include <cstddef>
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "inventory/text/language.h"
+
+namespace inventory {
+
+// clang-format off
+#define INVENTORY_TEXTS(V) \
+    /* The table's columns */ \
+    V(ColumnComputer, "Computer", "Компьютер") \
+    V(ColumnReportDate, "Report date", "Дата отчёта") \
+    V(ColumnSystem, "OS", "ОС") \
+    V(ColumnAddress, "IP address", "IP-адрес") \
+    V(ColumnProcessor, "Processor", "Процессор") \
+    V(ColumnClock, "Clock MHz", "Частота, МГц") \
+    V(ColumnClockIsRating, "Clock is rating", "Оценка частоты") \
+    V(ColumnMemory, "Memory MB", "Память, Мб") \
+    V(ColumnDisk, "Disk GB", "Диски, Гб") \
+    V(ColumnReports, "Reports", "Отчётов") \
+    V(ColumnFirstSeen, "First seen", "Впервые") \
+    V(ColumnChanged, "Changed", "Изменения") \
+    V(ColumnAge, "Age, days", "Возраст, дней") \
+    V(ColumnStale, "Stale", "Устарел") \
+    V(ColumnFile, "File", "Файл") \
+    V(Yes, "yes", "да") \
+    V(No, "no", "нет") \
+    /* The Changed column: "memory 256 → 2052; disk 80 → 160" */ \
+    V(ChangedComputer, "computer", "компьютер") \
+    V(ChangedSystem, "OS", "ОС") \
+    V(ChangedAddress, "IP", "IP-адрес") \
+    V(ChangedProcessor, "processor", "процессор") \
+    V(ChangedClock, "clock", "частота") \
+    V(ChangedMemory, "memory", "память") \
+    V(ChangedDisk, "disk", "диски") \
+    V(NoValue, "(none)", "(нет)") \
+    V(RatingMark, " (rating)", " (оценка)") \
+    /* The changes file */ \
+    V(ChangeDate, "Date", "Дата") \
+    V(ChangeField, "Field", "Поле") \
+    V(ChangeOld, "Old", "Было") \
+    V(ChangeNew, "New", "Стало") \
+    V(ChangeDecrease, "Decrease", "Уменьшение") \
+    V(FieldMemory, "memory", "память") \
+    V(FieldDisk, "disk", "диски") \
+    V(FieldClock, "clock", "частота") \
+    V(FieldProcessor, "processor", "процессор") \
+    V(FieldSystem, "os", "ОС") \
+    V(FieldAddress, "ip", "IP-адрес") \
+    V(FieldName, "name", "имя") \
+    /* Messages on standard error */ \
+    V(Skipped, "skipped: {1}", "пропущен: {1}") \
+    V(Warning, "warning: {1}", "предупреждение: {1}") \
+    V(NoSuchInput, "no such folder or file", "нет такой папки или файла") \
+    V(NotWritten, "not written: {1}", "не записан: {1}") \
+    V(TryHelp, "Try '{1} --help'.", "Справка: '{1} --help'.") \
+    V(ReadSummary, "{1} report(s) read, {2} skipped", "отчётов прочитано: {1}, пропущено: {2}") \
+    V(Progress, "Reading reports: {1} of {2}", "Чтение отчётов: {1} из {2}") \
+    V(SameFile, "{1} and {2} name the same file", "{1} и {2} указывают на один и тот же файл") \
+    V(DeviceName, "{1}: \"{2}\" means the device {3} in Windows, not a file", \
+      "{1}: \"{2}\" в Windows означает устройство {3}, а не файл") \
+    V(NeedsValue, "{1} needs {2}", "для {1} требуется {2}") \
+    V(NeedsValueNot, "{1} needs {3}, not \"{2}\"", "для {1} требуется {3}, а не \"{2}\"") \
+    V(AFileName, "a file name", "имя файла") \
+    V(ADate, "a date YYYY-MM-DD", "дата в виде YYYY-MM-DD") \
+    V(ANumberOfDays, "a number of days", "число дней") \
+    V(ALanguage, "ru or en", "ru или en") \
+    V(UnknownOption, "unknown option {1}", "неизвестный параметр {1}") \
+    V(NoInput, "no folder of reports given", "не указана папка с отчётами") \
+    V(EmptyReport, "empty report", "пустой отчёт") \
+    V(NotAReport, "not a report", "не отчёт") \
+    V(TooLarge, "not a report: larger than {1} KiB", "не отчёт: больше {1} КиБ") \
+    V(Truncated, "truncated report: {1} of {2} lines", "неполный отчёт: строк {1} из {2}") \
+    V(Damaged, "damaged report: line {1} {2}", "повреждённый отчёт: строка {1}: {2}") \
+    V(NotClockLine, "is not a clock line", "не строка частоты") \
+    V(ClockNotWhole, "has a clock figure that is not a whole number", "частота не целое число") \
+    V(NotDiskLine, "is not the disk line", "не строка дисков") \
+    V(DiskUnit, "has a disk unit other than MB or GB", "объём дисков не в Мб и не в Гб") \
+    V(DiskNotNumber, "has a disk figure that is not a number", "объём дисков не число") \
+    V(NotOpeningRule, "is not the rule of 33 hyphens", "не черта из 33 дефисов") \
+    V(NotComputerLine, "is not the computer line", "не строка компьютера") \
+    V(NotSystemLine, "is not the OS line", "не строка ОС") \
+    V(NotAddressLine, "is not the IP address line", "не строка IP-адреса") \
+    V(NoDottedAddress, "has no dotted IP address", "нет IP-адреса с точками") \
+    V(NotProcessorLine, "is not the processor line", "не строка процессора") \
+    V(NotMemoryLine, "is not the memory line", "не строка памяти") \
+    V(MemoryNotWhole, "has a memory figure that is not a whole number", "память не целое число") \
+    V(NotClosingRule, "is not the rule of 32 hyphens", "не черта из 32 дефисов") \
+    V(TextAfterEnd, "text after line {1} ignored", "текст после строки {1} пропущен") \
+    V(DateNotUnderstood, "report date not understood: \"{1}\"", "дата отчёта не понята: \"{1}\"") \
+    V(CannotExamine, "cannot examine: {1}", "не удалось проверить: {1}") \
+    V(CannotExamineFolder, "cannot examine the folder: {1}", "не удалось проверить папку: {1}") \
+    V(CannotList, "cannot list the folder: {1}", "не удалось прочитать папку: {1}") \
+    V(CannotOpen, "cannot open: {1}", "не удалось открыть: {1}") \
+    V(CannotRead, "cannot read: {1}", "не удалось прочитать: {1}") \
+    V(CannotCreate, "cannot create: {1}", "не удалось создать: {1}") \
+    V(TakenByAnotherRun, "cannot create: taken by another run", "не удалось создать: занят другим запуском") \
+    V(CannotWrite, "cannot write: {1}", "не удалось записать: {1}") \
+    V(CannotReplace, "cannot replace: {1}", "не удалось заменить: {1}") \
+    V(NotFlushed, "written, but the folder could not be flushed: {1}", \
+      "записан, но папку не удалось сбросить на диск: {1}") \
+    V(FileLinkNotFollowed, "a link, not followed", "ссылка, не пройдена") \
+    V(LinkNotFollowed, "a link to a folder, not followed", "ссылка на папку, не пройдена") \
+    V(NotRegularFile, "not a regular file", "не обычный файл") \
+    V(NotAFolder, "not a folder any more, not followed", "уже не папка, не пройдена") \
+    V(FolderReplaced, "moved or replaced while read, not followed", "перемещена или заменена при чтении, не пройдена") \
+    V(Plain, "{1}", "{1}") \
+    /* The page */ \
+    V(PageTitle, "Velmora inventory", "Инвентаризация Velmora") \
+    V(TotalComputers, "Computers:", "Компьютеров:") \
+    V(TotalMemory, "Memory, MB:", "Память, Мб:") \
+    V(TotalDisk, "Disks, GB:", "Диски, Гб:") \
+    V(TotalStale, "Stale:", "Устаревших:") \
+    V(FilterRows, "Filter rows", "Отбор строк") \
+    V(ClearFilters, "Clear all filters", "Сбросить все фильтры") \
+    V(NoScript, "The table is drawn by the page's script, which this browser does not run.", \
+      "Таблицу рисует сценарий страницы, а этот браузер его не выполняет.") \
+    V(FilterColumn, "Filter {1}", "Отбор: {1}") \
+    V(ShownOf, " of ", " из ") \
+    V(NoReports, "No reports.", "Нет отчётов.") \
+    V(NoMatch, "No computer matches the filters.", "Ни один компьютер не подходит под фильтры.") \
+    V(ChartSystem, "OS", "ОС") \
+    V(ChartMemory, "Memory", "Память") \
+    V(ChartDisk, "Disk", "Диски") \
+    V(ChartProcessor, "Processor", "Процессор") \
+    V(ChartAge, "Fresh / stale", "Свежие / устаревшие") \
+    V(BarFresh, "fresh", "свежие") \
+    V(BarStale, "stale", "устаревшие") \
+    V(BarUnknown, "unknown", "неизвестно") \
+    V(BarNoFigure, "no figure", "нет числа") \
+    V(BarOtherKinds, "other ({1} kinds)", "прочие (видов: {1})") \
+    V(BarOther, "other", "прочие") \
+    V(BarIntelOther, "Intel, other", "Intel, прочие") \
+    V(BarAmdOther, "AMD, other", "AMD, прочие") \
+    V(BarUnder, "under {1}", "менее {1}") \
+    V(BarOrMore, "{1} or more", "{1} и более") \
+    V(UnitMB, "MB", "Мб") \
+    V(UnitGB, "GB", "Гб") \
+    V(UnitTB, "TB", "Тб") \
+    V(UnitPB, "PB", "Пб") \
+    V(OpenHistory, "Click a computer, or Enter on it, for its history", \
+      "Щелчок по компьютеру или Enter на нём открывает его историю") \
+    V(HistoryOf, "History of {1}", "История: {1}") \
+    V(Close, "Close", "Закрыть") \
+    V(WhatChanged, "What changed", "Что изменилось") \
+    V(FirstReport, "first report", "первый отчёт") \
+    V(NoChange, "no change", "без изменений") \
+    V(ChangesView, "Changes", "Изменения") \
+    V(FilterChanges, "Filter changes", "Отбор изменений") \
+    V(DecreasesOnly, "decreases only", "только уменьшения") \
+    V(NoChanges, "no changes", "изменений нет") \
+    V(LostMemory, "{1} computers lost memory", "компьютеров, потерявших память: {1}") \
+    V(LostMemoryOne, "1 computer lost memory", "компьютеров, потерявших память: 1") \
+    V(LostDisk, "{1} computers lost disk space", "компьютеров с уменьшившимися дисками: {1}") \
+    V(LostDiskOne, "1 computer lost disk space", "компьютеров с уменьшившимися дисками: 1") \
+    V(SlowerClock, "{1} computers got a slower clock", "компьютеров с понизившейся частотой: {1}") \
+    V(SlowerClockOne, "1 computer got a slower clock", "компьютеров с понизившейся частотой: 1") \
+    /* --help */ \
+    V(Usage, \
+      "Usage: velmora-inventory [options] FOLDER|REPORT...\n" \
+      "Reads the Velmora reports (*.txt) in each FOLDER, and each REPORT file,\n" \
+      "into one table: one row per computer, from its newest report.\n" \
+      "\n" \
+      "Options:\n" \
+      "  --csv FILE       write the table as CSV to FILE\n" \
+      "  --html FILE      write the table as a web page to FILE\n" \
+      "                   (without either, both: inventory.csv and inventory.html\n" \
+      "                   in the current folder)\n" \
+      "  --changes FILE   write every change of every computer as CSV to FILE\n" \
+      "  --cp1251         CSV in Windows-1251 with \";\" between cells and a decimal\n" \
+      "                   comma, for older Russian spreadsheets (default: UTF-8)\n" \
+      "  -r, --recursive  read the subfolders too\n" \
+      "  --all            one row per report file instead of per computer\n" \
+      "  --as-of DATE     count the age of reports in days up to DATE (YYYY-MM-DD;\n" \
+      "                   default today)\n" \
+      "  --stale DAYS     mark computers whose newest report is older than DAYS\n" \
+      "  --lang ru|en     the language of the table, the page and the messages\n" \
+      "                   (default: Russian where the system is set to Russian)\n" \
+      "  -h, --help       show this help\n" \
+      "  --version        show the version\n" \
+      "\n" \
+      "Exit status: 0 every report read, 1 some files skipped (listed on\n" \
+      "standard error), 2 bad command line or an output file not written.\n", \
+      "Вызов: velmora-inventory [параметры] ПАПКА|ОТЧЁТ...\n" \
+      "Читает отчёты Velmora (*.txt) в каждой ПАПКЕ и каждый файл ОТЧЁТА\n" \
+      "в одну таблицу: строка на компьютер, по его последнему отчёту.\n" \
+      "\n" \
+      "Параметры:\n" \
+      "  --csv ФАЙЛ       записать таблицу в ФАЙЛ как CSV\n" \
+      "  --html ФАЙЛ      записать таблицу в ФАЙЛ как веб-страницу\n" \
+      "                   (без обоих: оба, inventory.csv и inventory.html\n" \
+      "                   в текущей папке)\n" \
+      "  --changes ФАЙЛ   записать все изменения всех компьютеров в ФАЙЛ как CSV\n" \
+      "  --cp1251         CSV в Windows-1251, \";\" между ячейками и десятичная\n" \
+      "                   запятая, для старых русских таблиц (иначе UTF-8)\n" \
+      "  -r, --recursive  читать и вложенные папки\n" \
+      "  --all            строка на каждый файл отчёта, а не на компьютер\n" \
+      "  --as-of ДАТА     считать возраст отчётов в днях до ДАТЫ (YYYY-MM-DD;\n" \
+      "                   иначе сегодня)\n" \
+      "  --stale ДНЕЙ     отметить компьютеры, чей последний отчёт старше ДНЕЙ\n" \
+      "  --lang ru|en     язык таблицы, страницы и сообщений\n" \
+      "                   (иначе русский, если система настроена на русский)\n" \
+      "  -h, --help       показать эту справку\n" \
+      "  --version        показать версию\n" \
+      "\n" \
+      "Код выхода: 0 прочитаны все отчёты, 1 часть файлов пропущена (они\n" \
+      "перечислены в потоке ошибок), 2 неверная командная строка или\n" \
+      "выходной файл не записан.\n")
+// clang-format on
+
+enum class TextId {
+#define INVENTORY_TEXT_ID(id, english, russian) id,
+    INVENTORY_TEXTS(INVENTORY_TEXT_ID)
+#undef INVENTORY_TEXT_ID
+};
+
+inline constexpr std::size_t kTextCount = 0
+#define INVENTORY_TEXT_COUNT(id, english, russian) +1
+    INVENTORY_TEXTS(INVENTORY_TEXT_COUNT)
+#undef INVENTORY_TEXT_COUNT
+    ;
+
+const char* TextOf(TextId id, Language language);
+
+// The text whose id is spelled so, as the page's skeleton names it.
+std::optional<TextId> TextNamed(std::string_view name);
+
+// The text with {1}, {2}, ... replaced by the values in order.
+std::string FilledText(Language language, TextId id, std::initializer_list<std::string> values = {});
+
+// A message made where the language is not known yet, said later.
+struct Message {
+    TextId id;
+    std::vector<std::string> values;  // for {1}, {2}, ...
+    std::optional<TextId> detail;     // said in the same language, for the value after them
+};
+
+std::string MessageText(Language language, const Message& message);
+
+}  // namespace inventory
