@@ -4,7 +4,6 @@
 #include <string>
 
 #include "inventory/output/page/page_files.h"
-#include "inventory/output/page/sha256.h"
 #include "inventory/text/tool_texts.h"
 
 namespace {
@@ -165,16 +164,11 @@ const Pin kPins[] = {
     {TextId::SlowerClockOne, "1 computer got a slower clock", "\xD0\xBA\xD0\xBE\xD0\xBC\xD0\xBF\xD1\x8C\xD1\x8E\xD1\x82\xD0\xB5\xD1\x80\xD0\xBE\xD0\xB2 \xD1\x81 \xD0\xBF\xD0\xBE\xD0\xBD\xD0\xB8\xD0\xB7\xD0\xB8\xD0\xB2\xD1\x88\xD0\xB5\xD0\xB9\xD1\x81\xD1\x8F \xD1\x87\xD0\xB0\xD1\x81\xD1\x82\xD0\xBE\xD1\x82\xD0\xBE\xD0\xB9: 1"},  // компьютеров с понизившейся частотой: 1
 };
 
-// The help, long enough to be pinned by the SHA-256 of its bytes (Base64).
-const Pin kHashPins[] = {
-    {TextId::Usage, "u3yTlzwmeR2r138WiU9pKEeLAXiU4SOCULEyou17Owk=", "O4nYD8T0KA5L/lMibbt9s/rWexow1kq24y0qJwwcSfM="},
-};
 // clang-format on
 
-std::string Base64Sha256(const char* text) {
-    const auto digest = inventory::Sha256(text);
-    return inventory::Base64(digest.data(), digest.size());
-}
+// The help, long enough to be pinned by the SHA-256 of its bytes instead, as
+// --help prints it (help_text_check.py).
+const TextId kPinnedAsPrinted[] = {TextId::Usage};
 
 TEST(InventoryTexts, EveryTextHoldsItsBytesInEitherLanguage) {
     std::set<int> pinned;
@@ -184,11 +178,7 @@ TEST(InventoryTexts, EveryTextHoldsItsBytesInEitherLanguage) {
         EXPECT_STREQ(TextOf(pin.id, Language::Russian), pin.russian);
         pinned.insert(static_cast<int>(pin.id));
     }
-    for (const Pin& pin : kHashPins) {
-        EXPECT_EQ(Base64Sha256(TextOf(pin.id, Language::English)), pin.english);
-        EXPECT_EQ(Base64Sha256(TextOf(pin.id, Language::Russian)), pin.russian);
-        pinned.insert(static_cast<int>(pin.id));
-    }
+    for (TextId id : kPinnedAsPrinted) pinned.insert(static_cast<int>(id));
     EXPECT_EQ(pinned.size(), inventory::kTextCount);
 }
 

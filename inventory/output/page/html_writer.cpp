@@ -10,7 +10,6 @@
 #include "inventory/output/page/page_files.h"
 #include "inventory/output/page/page_history.h"
 #include "inventory/output/page/page_names.h"
-#include "inventory/output/page/sha256.h"
 #include "inventory/table/totals.h"
 #include "inventory/text/json_text.h"
 #include "inventory/text/tool_texts.h"
@@ -42,11 +41,6 @@ const char* KindName(CellKind kind) {
         case CellKind::Text: break;
     }
     return page::kTextKind;
-}
-
-std::string HashSource(std::string_view text) {
-    const auto digest = Sha256(text);
-    return "'sha256-" + Base64(digest.data(), digest.size()) + "'";
 }
 
 void AppendNumber(std::string& text, std::size_t number) {
@@ -314,8 +308,8 @@ private:
             if (const auto text = TextNamed(name.substr(2))) page += Escaped(TextOf(*text, language_));
         }
         if (name == "lang") page += language_ == Language::Russian ? "ru" : "en";
-        if (name == "style-hash") page += HashSource(page::kStyle);
-        if (name == "script-hash") page += HashSource(page::kScript);
+        if (name == "style-hash") page += page::kStyleHashSource;
+        if (name == "script-hash") page += page::kScriptHashSource;
         if (name == "style") page += page::kStyle;
         if (name == "script") page += page::kScript;
         if (name == "computers") page += std::to_string(totals_.computers);
