@@ -9,7 +9,7 @@ packages=(
   wine wine32:i386 fonts-wine xvfb xauth openbox xdotool x11-utils imagemagick zip unzip locales
   chromium nodejs eslint libreoffice-calc-nogui
   fuse3 libfuse3-dev pkg-config e2fsprogs util-linux mount procps
-  groff-base man-db dpkg-dev file samba smbclient smbnetfs iproute2 gcc-i686-linux-gnu libc6-dev-i386-cross
+  groff-base man-db dpkg-dev file lintian samba smbclient smbnetfs iproute2 gcc-i686-linux-gnu libc6-dev-i386-cross
 )
 
 sudo_if_needed() {

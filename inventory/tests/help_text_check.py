@@ -7,8 +7,8 @@ import subprocess
 import sys
 
 PINS = {
-    "en": "u3yTlzwmeR2r138WiU9pKEeLAXiU4SOCULEyou17Owk=",
-    "ru": "O4nYD8T0KA5L/lMibbt9s/rWexow1kq24y0qJwwcSfM=",
+    "en": "lg74p5O+jdpe8hzlkdRiwKP0sgj8BKVbp1AZreGbzOI=",
+    "ru": "ihh1tH9WZikBNDvU+QXqamz+fbGsQmi6kRRXIfkI+5A=",
 }
 
 

@@ -175,9 +175,11 @@ TEST(InventoryWalk, AFolderSwappedForALinkWhileTheToolWalksLeadsNowhereOutside) 
     const std::string csv = (temp.path() / "out" / "t.csv").string();
     int swappedSeen = 0;
     for (int run = 0; run < kRuns; ++run) {
+        fs::remove(csv);
         const ToolRun tool = RunTool(temp.path() / "out", {"--csv", csv, "-r", share.string()}, 30);
         ASSERT_TRUE(tool.ended) << "run " << run << " hung";
-        ASSERT_TRUE(tool.status == 0 || tool.status == 1) << tool.status << "\n" << tool.err;
+        // 4: the swaps hid every report from this run, which then writes nothing.
+        ASSERT_TRUE(tool.status == 0 || tool.status == 1 || tool.status == 4) << tool.status << "\n" << tool.err;
         std::ifstream in(csv, std::ios::binary);
         const std::string table((std::istreambuf_iterator<char>(in)), {});
         ASSERT_EQ(table.find("OUTSIDE"), std::string::npos) << "run " << run << ":\n" << table;
@@ -221,7 +223,7 @@ TEST(InventoryWalk, AChainOfFoldersAsDeepAsAPathCanNameCostsNoMoreThanItsFolders
     ASSERT_TRUE(flat.ended && deep.ended);
     EXPECT_EQ(flat.status, 0) << flat.err;
     EXPECT_EQ(deep.status, 0) << deep.err;
-    EXPECT_EQ(deep.out, "1 report(s) read, 0 skipped\n") << deep.err;
+    EXPECT_EQ(deep.out, "1 report read, 0 skipped\n") << deep.err;
     EXPECT_LE(deep.peakKilobytes, flat.peakKilobytes + kMoreKilobytes);
     RecordProperty("peak_kilobytes_flat", static_cast<int>(flat.peakKilobytes));
     RecordProperty("peak_kilobytes_chain", static_cast<int>(deep.peakKilobytes));

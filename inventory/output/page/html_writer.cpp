@@ -162,6 +162,7 @@ void AppendWords(std::string& page, Language language) {
         {"lostDiskOne", TextId::LostDiskOne},
         {"slowerClock", TextId::SlowerClock},
         {"slowerClockOne", TextId::SlowerClockOne},
+        {"digitGroups", TextId::DigitGroupSeparator},
     };
     page += '{';
     for (const auto& [key, text] : words) {
@@ -312,10 +313,10 @@ private:
         if (name == "script-hash") page += page::kScriptHashSource;
         if (name == "style") page += page::kStyle;
         if (name == "script") page += page::kScript;
-        if (name == "computers") page += std::to_string(totals_.computers);
-        if (name == "memory") page += totals_.memoryMB.Text();
-        if (name == "disk") page += GigabytesText(totals_.diskGB);
-        if (name == "stale-count") page += std::to_string(totals_.stale);
+        if (name == "computers") page += GroupedDigits(std::to_string(totals_.computers), language_);
+        if (name == "memory") page += GroupedDigits(totals_.memoryMB.Text(), language_);
+        if (name == "disk") page += GroupedDigits(GigabytesText(totals_.diskGB), language_);
+        if (name == "stale-count") page += GroupedDigits(std::to_string(totals_.stale), language_);
         if (name == "column-id") page += Escaped(column_->id);
         if (name == "column-kind") page += KindName(column_->kind);
         if (name == "column-name") page += Escaped(column_->name);
