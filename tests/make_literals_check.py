@@ -1,6 +1,7 @@
-"""texts/make_literals.py writes each literal's letters as their Windows-1251
-bytes, keeps comments and escapes as they are, and refuses what it can't
-write. Usage: make_literals_check.py MAKE_LITERALS.py"""
+"""texts/make_literals.cmake writes each literal's letters as their
+Windows-1251 bytes, as Python's codec has them, keeps comments and escapes as
+they are, and refuses what it can't write.
+Usage: make_literals_check.py CMAKE MAKE_LITERALS.cmake"""
 import pathlib
 import subprocess
 import sys
@@ -18,11 +19,16 @@ CASES = [
     ('char k[] = "ü";', None),
     ('char Мб[] = "A";', None),
     ('char k[] = "Мб;', None),
+    ('char k[] = "€";  // a sign of three bytes', r'char k[] = "\x88";  // a sign of three bytes'),
 ]
+
+# Every character that Windows-1251 has above ASCII, each in a literal of its own.
+UPPER_HALF = [bytes([b]).decode("cp1251") for b in range(0x80, 0x100) if b != 0x98]
+CASES += [(f'char k[] = "{c}";', f'char k[] = "\\x{c.encode("cp1251")[0]:02X}";') for c in UPPER_HALF]
 
 
 def main():
-    script = sys.argv[1]
+    cmake, script = sys.argv[1], sys.argv[2]
     failures = []
     with tempfile.TemporaryDirectory() as work:
         source = pathlib.Path(work) / "literals.h.in"
@@ -30,8 +36,8 @@ def main():
         for line, expected in CASES:
             source.write_text("#pragma once\n" + line + "\n", encoding="utf-8")
             output.unlink(missing_ok=True)
-            run = subprocess.run([sys.executable, script, str(source), str(output)], capture_output=True,
-                                 text=True, timeout=30)
+            run = subprocess.run([cmake, f"-DSOURCE={source}", f"-DOUTPUT={output}", "-P", script],
+                                 capture_output=True, text=True, timeout=30)
             if expected is None:
                 if run.returncode == 0 or f"{source}:2:" not in run.stderr:
                     failures.append(f"{line!r}: not refused at its line ({run.returncode}, {run.stderr.strip()!r})")
