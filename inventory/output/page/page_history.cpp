@@ -152,8 +152,9 @@ void AppendHistoryData(std::string& out, const TableRows& table, WorkerPool& poo
             const ChangeAt& at = history.newestFirst[c];
             const HistoryChange& change = batches[at.batch].changes[at.change];
             const std::vector<std::uint32_t>& number = page.values[at.batch];
-            put({firstReport[at.batch] + change.after, static_cast<std::uint64_t>(change.change.field),
-                 number[change.was], number[change.now], change.change.decrease ? 1u : 0u});
+            const auto rank = static_cast<std::uint64_t>(TraitsOf(change.change.field).changeRank);
+            put({firstReport[at.batch] + change.after, rank, number[change.was], number[change.now],
+                 change.change.decrease ? 1u : 0u});
         }
     };
     const NumberList changeList((changes + kChangesInChunk - 1) / kChangesInChunk, pool, changeEntries);
