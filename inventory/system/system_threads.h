@@ -46,4 +46,9 @@ private:
 // (FileSystem::ForThisThread).
 void OwnFileTable();
 
+// How many processors this process may run on: those its affinity mask
+// allows (taskset, a cgroup's cpuset, start /affinity), not all the machine
+// has; at least 1.
+unsigned UsableProcessors();
+
 }  // namespace inventory
