@@ -52,9 +52,10 @@ Status Flush(File& file);
 Status Close(OpenFile file);
 // Gives from the name to, replacing what was there.
 Status Replace(const std::filesystem::path& from, const std::filesystem::path& to);
-void Remove(const std::filesystem::path& file);
+// A file that is not there counts as removed.
+Status Remove(const std::filesystem::path& file);
 // Removes the file when it is a regular file that no live run holds.
-void RemoveIfAbandoned(const std::filesystem::path& file);
+Status RemoveIfAbandoned(const std::filesystem::path& file);
 // The folder's own record of its names, on the disk.
 Status SyncFolder(const std::filesystem::path& folder);
 

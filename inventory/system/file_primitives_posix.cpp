@@ -15,16 +15,34 @@
 namespace inventory::system {
 namespace fs = std::filesystem;
 
+namespace {
+
+// A descriptor owned until it is given on.
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    ~Descriptor() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int get() const { return fd_; }
+    int release() { return std::exchange(fd_, -1); }
+
+private:
+    int fd_;
+};
+
+}  // namespace
+
 struct File {
-    int fd;
+    explicit File(int opened) : fd(opened) {}
+    Descriptor fd;
     off_t written = 0;
     off_t handedToDisk = 0;
 };
 
-void FileCloser::operator()(File* file) const {
-    ::close(file->fd);
-    delete file;
-}
+void FileCloser::operator()(File* file) const { delete file; }
 
 namespace {
 
@@ -44,30 +62,14 @@ bool IsRegular(int fd) {
     return ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
 }
 
-// A descriptor owned until it is given on.
-class Descriptor {
-public:
-    explicit Descriptor(int fd) : fd_(fd) {}
-    ~Descriptor() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int get() const { return fd_; }
-    int release() { return std::exchange(fd_, -1); }
-
-private:
-    int fd_;
-};
-
 // The descriptor, in the table of open files of the thread that opened it,
 // and the length its path would have with a separator after it: nothing is
 // opened by that path, but a folder past the limit the system sets on paths
 // is left out, as a walk by paths would leave it.
 struct OpenedFolder final : HeldFolder {
-    OpenedFolder(FolderIdentity identity, int fd, std::size_t pathPrefix)
-        : HeldFolder(identity), fd(fd), opener(::gettid()), pathPrefix(pathPrefix) {}
-    ~OpenedFolder() override { ::close(fd); }
+    OpenedFolder(FolderIdentity identity, int opened, std::size_t pathPrefix)
+        : HeldFolder(identity), descriptor(opened), fd(opened), opener(::gettid()), pathPrefix(pathPrefix) {}
+    const Descriptor descriptor;
     const int fd;
     const pid_t opener;
     const std::size_t pathPrefix;
@@ -127,7 +129,7 @@ Error NotAFolder(int folder, const char* name) {
 
 Expected<OpenFile> RegularOnly(int fd, const fs::path& path) {
     if (fd < 0) return Failed(path, TextId::CannotOpen);
-    OpenFile opened(new File{fd});
+    OpenFile opened(new File(fd));
     if (!IsRegular(fd)) return Error{path, Message{TextId::NotRegularFile, {}, {}}};
     return opened;
 }
@@ -185,7 +187,7 @@ Expected<OpenFile> OpenForReadingIn(const HeldFolder& folder, const Name& name) 
 
 Expected<std::size_t> Read(File& file, char* into, std::size_t size) {
     while (true) {
-        const ssize_t got = ::read(file.fd, into, size);
+        const ssize_t got = ::read(file.fd.get(), into, size);
         if (got >= 0) return static_cast<std::size_t>(got);
         if (errno != EINTR) return Failed({}, TextId::CannotRead);
     }
@@ -196,7 +198,7 @@ Expected<std::size_t> Read(File& file, char* into, std::size_t size) {
 Expected<OpenFile> CreateNew(const fs::path& file) {
     const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd < 0) return Failed(file, TextId::CannotCreate);
-    OpenFile created(new File{fd});
+    OpenFile created(new File(fd));
     struct stat status;
     // Taken by a cleaning run before it was locked: the caller tries anew.
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0 || ::fstat(fd, &status) != 0 || status.st_nlink == 0) {
@@ -206,14 +208,14 @@ Expected<OpenFile> CreateNew(const fs::path& file) {
 }
 
 Expected<OpenFile> Hold(File& file, const fs::path& path) {
-    const int fd = ::fcntl(file.fd, F_DUPFD_CLOEXEC, 0);
+    const int fd = ::fcntl(file.fd.get(), F_DUPFD_CLOEXEC, 0);
     if (fd < 0) return Failed(path, TextId::CannotCreate);
-    return OpenFile(new File{fd});
+    return OpenFile(new File(fd));
 }
 
 Status Write(File& file, const char* data, std::size_t size) {
     while (size > 0) {
-        const ssize_t written = ::write(file.fd, data, size);
+        const ssize_t written = ::write(file.fd.get(), data, size);
         if (written < 0 && errno == EINTR) continue;
         if (written < 0) return Failed({}, TextId::CannotWrite);
         data += written;
@@ -222,19 +224,17 @@ Status Write(File& file, const char* data, std::size_t size) {
     }
     if (file.written - file.handedToDisk >= kWriteBackBytes) {
         // Only a hint: the flush still tells whether the bytes reached the disk.
-        ::sync_file_range(file.fd, file.handedToDisk, file.written - file.handedToDisk, SYNC_FILE_RANGE_WRITE);
+        ::sync_file_range(file.fd.get(), file.handedToDisk, file.written - file.handedToDisk, SYNC_FILE_RANGE_WRITE);
         file.handedToDisk = file.written;
     }
     return {};
 }
 
-Status Flush(File& file) { return ::fsync(file.fd) == 0 ? Status() : Failed({}, TextId::CannotWrite); }
+Status Flush(File& file) { return ::fsync(file.fd.get()) == 0 ? Status() : Failed({}, TextId::CannotWrite); }
 
 Status Close(OpenFile file) {
-    const int result = ::close(file->fd);
+    const int result = ::close(file->fd.release());
     const int error = errno;
-    file->fd = -1;
-    delete file.release();
     return result == 0 ? Status() : Failed({}, TextId::CannotWrite, error);
 }
 
@@ -242,24 +242,27 @@ Status Replace(const fs::path& from, const fs::path& to) {
     return ::rename(from.c_str(), to.c_str()) == 0 ? Status() : Failed(to, TextId::CannotReplace);
 }
 
-void Remove(const fs::path& file) { ::unlink(file.c_str()); }
+Status Remove(const fs::path& file) {
+    return ::unlink(file.c_str()) == 0 || errno == ENOENT ? Status() : Failed(file, TextId::CannotRemove);
+}
 
-void RemoveIfAbandoned(const fs::path& file) {
-    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) return;
-    const OpenFile opened(new File{fd});
+Status RemoveIfAbandoned(const fs::path& file) {
+    const Descriptor fd(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC));
+    if (fd.get() < 0) return errno == ENOENT ? Status() : Failed(file, TextId::CannotRemove);
     struct stat held, named;
-    if (!IsRegular(fd) || ::flock(fd, LOCK_EX | LOCK_NB) != 0 || ::fstat(fd, &held) != 0) return;
+    // Another run's, held while it writes: not abandoned.
+    if (!IsRegular(fd.get()) || ::flock(fd.get(), LOCK_EX | LOCK_NB) != 0) return {};
+    if (::fstat(fd.get(), &held) != 0) return Failed(file, TextId::CannotRemove);
     // Still the file that was locked, not one put in its place since.
-    if (::lstat(file.c_str(), &named) != 0 || named.st_dev != held.st_dev || named.st_ino != held.st_ino) return;
-    ::unlink(file.c_str());
+    if (::lstat(file.c_str(), &named) != 0 || named.st_dev != held.st_dev || named.st_ino != held.st_ino) return {};
+    return Remove(file);
 }
 
 // Some file systems can't flush a folder and say so with EINVAL.
 Status SyncFolder(const fs::path& folder) {
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return Failed(folder, TextId::NotFlushed);
-    const OpenFile opened(new File{fd});
+    const OpenFile opened(new File(fd));
     if (::fsync(fd) != 0 && errno != EINVAL) return Failed(folder, TextId::NotFlushed);
     return {};
 }

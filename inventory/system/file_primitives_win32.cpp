@@ -3,13 +3,16 @@
 #include <utility>
 #include <vector>
 
-#include "inventory/system/file_primitives.h"
 #include "platform/win32/scoped_handles.h"
+
+#include "inventory/system/file_primitives.h"
+#include "inventory/system/wide_text.h"
 
 namespace inventory::system {
 namespace fs = std::filesystem;
 using platform::win32::ScopedFileHandle;
 using platform::win32::ScopedFindHandle;
+using platform::win32::ScopedLocalMemory;
 
 struct File {
     ScopedFileHandle handle;
@@ -21,21 +24,13 @@ namespace {
 
 constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
 
-std::string Utf8Of(const wchar_t* wide, int length) {
-    const int size = WideCharToMultiByte(CP_UTF8, 0, wide, length, nullptr, 0, nullptr, nullptr);
-    std::string text(static_cast<std::size_t>(size > 0 ? size : 0), '\0');
-    if (size > 0) WideCharToMultiByte(CP_UTF8, 0, wide, length, &text[0], size, nullptr, nullptr);
-    return text;
-}
-
 // The system's own words for the error, in the user's language.
 Error Failed(const fs::path& path, TextId what, DWORD error = GetLastError()) {
-    wchar_t* message = nullptr;
+    ScopedLocalMemory<wchar_t> message;
     const DWORD length =
         FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-                       nullptr, error, 0, reinterpret_cast<wchar_t*>(&message), 0, nullptr);
-    std::string text = length > 0 ? Utf8Of(message, static_cast<int>(length)) : "error " + std::to_string(error);
-    if (message != nullptr) LocalFree(message);
+                       nullptr, error, 0, reinterpret_cast<wchar_t*>(message.out()), 0, nullptr);
+    std::string text = length > 0 ? Utf8OfWide(message.get(), length) : "error " + std::to_string(error);
     while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == '.')) text.pop_back();
     return Error{path, Message{what, {text}, {}}};
 }
@@ -241,20 +236,25 @@ Status Replace(const fs::path& from, const fs::path& to) {
     return Failed(to, TextId::CannotReplace);
 }
 
-void Remove(const fs::path& file) { DeleteFileW(LongPath(file).c_str()); }
+Status Remove(const fs::path& file) {
+    if (DeleteFileW(LongPath(file).c_str()) || GetLastError() == ERROR_FILE_NOT_FOUND) return {};
+    return Failed(file, TextId::CannotRemove);
+}
 
-void RemoveIfAbandoned(const fs::path& file) {
+Status RemoveIfAbandoned(const fs::path& file) {
     const std::wstring path = LongPath(file);
     {
         const ScopedFileHandle alone(
             CreateFileW(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+        // Held by a live run (a sharing violation), gone, or not a file of
+        // the tool's: nothing to remove.
         BY_HANDLE_FILE_INFORMATION information;
         if (!alone.valid() || !IsDiskFile(alone.get()) || !GetFileInformationByHandle(alone.get(), &information) ||
             (information.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT))) {
-            return;
+            return {};
         }
     }
-    DeleteFileW(path.c_str());
+    return Remove(file);
 }
 
 Status SyncFolder(const fs::path&) { return {}; }

@@ -104,6 +104,8 @@ public:
     // what it had. Two files may be replaced at once from two threads.
     virtual Status ReplaceWhole(const std::filesystem::path& file, const std::function<void(std::ostream&)>& write) = 0;
     // Whether two outputs would land in one file, whether it exists yet or not.
+    // A question, not a step that can fail: an output whose folder can't be
+    // examined counts as another file, and its write then says why it fails.
     virtual bool SameOutput(const std::filesystem::path& a, const std::filesystem::path& b) = 0;
 };
 

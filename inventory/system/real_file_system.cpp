@@ -75,20 +75,22 @@ void RemoveAbandonedTemporaries(const fs::path& folder) {
     if (!opened.ok()) return;
     static_cast<void>(ListInBatches(*opened.value(), [&](FolderListing& batch) {
         for (const FolderEntry& entry : batch.entries) {
+            // One that stays is tried again by the next run; it keeps no output from being written.
             if (entry.kind == ListedKind::File && IsTemporaryName(entry.name))
-                system::RemoveIfAbandoned(folder / entry.name);
+                static_cast<void>(system::RemoveIfAbandoned(folder / entry.name));
         }
         return true;
     }));
 }
 
 // Removed unless it was given the target's name, also when the write
-// function throws.
+// function throws. The failure that left it is the one told; one that can't
+// be removed now is no live run's, and the next run removes it.
 class Temporary {
 public:
     explicit Temporary(fs::path path) : path_(std::move(path)) {}
     ~Temporary() {
-        if (!placed_) system::Remove(path_);
+        if (!placed_) static_cast<void>(system::Remove(path_));
     }
     Temporary(const Temporary&) = delete;
     Temporary& operator=(const Temporary&) = delete;
@@ -101,16 +103,26 @@ private:
 };
 
 Status WriteInto(system::File& file, const std::function<void(std::ostream&)>& write) {
-    Status status;
-    OutputBuffer buffer([&](const char* data, std::size_t size) {
-        status = system::Write(file, data, size);
-        return status.ok() ? std::string() : MessageText(Language::English, status.error().reason);
-    });
+    OutputBuffer buffer([&](const char* data, std::size_t size) { return system::Write(file, data, size); });
     std::ostream out(&buffer);
     write(out);
     out.flush();
-    if (!buffer.failure().empty()) return status;
+    if (!buffer.written().ok()) return buffer.written();
     return system::Flush(file);
+}
+
+struct CreatedTemporary {
+    system::OpenFile file;
+    fs::path path;
+};
+
+Expected<CreatedTemporary> CreateTemporary(const fs::path& folder) {
+    for (int tries = 1;; ++tries) {
+        fs::path name = folder / TemporaryName();
+        auto created = system::CreateNew(name);
+        if (created.ok()) return CreatedTemporary{std::move(created.value()), std::move(name)};
+        if (tries == kNameTries) return created.error();
+    }
 }
 
 }  // namespace
@@ -155,19 +167,14 @@ Expected<FileStart> RealFileSystem::ReadStart(const HeldFolder& folder, const fs
 Status RealFileSystem::ReplaceWhole(const fs::path& file, const std::function<void(std::ostream&)>& write) {
     const fs::path folder = FolderOf(file);
     RemoveAbandonedTemporaries(folder);
-    Expected<system::OpenFile> created = Error{};
-    fs::path name;
-    for (int i = 0; i < kNameTries && (i == 0 || !created.ok()); ++i) {
-        name = folder / TemporaryName();
-        created = system::CreateNew(name);
-    }
+    auto created = CreateTemporary(folder);
     if (!created.ok()) return Error{file, created.error().reason};
-    Temporary temporary(name);
+    Temporary temporary(created.value().path);
     // Held past the close, until the temporary has the target's name.
-    auto held = system::Hold(*created.value(), temporary.path());
+    auto held = system::Hold(*created.value().file, temporary.path());
     if (!held.ok()) return Error{file, held.error().reason};
-    Status written = WriteInto(*created.value(), write);
-    if (written.ok()) written = system::Close(std::move(created.value()));
+    Status written = WriteInto(*created.value().file, write);
+    if (written.ok()) written = system::Close(std::move(created.value().file));
     if (!written.ok()) return Error{file, written.error().reason};
     Status replaced = system::Replace(temporary.path(), file);
     if (!replaced.ok()) {

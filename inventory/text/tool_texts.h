@@ -119,6 +119,7 @@ namespace inventory {
     V(TakenByAnotherRun, "cannot create: taken by another run", "не удалось создать: занят другим запуском") \
     V(CannotWrite, "cannot write: {1}", "не удалось записать: {1}") \
     V(CannotReplace, "cannot replace: {1}", "не удалось заменить: {1}") \
+    V(CannotRemove, "cannot remove: {1}", "не удалось удалить: {1}") \
     V(NotFlushed, "written, but the folder could not be flushed: {1}", \
       "записан, но папку не удалось сбросить на диск: {1}") \
     V(FileLinkNotFollowed, "a link, not followed", "это ссылка, а по ссылкам программа не переходит") \
