@@ -145,16 +145,19 @@ int RejectCommandLine(Console console, Language language, const Error& error) {
 void TellWhyNoReport(FileSystem& files, const Options& options, std::ostream& err, Language language) {
     for (const fs::path& input : options.inputs) {
         if (files.KindOf(input) != PathKind::Folder) continue;
+        // One that can't be opened or listed: the walk said why already.
+        const Expected<FolderHandle> folder = files.OpenFolder(input);
+        if (!folder.ok()) continue;
         bool anything = false;
         bool subfolder = false;
-        const Status listed = files.List(input, [&](FolderListing& piece) {
-            for (const FolderEntry& entry : piece.entries) {
+        const Status listed = files.List(*folder.value(), [&](FolderListing& batch) {
+            for (const FolderEntry& entry : batch.entries) {
                 anything = true;
                 subfolder = subfolder || entry.kind == ListedKind::Folder;
             }
             return !subfolder;
         });
-        if (!listed.ok()) continue;  // the walk said why already
+        if (!listed.ok()) continue;
         const TextId why = !anything                         ? TextId::FolderEmpty
                            : subfolder && !options.recursive ? TextId::FolderHasSubfolders
                                                              : TextId::NoReportInFolder;

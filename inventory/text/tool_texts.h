@@ -119,11 +119,14 @@ namespace inventory {
     V(TakenByAnotherRun, "cannot create: taken by another run", "не удалось создать: занят другим запуском") \
     V(CannotWrite, "cannot write: {1}", "не удалось записать: {1}") \
     V(CannotReplace, "cannot replace: {1}", "не удалось заменить: {1}") \
+    V(CannotRemove, "cannot remove: {1}", "не удалось удалить: {1}") \
     V(NotFlushed, "written, but the folder could not be flushed: {1}", \
       "записан, но папку не удалось сбросить на диск: {1}") \
     V(FileLinkNotFollowed, "a link, not followed", "это ссылка, а по ссылкам программа не переходит") \
     V(LinkNotFollowed, "a link to a folder, not followed", "это ссылка на папку, а по ссылкам программа не переходит") \
     V(NotRegularFile, "not a regular file", "не обычный файл") \
+    V(NotAFolder, "not a folder any more, not followed", "это уже не папка, и программа в неё не переходит") \
+    V(FolderReplaced, "moved or replaced while read, not followed", "папку переместили или подменили во время чтения, и программа в неё не переходит") \
     V(Plain, "{1}", "{1}") \
     /* The page */ \
     V(PageTitle, "Velmora inventory", "Инвентаризация Velmora") \
