@@ -4,6 +4,7 @@
 // build). Reading whole, writing durably and temporaries are written once,
 // above them, in real_file_system.cpp.
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -40,6 +41,10 @@ Expected<OpenFile> OpenForReading(const std::filesystem::path& file);
 Expected<OpenFile> OpenForReadingIn(const HeldFolder& folder, const Name& name);
 // Up to size bytes; 0 at the end of the file.
 Expected<std::size_t> Read(File& file, char* into, std::size_t size);
+// The size the system told when the file was opened for reading: 0 where it
+// tells none (a file of /proc), and no more than a hint where it may be
+// wrong (a network file system, a file that grows).
+std::uint64_t SizeWhenOpened(const File& file);
 
 // A new file that nothing was at; while it or a hold on it is open, no other
 // run takes it for one left by a dead run.

@@ -40,6 +40,7 @@ struct File {
     Descriptor fd;
     off_t written = 0;
     off_t handedToDisk = 0;
+    std::uint64_t sizeWhenOpened = 0;
 };
 
 void FileCloser::operator()(File* file) const { delete file; }
@@ -130,7 +131,10 @@ Error NotAFolder(int folder, const char* name) {
 Expected<OpenFile> RegularOnly(int fd, const fs::path& path) {
     if (fd < 0) return Failed(path, TextId::CannotOpen);
     OpenFile opened(new File(fd));
-    if (!IsRegular(fd)) return Error{path, Message{TextId::NotRegularFile, {}, {}}};
+    struct stat status;
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode))
+        return Error{path, Message{TextId::NotRegularFile, {}, {}}};
+    opened->sizeWhenOpened = status.st_size > 0 ? static_cast<std::uint64_t>(status.st_size) : 0;
     return opened;
 }
 
@@ -192,6 +196,8 @@ Expected<std::size_t> Read(File& file, char* into, std::size_t size) {
         if (errno != EINTR) return Failed({}, TextId::CannotRead);
     }
 }
+
+std::uint64_t SizeWhenOpened(const File& file) { return file.sizeWhenOpened; }
 
 // Locked for as long as any descriptor of it is open: a lock that a
 // cleaning run gets means that the run which made the file is gone.

@@ -16,6 +16,7 @@ using platform::win32::ScopedLocalMemory;
 
 struct File {
     ScopedFileHandle handle;
+    std::uint64_t sizeWhenOpened = 0;
 };
 
 void FileCloser::operator()(File* file) const { delete file; }
@@ -168,6 +169,7 @@ Expected<OpenFile> ReadableAt(const std::wstring& path, DWORD flags, const fs::p
     if (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
         return Error{named, Message{TextId::NotRegularFile, {}, {}}};
     }
+    opened->sizeWhenOpened = static_cast<std::uint64_t>(information.nFileSizeHigh) << 32 | information.nFileSizeLow;
     return opened;
 }
 
@@ -197,6 +199,8 @@ Expected<std::size_t> Read(File& file, char* into, std::size_t size) {
     if (!ReadFile(file.handle.get(), into, chunk, &got, nullptr)) return Failed({}, TextId::CannotRead);
     return static_cast<std::size_t>(got);
 }
+
+std::uint64_t SizeWhenOpened(const File& file) { return file.sizeWhenOpened; }
 
 // Shared for deleting, so that it can be moved into place while open; a
 // cleaning run opens a file for itself alone, which fails while it is open.

@@ -44,16 +44,21 @@ Status ListInBatches(const HeldFolder& folder, const std::function<bool(FolderLi
     return listed;
 }
 
-// At most limit bytes, and whether the file ends there.
+// At most limit bytes, and whether the file ends there. Where the reads
+// have given as many bytes as the size told at the open, the file ends
+// there and the read that would say so is spared; a size told short, wrong
+// or not at all is read past, to the end or the limit.
 Expected<FileStart> StartOf(Expected<system::OpenFile> opened, std::size_t limit) {
     if (!opened.ok()) return opened.error();
     char* const buffer = ThreadReadBuffer(limit + 1);
+    const std::uint64_t told = system::SizeWhenOpened(*opened.value());
     std::size_t size = 0;
     while (size < limit + 1) {
         const auto got = system::Read(*opened.value(), buffer + size, limit + 1 - size);
         if (!got.ok()) return got.error();
         if (got.value() == 0) break;
         size += got.value();
+        if (size == told) break;
     }
     const bool whole = size <= limit;
     return FileStart{std::string(buffer, whole ? size : limit), whole};

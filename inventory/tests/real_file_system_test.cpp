@@ -7,6 +7,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <random>
 
 #include "inventory/system/real_file_system.h"
@@ -90,6 +92,26 @@ TEST(InventoryRealFileSystem, ReadsNoMoreThanTheLimit) {
     ASSERT_TRUE(small.ok());
     EXPECT_EQ(small.value().bytes, "twelve bytes");
     EXPECT_TRUE(small.value().wholeFile);
+}
+
+// The size told at the open spares the read that would find the end, but a
+// file that tells none (those of /proc, a page a read) is read to its end.
+TEST(InventoryRealFileSystem, ReadsAFileWholeThatToldNoSize) {
+    const fs::path told0 = "/proc/cpuinfo";
+    std::ifstream in(told0);
+    if (!in || fs::file_size(told0) != 0) GTEST_SKIP() << "needs a /proc that tells no size";
+    const std::string whole((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const auto count = [](const std::string& text) {
+        std::size_t processors = 0;
+        for (std::size_t at = 0; (at = text.find("\nprocessor", at)) != std::string::npos; ++at) ++processors;
+        return processors;
+    };
+    RealFileSystem files;
+    const auto read = ReadStart(files, told0, 1024 * 1024, Reached::Named);
+    ASSERT_TRUE(read.ok());
+    EXPECT_TRUE(read.value().wholeFile);
+    EXPECT_EQ(count(read.value().bytes), count(whole));
+    EXPECT_EQ(read.value().bytes.back(), '\n');
 }
 
 // Whatever is put where a report was listed: only a regular file is read,
