@@ -266,15 +266,12 @@ private:
         chain.Enter(folder, std::move(handle), std::move(subfolders));
     }
 
-    // A lone thread has no reader to wait for: it reads what waits itself
-    // once the queue is full.
+    // The walk reads the batch itself where the queue is full, rather than
+    // wait for a reader: on two processors the walk's thread would otherwise
+    // sleep through most of the reading. Only the walk puts, so a queue seen
+    // short of full has room.
     void HandOn(FileBatch batch, ThreadReads& mine) {
-        if (pool_.size() == 1 && queue_.Waiting() == FileBatchQueue::kWaitingBatches) {
-            FileBatch waiting;
-            for (std::size_t left = FileBatchQueue::kWaitingBatches; left > 0 && queue_.Take(waiting); --left) {
-                ReadBatch(waiting, mine);
-            }
-        }
+        if (queue_.Waiting() == FileBatchQueue::kWaitingBatches) return ReadBatch(batch, mine);
         queue_.Put(std::move(batch));
     }
 
