@@ -7,7 +7,6 @@
 #include "inventory/parse/report_date.h"
 #include "inventory/text/error.h"
 #include "inventory/text/cp1251.h"
-#include "inventory/text/visible_text.h"
 #include "texts/literals.h"
 
 namespace inventory {
@@ -20,6 +19,7 @@ constexpr std::size_t kClosingRuleLength = 32;
 // Lines end in CR LF as written, or in LF after a copy through Unix tools.
 std::vector<std::string_view> SplitLines(std::string_view bytes) {
     std::vector<std::string_view> lines;
+    lines.reserve(kLineCount + 1);
     while (!bytes.empty()) {
         const std::size_t end = bytes.find('\n');
         std::string_view line = bytes.substr(0, end);
@@ -37,7 +37,13 @@ bool EndsWith(std::string_view text, std::string_view suffix) {
     return text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix;
 }
 
-std::string Text(std::string_view cp1251) { return VisibleText(Cp1251ToUtf8(cp1251)); }
+std::string Text(std::string_view cp1251) { return VisibleCp1251Text(cp1251); }
+
+// What an editor's re-save in UTF-8 begins with, made once.
+const std::string& HeadingInUtf8() {
+    static const std::string heading = Cp1251ToUtf8(texts::kReportDateHeading);
+    return heading;
+}
 
 bool IsBlank(std::string_view text) {
     for (char c : text) {
@@ -79,7 +85,9 @@ std::optional<std::string_view> After(std::string_view line, std::string_view la
     return line.substr(label.size());
 }
 
-bool IsRule(std::string_view line, std::size_t length) { return line == std::string(length, '-'); }
+bool IsRule(std::string_view line, std::size_t length) {
+    return line.size() == length && line.find_first_not_of('-') == std::string_view::npos;
+}
 
 ReportProblem Damaged(std::size_t line, TextId what) {
     return ReportProblem{ReportProblemKind::Damaged, Message{TextId::Damaged, {std::to_string(line)}, what}};
@@ -233,7 +241,7 @@ ReadReport ParseReport(std::string_view bytes) {
     if (StartsWith(bytes, kByteOrderMark)) {
         recoded = Utf8ToCp1251(bytes.substr(kByteOrderMark.size()));
         bytes = recoded;
-    } else if (StartsWith(bytes, Cp1251ToUtf8(texts::kReportDateHeading))) {
+    } else if (StartsWith(bytes, HeadingInUtf8())) {
         recoded = Utf8ToCp1251(bytes);
         bytes = recoded;
     }

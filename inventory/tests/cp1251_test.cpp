@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "inventory/text/cp1251.h"
+#include "inventory/text/visible_text.h"
 #include "support/cp1251.h"
 
 namespace {
@@ -37,3 +38,16 @@ TEST(InventoryCp1251, WhatTheCodePageLacksBecomesAQuestionMark) {
 }
 
 }  // namespace
+
+// A report's text made visible in one pass is what converting it and then
+// making it visible gives, for every byte alone and in a line.
+TEST(InventoryCp1251, VisibleTextOfTheCodePageInOnePass) {
+    std::string all;
+    for (int byte = 0; byte < 256; ++byte) {
+        const std::string one(1, static_cast<char>(byte));
+        EXPECT_EQ(inventory::VisibleCp1251Text(one), inventory::VisibleText(Cp1251ToUtf8(one))) << "byte " << byte;
+        all += one;
+    }
+    EXPECT_EQ(inventory::VisibleCp1251Text(all), inventory::VisibleText(Cp1251ToUtf8(all)));
+    EXPECT_EQ(inventory::VisibleCp1251Text("PC\x1B[2J\xCF\xCA"), "PC\xE2\x90\x9B[2J\xD0\x9F\xD0\x9A");
+}

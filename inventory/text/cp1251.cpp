@@ -8,6 +8,9 @@ namespace inventory {
 namespace {
 
 constexpr char32_t kReplacement = kReplacementCharacter;
+// Where VisibleText shows the controls: U+2400.., and U+2421 for DEL.
+constexpr char32_t kControlPictures = 0x2400;
+constexpr char32_t kDeletePicture = 0x2421;
 // The table's "→" in Changed; the code page has no arrow.
 constexpr char32_t kRightwardsArrow = 0x2192;
 
@@ -41,6 +44,24 @@ std::string Cp1251ToUtf8(std::string_view cp1251) {
     std::string out;
     out.reserve(cp1251.size() * 2);
     for (char byte : cp1251) AppendUtf8(CharacterOf(static_cast<unsigned char>(byte)), out);
+    return out;
+}
+
+std::string VisibleCp1251Text(std::string_view cp1251) {
+    std::string out;
+    out.reserve(cp1251.size() * 2);
+    for (char byte : cp1251) {
+        const auto code = static_cast<unsigned char>(byte);
+        if (code >= 0x20 && code < 0x7F) {
+            out += byte;
+        } else if (code < 0x20) {
+            AppendUtf8(kControlPictures + code, out);
+        } else if (code == 0x7F) {
+            AppendUtf8(kDeletePicture, out);
+        } else {
+            AppendUtf8(CharacterOf(code), out);
+        }
+    }
     return out;
 }
 
