@@ -85,6 +85,11 @@ std::string_view FieldHeldText(const TableRow& row) {
 }
 
 template <typename F>
+const std::optional<ReportDate>& FieldDate(const TableRow& row) {
+    return F::Of(row.record);
+}
+
+template <typename F>
 CellKey FieldKey(const TableRow& row) {
     if constexpr (kIsFlag<typename F::Type>) {
         return FlagKey(FlagOf<F>(row.record));
@@ -105,10 +110,12 @@ constexpr Column FieldColumn() {
                   &PutFieldCell<F>,
                   nullptr,
                   nullptr,
+                  nullptr,
                   kIsOwnText<Type> || kIsDate<Type>,
                   kIsOwnText<Type> ? kRowNames : 0u};
     if constexpr (kIsOwnText<Type> || kIsSharedText<Type>) column.heldText = &FieldHeldText<F>;
     if constexpr (kIsFigure<Type> || kIsFlag<Type>) column.key = &FieldKey<F>;
+    if constexpr (kIsDate<Type>) column.date = &FieldDate<F>;
     return column;
 }
 
@@ -183,17 +190,17 @@ const std::array<Column, kReportFieldCount + kRowColumnCount> kColumns = {{
      [](const TableRow& r) {
          return CellKey{1, r.reports};
      },
-     false, 0},
+     nullptr, false, 0},
     {"first-seen", TextId::ColumnFirstSeen, ColumnKind::Date, &CellOf<&PutFirstSeen>, &PutFirstSeen, nullptr, nullptr,
-     true, kRowFirstSeen},
-    {"changed", TextId::ColumnChanged, ColumnKind::Text, &CellOf<&PutChanged>, &PutChanged, nullptr, nullptr, false,
-     kRowPrevious},
+     [](const TableRow& r) -> const std::optional<ReportDate>& { return r.firstSeen; }, true, kRowFirstSeen},
+    {"changed", TextId::ColumnChanged, ColumnKind::Text, &CellOf<&PutChanged>, &PutChanged, nullptr, nullptr, nullptr,
+     false, kRowPrevious},
     {"age", TextId::ColumnAge, ColumnKind::Number, &CellOf<&PutAge>, &PutAge, nullptr,
-     [](const TableRow& r) { return FigureKey(r.ageDays); }, false, 0},
+     [](const TableRow& r) { return FigureKey(r.ageDays); }, nullptr, false, 0},
     {"stale", TextId::ColumnStale, ColumnKind::Flag, &CellOf<&PutStale>, &PutStale, nullptr,
-     [](const TableRow& r) { return FlagKey(r.stale); }, false, 0},
+     [](const TableRow& r) { return FlagKey(r.stale); }, nullptr, false, 0},
     {"file", TextId::ColumnFile, ColumnKind::Text, &CellOf<&PutFile>, &PutFile,
-     [](const TableRow& r) -> std::string_view { return r.record.fileName; }, nullptr, true, kRowFileName},
+     [](const TableRow& r) -> std::string_view { return r.record.fileName; }, nullptr, nullptr, true, kRowFileName},
 }};
 
 }  // namespace inventory

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -44,6 +45,8 @@ struct Column {
     // row holds it, or a key that stands for it.
     std::string_view (*heldText)(const TableRow& row);
     CellKey (*key)(const TableRow& row);
+    // A column of dates: the row's date, which its cell writes.
+    const std::optional<ReportDate>& (*date)(const TableRow& row);
     // A text for nearly each row (names, dates): the page makes such a
     // column in a pass of its own.
     bool mostlyDistinct;

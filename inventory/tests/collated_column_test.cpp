@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,60 @@ TEST(InventoryCollatedColumn, GivesEachTextOnceInTheHintsOrderOnAnyNumberOfThrea
             ASSERT_EQ(column.cells.size(), count);
             for (std::size_t r = 0; r < count; ++r) {
                 ASSERT_EQ(column.texts[column.cells[r]].view(), names[r])
+                    << "row " << r << " on " << threads << " threads";
+            }
+        }
+    }
+}
+
+// Dates as the page writes them, made from the dates alone: the texts in the
+// hints' order, each once, whatever the row's date is (none, a day that has
+// moments too, midnight, the hours 9 and 10, a date that kept a time it
+// doesn't show, the first and last years read), on any number of threads.
+TEST(InventoryCollatedColumn, MakesADateColumnAsItsTextsWouldBeMade) {
+    using inventory::ReportDate;
+    const std::vector<std::optional<ReportDate>> few = {
+        std::nullopt,
+        ReportDate{2026, 12, 31, 0, 0, 0, false},
+        ReportDate{2026, 12, 31, 0, 0, 0, true},
+        ReportDate{2026, 12, 31, 9, 59, 59, true},
+        ReportDate{2026, 12, 31, 10, 0, 0, true},
+        ReportDate{2026, 12, 30, 23, 59, 59, true},
+        ReportDate{2026, 12, 30, 7, 5, 41, false},
+        ReportDate{2026, 1, 9, 0, 0, 0, false},
+        ReportDate{2026, 10, 1, 0, 0, 0, false},
+        ReportDate{1601, 1, 1, 0, 0, 0, false},
+        ReportDate{9999, 12, 31, 23, 59, 59, true},
+    };
+    for (std::size_t count : {std::size_t{0}, std::size_t{5}, 5 * inventory::kRowsInBatch + 123}) {
+        std::vector<TableRow> rows(count);
+        std::vector<std::string> written;
+        for (std::size_t r = 0; r < count; ++r) {
+            if (r % 3 == 0) {
+                rows[r].record.date = few[r % few.size()];
+            } else {
+                rows[r].record.date = ReportDate{static_cast<std::int16_t>(1990 + r % 37),
+                                                 static_cast<std::int8_t>(1 + r % 12),
+                                                 static_cast<std::int8_t>(1 + r % 28),
+                                                 static_cast<std::int8_t>(r % 24),
+                                                 static_cast<std::int8_t>(r * 7 % 60),
+                                                 static_cast<std::int8_t>(r % 60),
+                                                 r % 4 != 1};
+            }
+            written.push_back(rows[r].record.date ? rows[r].record.date->IsoText() : std::string());
+        }
+        const std::vector<std::string> texts = InHintOrder(written);
+        for (unsigned threads : {1u, 3u, 8u}) {
+            inventory::WorkerPool pool(threads);
+            const inventory::PageColumn column = inventory::DateColumnOf(
+                inventory::HeldRows(rows), {"date", "Date", inventory::CellKind::Date}, 0,
+                [](const TableRow& row) -> const std::optional<ReportDate>& { return row.record.date; }, pool);
+            std::vector<std::string> made;
+            for (const inventory::PackedText<char>& text : column.texts) made.emplace_back(text.view());
+            ASSERT_EQ(made, texts) << count << " rows on " << threads << " threads";
+            ASSERT_EQ(column.cells.size(), count);
+            for (std::size_t r = 0; r < count; ++r) {
+                ASSERT_EQ(column.texts[column.cells[r]].view(), written[r])
                     << "row " << r << " on " << threads << " threads";
             }
         }

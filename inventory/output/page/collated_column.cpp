@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <iterator>
 #include <numeric>
 #include <utility>
 #include <vector>
@@ -131,7 +132,113 @@ void MergeRange(std::vector<BatchTexts>& batches, OrderRange& range) {
     }
 }
 
+// Below the seconds of any day a report can give (1601 on).
+constexpr std::int64_t kSecondsBias = std::int64_t{1} << 40;
+
+// A date as a number that orders as its text does: none first, then by
+// the day, a day alone before its moments, the moments by their time.
+std::uint64_t DateKey(const std::optional<ReportDate>& date) {
+    if (!date) return 0;
+    const std::int64_t seconds = date->hasTime ? date->Seconds() : date->DayNumber() * 86400;
+    return (static_cast<std::uint64_t>(seconds + kSecondsBias) << 1 | (date->hasTime ? 1u : 0u)) + 1;
+}
+
+// The date again from its number (not 0), for its text.
+ReportDate DateOfKey(std::uint64_t key) {
+    const std::int64_t seconds = static_cast<std::int64_t>((key - 1) >> 1) - kSecondsBias;
+    const std::int64_t days = (seconds >= 0 ? seconds : seconds - 86399) / 86400;
+    const std::int64_t second = seconds - days * 86400;
+    // Civil from days, after Howard Hinnant's algorithm, as DayNumber's inverse.
+    const std::int64_t z = days + 719468;
+    const std::int64_t era = (z >= 0 ? z : z - 146096) / 146097;
+    const std::int64_t dayOfEra = z - era * 146097;
+    const std::int64_t yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
+    const std::int64_t dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
+    const std::int64_t shiftedMonth = (5 * dayOfYear + 2) / 153;
+    const std::int64_t month = shiftedMonth < 10 ? shiftedMonth + 3 : shiftedMonth - 9;
+    ReportDate date;
+    date.year = static_cast<std::int16_t>(yearOfEra + era * 400 + (month <= 2 ? 1 : 0));
+    date.month = static_cast<std::int8_t>(month);
+    date.day = static_cast<std::int8_t>(dayOfYear - (153 * shiftedMonth + 2) / 5 + 1);
+    date.hour = static_cast<std::int8_t>(second / 3600);
+    date.minute = static_cast<std::int8_t>(second / 60 % 60);
+    date.second = static_cast<std::int8_t>(second % 60);
+    date.hasTime = ((key - 1) & 1) != 0;
+    return date;
+}
+
 }  // namespace
+
+PageColumn DateColumnOf(const TableRows& rows, PageColumnHead head, unsigned fields, const RowDate& date,
+                        WorkerPool& pool) {
+    PageColumn page{std::move(head), {}, {}, {}};
+    const std::size_t count = rows.size();
+    const std::size_t rowsInBatch = RowsInBatch(count, pool);
+    const std::size_t batchCount = (count + rowsInBatch - 1) / rowsInBatch;
+    const auto batchEnd = [&](std::size_t b) { return std::min(count, (b + 1) * rowsInBatch); };
+    // Each batch's distinct dates in order, then those of pairs of batches
+    // merged, a round at a time on every thread.
+    std::vector<std::uint64_t> keys(count);
+    std::vector<std::vector<std::uint64_t>> runs(batchCount);
+    ParallelFor(pool, batchCount, [&](std::size_t b) {
+        TableRow row;
+        for (std::size_t r = b * rowsInBatch; r < batchEnd(b); ++r) {
+            rows.Fill(r, row, fields);
+            keys[r] = DateKey(date(row));
+        }
+        std::vector<std::uint64_t>& run = runs[b];
+        run.assign(keys.begin() + static_cast<std::ptrdiff_t>(b * rowsInBatch),
+                   keys.begin() + static_cast<std::ptrdiff_t>(batchEnd(b)));
+        std::sort(run.begin(), run.end());
+        run.erase(std::unique(run.begin(), run.end()), run.end());
+        run.shrink_to_fit();
+    });
+    while (runs.size() > 1) {
+        std::vector<std::vector<std::uint64_t>> merged((runs.size() + 1) / 2);
+        ParallelFor(pool, merged.size(), [&](std::size_t k) {
+            std::vector<std::uint64_t>& into = merged[k];
+            if (2 * k + 1 == runs.size()) {
+                into = std::move(runs[2 * k]);
+                return;
+            }
+            const std::vector<std::uint64_t>& a = runs[2 * k];
+            const std::vector<std::uint64_t>& b = runs[2 * k + 1];
+            into.reserve(a.size() + b.size());
+            std::set_union(a.begin(), a.end(), b.begin(), b.end(), std::back_inserter(into));
+            runs[2 * k] = {};
+            runs[2 * k + 1] = {};
+        });
+        runs = std::move(merged);
+    }
+    const std::vector<std::uint64_t> distinct = runs.empty() ? std::vector<std::uint64_t>() : std::move(runs.front());
+    runs = {};
+
+    page.cells.resize(count);
+    ParallelFor(pool, batchCount, [&](std::size_t b) {
+        for (std::size_t r = b * rowsInBatch; r < batchEnd(b); ++r) {
+            const auto at = std::lower_bound(distinct.begin(), distinct.end(), keys[r]);
+            page.cells[r] = static_cast<std::uint32_t>(at - distinct.begin());
+        }
+    });
+    keys = {};
+    page.texts.resize(distinct.size());
+    page.kept.resize(pool.size());
+    constexpr std::size_t kTextsInTask = 4096;
+    std::atomic<std::size_t> next{0};
+    pool.Run([&](unsigned thread) {
+        std::string text;
+        for (std::size_t first = next.fetch_add(kTextsInTask); first < distinct.size();
+             first = next.fetch_add(kTextsInTask)) {
+            for (std::size_t t = first; t < std::min(distinct.size(), first + kTextsInTask); ++t) {
+                if (distinct[t] == 0) continue;  // no date: the empty text
+                text.clear();
+                DateOfKey(distinct[t]).AppendIsoText(text);
+                page.texts[t] = page.kept[thread].Keep(std::string_view(text));
+            }
+        }
+    });
+    return page;
+}
 
 PageColumn CollatedColumnOf(const TableRows& rows, PageColumnHead head, unsigned fields, const RowText& text,
                             WorkerPool& pool) {

@@ -197,6 +197,9 @@ std::size_t PageColumnCount() { return kColumns.size(); }
 PageColumnHead PageColumnHeadOf(std::size_t c, Language language) { return HeadOf(c, language); }
 
 PageColumn PageColumnOf(const TableRows& rows, std::size_t c, Language language, WorkerPool& pool) {
+    if (kColumns[c].date != nullptr) {
+        return DateColumnOf(rows, HeadOf(c, language), kColumns[c].fields, kColumns[c].date, pool);
+    }
     if (kColumns[c].mostlyDistinct) {
         const auto held = kColumns[c].heldText;
         const CellStyle style{'.', language};
