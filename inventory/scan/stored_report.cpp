@@ -204,8 +204,8 @@ KeyText StoredReport::key() const {
 
 PathKey StoredReport::path() const { return PathKey{folder_, LayoutOf(packed_).name}; }
 
-void FillRecord(const StoredReport& stored, ReportRecord& record, bool names) {
-    const Layout layout = LayoutOf(stored.packed_);
+void FillRecord(const StoredReport& stored, ReportRecord& record, bool names, bool figures) {
+    const Layout layout = names || figures ? LayoutOf(stored.packed_) : Layout{};
     const char* at = layout.figures;
     std::size_t text = 0;
     std::size_t shared = 0;
@@ -227,7 +227,7 @@ void FillRecord(const StoredReport& stored, ReportRecord& record, bool names) {
             value = has ? Type(stored.date_) : std::nullopt;
         } else if constexpr (kIsFlag<Type>) {
             value = has;
-        } else if (has) {
+        } else if (has && figures) {
             TakeFigure(at, value);
         } else {
             value.reset();

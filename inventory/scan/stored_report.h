@@ -64,7 +64,7 @@ public:
     void Prefetch() const { __builtin_prefetch(packed_); }
 
 private:
-    friend void FillRecord(const StoredReport& stored, ReportRecord& record, bool names);
+    friend void FillRecord(const StoredReport& stored, ReportRecord& record, bool names, bool figures);
 
     static_assert(kFieldsHeldAs<std::optional<ReportDate>> == 1, "the report has one date, kept beside the rest");
     static_assert(kReportFieldCount <= 16, "a field's mark is a bit of marks_");
@@ -81,7 +81,8 @@ private:
 };
 
 // The report as a record again, its own texts (the name, the address) empty
-// unless asked for; its file name is the caller's to give.
-void FillRecord(const StoredReport& stored, ReportRecord& record, bool names);
+// unless asked for, and its figures none unless asked for: only those are
+// read from the packed bytes. Its file name is the caller's to give.
+void FillRecord(const StoredReport& stored, ReportRecord& record, bool names, bool figures = true);
 
 }  // namespace inventory

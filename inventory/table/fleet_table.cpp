@@ -206,7 +206,8 @@ void FleetTable::Fill(std::size_t index, TableRow& row, unsigned fields) const {
     const StoredReport* previous = (fields & kRowPrevious) && located->computer.previous != kNone
                                        ? located->shard.reports[located->computer.previous]
                                        : nullptr;
-    FillRecord(*mine.newest, row.record, previous != nullptr || (fields & kRowNames));
+    FillRecord(*mine.newest, row.record, previous != nullptr || (fields & kRowNames),
+               previous != nullptr || (fields & kRowFigures));
     if (fields & kRowFileName) {
         FileNameText(inventory_.tree, located->shard.reports[located->computer.newestFile]->path(),
                      row.record.fileName);
@@ -263,7 +264,7 @@ ReportList::ReportList(const Inventory& inventory, const RowDating& dating)
     : inventory_(inventory), dating_(dating), reports_(inventory.ReportsInPathOrder()) {}
 
 void ReportList::Fill(std::size_t index, TableRow& row, unsigned fields) const {
-    FillRecord(*reports_[index], row.record, (fields & kRowNames) != 0);
+    FillRecord(*reports_[index], row.record, (fields & kRowNames) != 0, (fields & kRowFigures) != 0);
     if (fields & kRowFileName) {
         FileNameText(inventory_.tree, reports_[index]->path(), row.record.fileName);
     } else {

@@ -98,6 +98,13 @@ CellKey FieldKey(const TableRow& row) {
     }
 }
 
+// A figure's column reads the figure, and so does a flag on one, whose cell
+// says nothing without it.
+template <typename F>
+constexpr unsigned FieldFigures() {
+    return kIsFigure<typename F::Type> || F::traits().marksAField ? kRowFigures : 0u;
+}
+
 // Own texts cost a copy, and so are filled only when asked for; they and the
 // dates are nearly one per computer.
 template <typename F>
@@ -112,7 +119,7 @@ constexpr Column FieldColumn() {
                   nullptr,
                   nullptr,
                   kIsOwnText<Type> || kIsDate<Type>,
-                  kIsOwnText<Type> ? kRowNames : 0u};
+                  kIsOwnText<Type> ? kRowNames : FieldFigures<F>()};
     if constexpr (kIsOwnText<Type> || kIsSharedText<Type>) column.heldText = &FieldHeldText<F>;
     if constexpr (kIsFigure<Type> || kIsFlag<Type>) column.key = &FieldKey<F>;
     if constexpr (kIsDate<Type>) column.date = &FieldDate<F>;

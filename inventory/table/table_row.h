@@ -25,17 +25,18 @@ struct TableRow {
     std::optional<bool> stale;            // none without --stale or without a date
 };
 
-// What of a row a pass reads besides the figures and dates of the newest
-// report, which always come: each of these costs a look elsewhere in memory,
-// and a pass over a million rows pays it a million times.
+// What of a row a pass reads besides the date, the flags and the shared
+// texts of the newest report, which always come: each of these costs a look
+// elsewhere in memory, and a pass over a million rows pays it a million times.
 enum RowFields : unsigned {
     kRowNames = 1u << 0,  // the report's own texts (std::string): the computer's name and address
     kRowFileName = 1u << 1,
     kRowFirstSeen = 1u << 2,
     // The distinct report before the newest, and where there is one, both
-    // reports' names and addresses, to tell what changed.
+    // reports' names, addresses and figures, to tell what changed.
     kRowPrevious = 1u << 3,
-    kRowWhole = (1u << 4) - 1,
+    kRowFigures = 1u << 4,  // the newest report's figures
+    kRowWhole = (1u << 5) - 1,
 };
 
 // The rows in order, each made when asked, so that a table of a million

@@ -46,7 +46,7 @@ Totals TotalsOf(const TableRows& rows, WorkerPool& pool) {
     Totals totals;
     totals.computers = rows.size();
     ForEachRowBatch<BatchTotals>(
-        rows, 0, pool,
+        rows, kRowFigures, pool,
         [](const TableRow& row, std::size_t, BatchTotals& batch) {
             ForEachField([&](auto field) {
                 using F = decltype(field);
