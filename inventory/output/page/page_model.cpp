@@ -8,6 +8,7 @@
 
 #include "inventory/output/page/collated_column.h"
 #include "inventory/output/page/collation_hint.h"
+#include "inventory/concurrency/parallel_for.h"
 #include "inventory/table/row_batches.h"
 #include "inventory/table/table_columns.h"
 #include "inventory/text/numbering.h"
@@ -103,90 +104,101 @@ PageColumnHead HeadOf(std::size_t c, Language language) {
 }
 
 // Columns first to end of rows, made in one pass: each batch numbers its own
-// texts, and the batches' numbers, taken in row order, give the columns' in
-// the order first met.
+// texts, its rows' cells holding those numbers, and then each column on a
+// thread of its own numbers the batches' texts in row order, which gives
+// the column's in the order first met, and the cells theirs.
 std::vector<PageColumn> ColumnsOf(const TableRows& rows, std::size_t first, std::size_t end, Language language,
                                   WorkerPool& pool) {
     const CellStyle style{'.', language};
     using TextNumbering = Numbering<std::string_view, std::hash<std::string_view>>;
     using KeyNumbering = Numbering<CellKey, CellKeyHash>;
-    struct Made {
-        const Column* column;
-        PageColumn page;
-        TextNumbering texts;  // its keys are the column's texts
-        KeyNumbering keys;
-    };
-    std::vector<Made> made;
+    const std::size_t count = rows.size();
+    const std::size_t rowsInBatch = RowsInBatch(count, pool);
+    const std::size_t batchCount = (count + rowsInBatch - 1) / rowsInBatch;
+    const auto batchEnd = [&](std::size_t b) { return std::min(count, (b + 1) * rowsInBatch); };
+    std::vector<const Column*> columns;
+    std::vector<PageColumn> pages;
     unsigned fields = 0;
     for (std::size_t c = first; c < end; ++c) {
         fields |= kColumns[c].fields;
-        made.push_back(
-            Made{&kColumns[c], PageColumn{HeadOf(c, language), {}, {}, {}}, TextNumbering(), KeyNumbering()});
-        made.back().page.cells.reserve(rows.size());
-        made.back().page.kept.resize(1);
+        columns.push_back(&kColumns[c]);
+        pages.push_back(PageColumn{HeadOf(c, language), {}, {}, {}});
+        pages.back().cells.resize(count);
+        pages.back().kept.resize(1);
     }
     struct BatchColumn {
         TextNumbering texts;
         std::deque<std::string> kept;  // a batch's few texts, where its numbering's keys point
         KeyNumbering keys;
         std::vector<std::string> textOfKey;
-        std::vector<std::uint32_t> cells;
     };
-    using Batch = std::vector<BatchColumn>;
-    ForEachRowBatch<Batch>(
-        rows, fields, pool,
-        [&](const TableRow& row, std::size_t, Batch& batch) {
-            batch.resize(made.size());
-            for (std::size_t m = 0; m < made.size(); ++m) {
-                const Made& column = made[m];
-                BatchColumn& own = batch[m];
-                if (column.column->key) {
-                    own.cells.push_back(own.keys.Number(column.column->key(row), [&](const CellKey& key) {
-                        own.textOfKey.push_back(column.column->cell(row, style));
-                        return key;
-                    }));
-                    continue;
+    // A wave of batches at a time, so that only one wave's texts are held.
+    const std::size_t batchesInWave = pool.size() * kBatchesOfThread;
+    std::vector<std::vector<BatchColumn>> wave(batchesInWave);
+    std::vector<TextNumbering> texts(columns.size());
+    std::vector<KeyNumbering> keys(columns.size());
+    for (std::size_t waveFirst = 0; waveFirst < batchCount; waveFirst += batchesInWave) {
+        const std::size_t inWave = std::min(batchesInWave, batchCount - waveFirst);
+        ParallelFor(pool, inWave, [&](std::size_t w) {
+            const std::size_t b = waveFirst + w;
+            std::vector<BatchColumn>& batch = wave[w];
+            batch.assign(columns.size(), BatchColumn());
+            TableRow row;
+            for (std::size_t r = b * rowsInBatch; r < batchEnd(b); ++r) {
+                rows.Fill(r, row, fields);
+                for (std::size_t m = 0; m < columns.size(); ++m) {
+                    const Column& column = *columns[m];
+                    BatchColumn& own = batch[m];
+                    if (column.key) {
+                        pages[m].cells[r] = own.keys.Number(column.key(row), [&](const CellKey& key) {
+                            own.textOfKey.push_back(column.cell(row, style));
+                            return key;
+                        });
+                        continue;
+                    }
+                    const auto held = column.heldText;
+                    const std::string text = held ? std::string() : column.cell(row, style);
+                    pages[m].cells[r] = own.texts.Number(
+                        held ? held(row) : std::string_view(text),
+                        [&own](std::string_view kept) { return std::string_view(own.kept.emplace_back(kept)); });
                 }
-                const auto held = column.column->heldText;
-                const std::string text = held ? std::string() : column.column->cell(row, style);
-                own.cells.push_back(own.texts.Number(
-                    held ? held(row) : std::string_view(text),
-                    [&own](std::string_view kept) { return std::string_view(own.kept.emplace_back(kept)); }));
             }
-        },
-        [&](Batch& batch) {
-            for (std::size_t m = 0; m < batch.size(); ++m) {
-                Made& column = made[m];
-                BatchColumn& own = batch[m];
-                std::vector<std::uint32_t> numberOf;
-                if (column.column->key) {
-                    const std::vector<CellKey> keys = std::move(own.keys).Keys();
-                    for (std::size_t k = 0; k < keys.size(); ++k) {
-                        numberOf.push_back(column.keys.Number(keys[k], [&](const CellKey& key) {
-                            column.page.texts.push_back(
-                                column.page.kept.front().Keep(std::string_view(own.textOfKey[k])));
+        });
+        ParallelFor(pool, columns.size(), [&](std::size_t m) {
+            PageColumn& page = pages[m];
+            std::vector<std::uint32_t> numberOf;
+            for (std::size_t w = 0; w < inWave; ++w) {
+                const std::size_t b = waveFirst + w;
+                BatchColumn& own = wave[w][m];
+                numberOf.clear();
+                if (columns[m]->key) {
+                    const std::vector<CellKey> batchKeys = std::move(own.keys).Keys();
+                    for (std::size_t k = 0; k < batchKeys.size(); ++k) {
+                        numberOf.push_back(keys[m].Number(batchKeys[k], [&](const CellKey& key) {
+                            page.texts.push_back(page.kept.front().Keep(std::string_view(own.textOfKey[k])));
                             return key;
                         }));
                     }
                 } else {
                     for (std::string_view text : std::move(own.texts).Keys()) {
-                        numberOf.push_back(column.texts.Number(text, [&column](std::string_view kept) {
-                            column.page.texts.push_back(column.page.kept.front().Keep(kept));
-                            return column.page.texts.back().view();
+                        numberOf.push_back(texts[m].Number(text, [&page](std::string_view kept) {
+                            page.texts.push_back(page.kept.front().Keep(kept));
+                            return page.texts.back().view();
                         }));
                     }
                 }
-                for (std::uint32_t cell : own.cells) column.page.cells.push_back(numberOf[cell]);
+                for (std::size_t r = b * rowsInBatch; r < batchEnd(b); ++r) page.cells[r] = numberOf[page.cells[r]];
+                own = BatchColumn();
             }
         });
-    std::vector<PageColumn> pages;
-    for (Made& column : made) {
-        column.page.texts.shrink_to_fit();
-        column.texts = TextNumbering();
-        column.keys = KeyNumbering();
-        if (column.page.kind != CellKind::Number) PutInCollationOrder(column.page);
-        pages.push_back(std::move(column.page));
     }
+    wave = {};
+    texts = {};
+    keys = {};
+    ParallelFor(pool, columns.size(), [&](std::size_t m) {
+        pages[m].texts.shrink_to_fit();
+        if (pages[m].kind != CellKind::Number) PutInCollationOrder(pages[m]);
+    });
     return pages;
 }
 
