@@ -24,13 +24,13 @@ std::uint32_t ParentOf(const ShareTree& tree, const Part& part) {
     return part.name.empty() ? tree[part.folder].parent : part.folder;
 }
 
-// A name as PathText makes it, without making a path of it.
+// A name as PathText makes it, made visible, without making a path of it.
 template <typename Char>
-void AppendName(std::basic_string_view<Char> name, std::string& text) {
+void AppendVisibleName(std::basic_string_view<Char> name, std::string& text) {
     if constexpr (std::is_same_v<Char, char>) {
-        text.append(name.data(), name.size());
+        AppendVisibleText(name, text);
     } else {
-        text += Utf8OfUtf16(std::u16string(name.begin(), name.end()));
+        AppendVisibleText(Utf8OfUtf16(std::u16string(name.begin(), name.end())), text);
     }
 }
 
@@ -68,21 +68,24 @@ std::filesystem::path FullPath(const ShareTree& tree, const PathKey& key) {
 
 // The names below the path given, each followed by the system's separator,
 // then the file's.
+// A row's file name is made for each row of each pass: the folders above it
+// are listed in a vector the thread keeps, and each part is made visible
+// into the text, which its separator ends where a character does.
 void FileNameText(const ShareTree& tree, const PathKey& key, std::string& text) {
+    text.clear();
     const Folder& folder = tree[key.folder];
     if (folder.isFile) {
-        text = VisibleText(PathText(std::filesystem::path(folder.name).filename()));
+        AppendVisibleText(PathText(std::filesystem::path(folder.name).filename()), text);
         return;
     }
-    std::vector<const Folder*> below;
+    thread_local std::vector<const Folder*> below;
+    below.clear();
     for (const Folder* at = &folder; at->parent != kNoFolder; at = &tree[at->parent]) below.push_back(at);
-    std::string name;
     for (auto at = below.rbegin(); at != below.rend(); ++at) {
-        AppendName(NameView((*at)->name), name);
-        AppendName(NameView(&std::filesystem::path::preferred_separator, 1), name);
+        AppendVisibleName(NameView((*at)->name), text);
+        AppendVisibleName(NameView(&std::filesystem::path::preferred_separator, 1), text);
     }
-    AppendName(key.name, name);
-    text = VisibleText(name);
+    AppendVisibleName(key.name, text);
 }
 
 }  // namespace inventory

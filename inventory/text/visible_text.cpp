@@ -14,6 +14,11 @@ bool IsBidiControl(char32_t c) { return (c >= 0x202A && c <= 0x202E) || (c >= 0x
 std::string VisibleText(std::string_view utf8) {
     std::string out;
     out.reserve(utf8.size());
+    AppendVisibleText(utf8, out);
+    return out;
+}
+
+void AppendVisibleText(std::string_view utf8, std::string& out) {
     for (std::size_t i = 0; i < utf8.size();) {
         const auto byte = static_cast<unsigned char>(utf8[i]);
         if (byte >= 0x20 && byte < 0x7F) {
@@ -36,7 +41,6 @@ std::string VisibleText(std::string_view utf8) {
         }
         AppendUtf8(c, out);
     }
-    return out;
 }
 
 }  // namespace inventory

@@ -13,5 +13,8 @@ namespace inventory {
 // overrides and isolates (U+202A..U+202E, U+2066..U+2069) are marked as
 // "\u202E", as the page marks them.
 std::string VisibleText(std::string_view utf8);
+// The same put after out's text. Parts that end where a character does (at
+// a separator, say) give the text of the whole, part by part.
+void AppendVisibleText(std::string_view utf8, std::string& out);
 
 }  // namespace inventory
