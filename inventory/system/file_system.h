@@ -10,6 +10,7 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "inventory/text/error.h"
@@ -65,9 +66,12 @@ struct FolderListing {
     std::map<std::filesystem::path::string_type, std::string> problems;
 };
 
+// The bytes stay where they were read, good until the same thread reads the
+// next file: a report is parsed and let go at once, and a million of them
+// are not copied once more each.
 struct FileStart {
-    std::string bytes;  // at most the limit asked for
-    bool wholeFile;     // false when the file goes on past them
+    std::string_view bytes;  // at most the limit asked for
+    bool wholeFile;          // false when the file goes on past them
 };
 
 enum class PathKind { Missing, File, Folder };

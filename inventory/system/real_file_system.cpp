@@ -61,7 +61,7 @@ Expected<FileStart> StartOf(Expected<system::OpenFile> opened, std::size_t limit
         if (size == told) break;
     }
     const bool whole = size <= limit;
-    return FileStart{std::string(buffer, whole ? size : limit), whole};
+    return FileStart{std::string_view(buffer, whole ? size : limit), whole};
 }
 
 fs::path TemporaryName() {

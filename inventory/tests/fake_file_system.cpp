@@ -161,7 +161,7 @@ Expected<FileStart> FakeFileSystem::ReadAt(const fs::path& path, const fs::path&
         return Error{named, inventory::Message{TextId::FileLinkNotFollowed, {}, {}}};
     if (it->second.kind != ListedKind::File) return Error{named, inventory::Message{TextId::NotRegularFile, {}, {}}};
     const std::string& bytes = it->second.bytes;
-    return FileStart{bytes.substr(0, limit), bytes.size() <= limit};
+    return FileStart{std::string_view(bytes).substr(0, limit), bytes.size() <= limit};
 }
 
 Expected<FileStart> FakeFileSystem::ReadStart(const fs::path& file, std::size_t limit) {

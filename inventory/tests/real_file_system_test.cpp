@@ -74,7 +74,8 @@ std::string ReadOutcome(const fs::path& file, Reached reached) {
     const auto answer = WithinSeconds(10, [&] {
         RealFileSystem files;
         const auto read = ReadStart(files, file, 100, reached);
-        return read.ok() ? "read: " + read.value().bytes : read.error().path.string() + ": " + Reason(read.error());
+        return read.ok() ? "read: " + std::string(read.value().bytes)
+                         : read.error().path.string() + ": " + Reason(read.error());
     });
     return answer.value_or("hung");
 }
@@ -101,7 +102,7 @@ TEST(InventoryRealFileSystem, ReadsAFileWholeThatToldNoSize) {
     std::ifstream in(told0);
     if (!in || fs::file_size(told0) != 0) GTEST_SKIP() << "needs a /proc that tells no size";
     const std::string whole((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const auto count = [](const std::string& text) {
+    const auto count = [](std::string_view text) {
         std::size_t processors = 0;
         for (std::size_t at = 0; (at = text.find("\nprocessor", at)) != std::string::npos; ++at) ++processors;
         return processors;
