@@ -111,15 +111,27 @@ bool WriteAll(FileSystem& files, const TableRows& rows, const TableRows* changed
         }
     }
     std::vector<Status> outputs;
-    if (options.htmlFile) {
-        outputs.push_back(
-            files.ReplaceWhole(*options.htmlFile, [&](std::ostream& out) { WriteHtml(out, rows, pool, language); }));
-    }
     // The changes come from the computers' rows (changedRows, with --all),
-    // else from the table's.
+    // else from the table's; where the page tells the same histories with
+    // the figures written alike, the page leaves them for the changes.
+    const bool sharesHistory = options.changesFile && changedRows == nullptr && flavour.decimalMark == '.';
+    std::optional<FleetHistory> shared;
+    if (options.htmlFile) {
+        outputs.push_back(files.ReplaceWhole(*options.htmlFile, [&](std::ostream& out) {
+            if (sharesHistory) {
+                WriteHtml(out, rows, pool, language, shared);
+            } else {
+                WriteHtml(out, rows, pool, language);
+            }
+        }));
+    }
     if (options.changesFile) {
         outputs.push_back(files.ReplaceWhole(*options.changesFile, [&](std::ostream& out) {
-            WriteChangesCsv(out, changedRows != nullptr ? *changedRows : rows, pool, flavour, language);
+            if (shared) {
+                WriteChangesCsv(out, *shared, pool, flavour, language);
+            } else {
+                WriteChangesCsv(out, changedRows != nullptr ? *changedRows : rows, pool, flavour, language);
+            }
         }));
     }
     csvWriter.reset();  // the CSV written and flushed

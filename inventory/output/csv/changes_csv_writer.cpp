@@ -39,7 +39,11 @@ void AppendLine(const HistoryBatch& batch, const HistoryChange& change, CsvFlavo
 
 void WriteChangesCsv(std::ostream& out, const TableRows& rows, WorkerPool& pool, CsvFlavour flavour,
                      Language language) {
-    const FleetHistory history = HistoryOf(rows, pool, CellStyle{flavour.decimalMark, language});
+    WriteChangesCsv(out, HistoryOf(rows, pool, CellStyle{flavour.decimalMark, language}), pool, flavour, language);
+}
+
+void WriteChangesCsv(std::ostream& out, const FleetHistory& history, WorkerPool& pool, CsvFlavour flavour,
+                     Language language) {
     std::string header = CsvFileStart(flavour);
     for (TextId heading : {TextId::ColumnComputer, TextId::ChangeDate, TextId::ChangeField, TextId::ChangeOld,
                            TextId::ChangeNew, TextId::ChangeDecrease}) {

@@ -184,7 +184,8 @@ void AppendWords(std::string& page, Language language) {
 
 // The data the script draws the table from; each column is made, written
 // and let go in turn, keeping only what the charts and stale marks need.
-void WriteData(OutputChunk& chunk, const TableRows& rows, WorkerPool& pool, bool marksStale, Language language) {
+void WriteData(OutputChunk& chunk, const TableRows& rows, std::optional<FleetHistory>* kept, WorkerPool& pool,
+               bool marksStale, Language language) {
     std::string& page = chunk.text();
     page += '{';
     chunk.Key(page::kRowsKey);
@@ -271,7 +272,11 @@ void WriteData(OutputChunk& chunk, const TableRows& rows, WorkerPool& pool, bool
     }
     page += "],\n";
     chunk.Key(page::kHistoryKey);
-    AppendHistoryData(page, rows, pool, language);
+    if (kept != nullptr) {
+        AppendHistoryData(page, kept->emplace(HistoryOf(rows, pool, CellStyle{'.', language})), pool);
+    } else {
+        AppendHistoryData(page, rows, pool, language);
+    }
     page += ",\n";
     chunk.Key(page::kWordsKey);
     AppendWords(page, language);
@@ -282,8 +287,9 @@ void WriteData(OutputChunk& chunk, const TableRows& rows, WorkerPool& pool, bool
 // a part given once per item of name, or not at all.
 class Skeleton {
 public:
-    Skeleton(OutputChunk& chunk, const TableRows& rows, WorkerPool& pool, Language language)
-        : chunk_(chunk), rows_(rows), pool_(pool), language_(language), totals_(TotalsOf(rows, pool)) {}
+    Skeleton(OutputChunk& chunk, const TableRows& rows, std::optional<FleetHistory>* kept, WorkerPool& pool,
+             Language language)
+        : chunk_(chunk), rows_(rows), kept_(kept), pool_(pool), language_(language), totals_(TotalsOf(rows, pool)) {}
 
     void Fill(std::string_view text) {
         while (!text.empty()) {
@@ -328,7 +334,7 @@ private:
         if (name == "column-kind") page += KindName(column_->kind);
         if (name == "column-name") page += Escaped(column_->name);
         if (name == "column-filter") page += Escaped(FilledText(language_, TextId::FilterColumn, {column_->name}));
-        if (name == "data") WriteData(chunk_, rows_, pool_, totals_.marksStale, language_);
+        if (name == "data") WriteData(chunk_, rows_, kept_, pool_, totals_.marksStale, language_);
         chunk_.WriteIfFull();
     }
 
@@ -345,6 +351,7 @@ private:
 
     OutputChunk& chunk_;
     const TableRows& rows_;
+    std::optional<FleetHistory>* kept_;  // where the histories are left, if anywhere
     WorkerPool& pool_;
     Language language_;
     Totals totals_;
@@ -355,7 +362,13 @@ private:
 
 void WriteHtml(std::ostream& out, const TableRows& rows, WorkerPool& pool, Language language) {
     OutputChunk chunk(out);
-    Skeleton(chunk, rows, pool, language).Fill(page::kSkeleton);
+    Skeleton(chunk, rows, nullptr, pool, language).Fill(page::kSkeleton);
+}
+
+void WriteHtml(std::ostream& out, const TableRows& rows, WorkerPool& pool, Language language,
+               std::optional<FleetHistory>& kept) {
+    OutputChunk chunk(out);
+    Skeleton(chunk, rows, &kept, pool, language).Fill(page::kSkeleton);
 }
 
 void WriteHtml(std::ostream& out, const std::vector<TableRow>& rows, Language language) {

@@ -1,10 +1,12 @@
 #pragma once
 // The table as one self-contained page: sortable columns, filters, charts and
 // totals, with no request to the network.
+#include <optional>
 #include <ostream>
 #include <vector>
 
 #include "inventory/concurrency/worker_pool.h"
+#include "inventory/table/computer_changes.h"
 #include "inventory/table/table_row.h"
 #include "inventory/text/language.h"
 
@@ -15,6 +17,10 @@ namespace inventory {
 // goes out in chunks, and the rows are made column by column in batches on
 // the pool's threads, from the calling thread (not from within a work).
 void WriteHtml(std::ostream& out, const TableRows& rows, WorkerPool& pool, Language language);
+// The same, the rows' histories, as the page writes their figures
+// (CellStyle{'.', language}), left in kept when they are gathered.
+void WriteHtml(std::ostream& out, const TableRows& rows, WorkerPool& pool, Language language,
+               std::optional<FleetHistory>& kept);
 void WriteHtml(std::ostream& out, const std::vector<TableRow>& rows, Language language = Language::English);
 
 }  // namespace inventory

@@ -130,7 +130,10 @@ std::vector<std::string> TextChunksOf(const TextNumbers& texts, WorkerPool& pool
 }  // namespace
 
 void AppendHistoryData(std::string& out, const TableRows& table, WorkerPool& pool, Language language) {
-    const FleetHistory history = HistoryOf(table, pool, CellStyle{'.', language});
+    AppendHistoryData(out, HistoryOf(table, pool, CellStyle{'.', language}), pool);
+}
+
+void AppendHistoryData(std::string& out, const FleetHistory& history, WorkerPool& pool) {
     const std::vector<HistoryBatch>& batches = history.batches;
     const PageTexts page = PageTextsOf(history);
     std::vector<std::size_t> firstReport(batches.size());

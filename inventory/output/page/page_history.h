@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "inventory/concurrency/worker_pool.h"
+#include "inventory/table/computer_changes.h"
 #include "inventory/table/table_row.h"
 #include "inventory/text/language.h"
 
@@ -21,5 +22,8 @@ namespace inventory {
 
 // The histories are gathered in batches on the pool's threads.
 void AppendHistoryData(std::string& out, const TableRows& rows, WorkerPool& pool, Language language);
+// The same of histories gathered already, their figures written as the page
+// writes them ("." for decimals).
+void AppendHistoryData(std::string& out, const FleetHistory& history, WorkerPool& pool);
 
 }  // namespace inventory
