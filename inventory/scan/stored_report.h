@@ -24,11 +24,13 @@ public:
     bool operator==(const KeyText& other) const;
     bool operator!=(const KeyText& other) const { return !(*this == other); }
     bool operator<(const KeyText& other) const { return compare(other) < 0; }
-    // The key's first eight bytes as a number that orders as the keys do
-    // where the numbers differ: quick to sort by.
-    std::uint64_t Prefix() const {
+    // The key's eight bytes from the one given as a number that orders as
+    // the keys do where the numbers differ and those before are alike:
+    // quick to sort by. A fleet's names often share their first eight
+    // ("ACCT-PC-0123"), so the sorts take the next eight too.
+    std::uint64_t Prefix(std::size_t from = 0) const {
         std::uint64_t prefix = 0;
-        for (std::size_t i = 0; i < 8; ++i) {
+        for (std::size_t i = from; i < from + 8; ++i) {
             prefix = prefix << 8 | (i < source_.size() ? static_cast<unsigned char>(Lowered(source_[i])) : 0u);
         }
         return prefix;

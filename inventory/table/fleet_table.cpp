@@ -91,7 +91,7 @@ void FleetTable::OrderComputersByKey(WorkerPool& pool) {
     next = 0;
     pool.Run([&](unsigned) {
         struct Placed {
-            std::uint64_t prefix;
+            std::uint64_t prefix, next;
             KeyText key;
             std::uint32_t at;
         };
@@ -101,11 +101,12 @@ void FleetTable::OrderComputersByKey(WorkerPool& pool) {
             for (std::size_t s = 0; s < shards_.size(); ++s) {
                 for (std::uint32_t i = bounds[s][r]; i < bounds[s][r + 1]; ++i) {
                     const KeyText key = keyOf(shards_[s], shards_[s].computers[i]);
-                    range.push_back(Placed{key.Prefix(), key, firsts_[s] + i});
+                    range.push_back(Placed{key.Prefix(), key.Prefix(8), key, firsts_[s] + i});
                 }
             }
             std::sort(range.begin(), range.end(), [](const Placed& a, const Placed& b) {
-                return a.prefix != b.prefix ? a.prefix < b.prefix : a.key < b.key;
+                if (a.prefix != b.prefix) return a.prefix < b.prefix;
+                return a.next != b.next ? a.next < b.next : a.key < b.key;
             });
             for (std::size_t i = 0; i < range.size(); ++i) order_[starts[r] + i] = range[i].at;
         }
@@ -117,7 +118,7 @@ void FleetTable::BuildShard(Shard& shard, std::size_t index) {
     for (const auto& reads : threads_) count += reads->shards[index].size();
     // What the sort compares taken out of the packed reports once.
     struct Sorted {
-        std::uint64_t prefix;
+        std::uint64_t prefix, next;
         KeyText key;
         std::uint64_t fingerprint;
         const StoredReport* report;
@@ -128,7 +129,7 @@ void FleetTable::BuildShard(Shard& shard, std::size_t index) {
     for (const auto& reads : threads_) {
         for (const StoredReport* report : reads->shards[index]) {
             const KeyText key = report->key();
-            sorted.push_back(Sorted{key.Prefix(), key, report->fingerprint(), report});
+            sorted.push_back(Sorted{key.Prefix(), key.Prefix(8), key, report->fingerprint(), report});
         }
         std::vector<const StoredReport*>().swap(reads->shards[index]);
     }
@@ -136,6 +137,7 @@ void FleetTable::BuildShard(Shard& shard, std::size_t index) {
     const PathOrder order(inventory_.tree);
     std::sort(sorted.begin(), sorted.end(), [&](const Sorted& a, const Sorted& b) {
         if (a.prefix != b.prefix) return a.prefix < b.prefix;
+        if (a.next != b.next) return a.next < b.next;
         if (const int key = a.key.compare(b.key); key != 0) return key < 0;
         if (a.fingerprint != b.fingerprint) return a.fingerprint < b.fingerprint;
         if (const int name = a.report->computer().compare(b.report->computer()); name != 0) return name < 0;

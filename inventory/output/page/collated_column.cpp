@@ -22,14 +22,27 @@ constexpr std::size_t kSamplesInBatch = 8;
 // Ranges for each thread: enough that a slow one is caught up by the others.
 constexpr std::size_t kRangesInThread = 4;
 
+// The hint as two numbers that order as its bytes do, compared at once.
 struct Keyed {
-    CollationHint hint;
+    std::uint64_t high, low;
     std::string_view text;
 };
 
-bool Before(const Keyed& a, const Keyed& b) { return a.hint != b.hint ? a.hint < b.hint : a.text < b.text; }
+bool Before(const Keyed& a, const Keyed& b) {
+    if (a.high != b.high) return a.high < b.high;
+    return a.low != b.low ? a.low < b.low : a.text < b.text;
+}
 
-Keyed KeyedOf(std::string_view text) { return Keyed{CollationHintOf(text), text}; }
+std::uint64_t BigEndian(const CollationHint& hint, std::size_t from) {
+    std::uint64_t number = 0;
+    for (std::size_t i = from; i < from + 8; ++i) number = number << 8 | hint[i];
+    return number;
+}
+
+Keyed KeyedOf(std::string_view text) {
+    const CollationHint hint = CollationHintOf(text);
+    return Keyed{BigEndian(hint, 0), BigEndian(hint, 8), text};
+}
 
 // A batch's distinct texts in order; while the column is made, the cells of
 // its rows are places in this order.
