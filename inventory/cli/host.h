@@ -14,6 +14,9 @@ std::vector<std::string> CommandLineArguments(int argc, char** argv);
 
 Host ThisHost();
 
+// The process's memory set up for a run, before anything is allocated.
+void PrepareMemory();
+
 // Standard output and error, taking UTF-8; flushed when they go.
 class StandardStreams {
 public:

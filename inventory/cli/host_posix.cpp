@@ -1,4 +1,7 @@
 #include <unistd.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <ctime>
 #include <iostream>
@@ -26,6 +29,17 @@ Host ThisHost() {
     host.threads = UsableProcessors();
     host.language = EnvironmentLanguage();
     return host;
+}
+
+// A run makes and lets go of blocks of megabytes one pass after another
+// (a page column's places and texts, a sort's runs); glibc's threshold for
+// taking such a block from the system moves up as they are freed, after
+// which they come from the heap and stay resident, some 30 MB at 1,000,000
+// computers. A threshold set stays where it is.
+void PrepareMemory() {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
 }
 
 struct StandardStreams::Streams {};

@@ -59,6 +59,10 @@ Host ThisHost() {
     return host;
 }
 
+// Nothing to set: the Windows heap takes blocks this large straight from
+// the system and gives them back when freed.
+void PrepareMemory() {}
+
 struct StandardStreams::Streams {
     WindowsConsoleBuffer outBuffer{STD_OUTPUT_HANDLE};
     WindowsConsoleBuffer errBuffer{STD_ERROR_HANDLE};

@@ -4,6 +4,7 @@
 #include "inventory/system/real_file_system.h"
 
 int main(int argc, char** argv) {
+    inventory::PrepareMemory();
     inventory::RealFileSystem files;
     inventory::StandardStreams streams;
     return inventory::RunInventory(inventory::CommandLineArguments(argc, argv), files, streams.console(),
