@@ -41,9 +41,10 @@ cleanup() {
   if mountpoint -q "$mount"; then fusermount3 -u "$mount" 2>/dev/null || umount -l "$mount"; fi
   [ -n "$smbnetfs_pid" ] && kill "$smbnetfs_pid" 2>/dev/null && wait "$smbnetfs_pid" 2>/dev/null
   if [ -n "$smbd_pid" ]; then
-    children=$(pgrep -P "$smbd_pid" || true)
-    kill "$smbd_pid" $children 2>/dev/null || true
+    kill "$smbd_pid" 2>/dev/null || true
     wait "$smbd_pid" 2>/dev/null || true
+    # smbd's children for each connection, this run's by their configuration's path.
+    wait_for 10 no_samba_left || pkill -KILL -f "$samba/smb.conf" || true
   fi
   rm -rf "$work"
 }
@@ -53,6 +54,7 @@ wait_for() {  # SECONDS COMMAND...
   until "$@"; do ((SECONDS < until)) || return 1; sleep 0.2; done
 }
 port_open() { (exec 3<>/dev/tcp/127.0.0.1/445) 2>/dev/null; }
+no_samba_left() { ! pgrep -f "$samba/smb.conf" >/dev/null; }
 
 # Everything Samba keeps, in this run's folder; the shares read only.
 mkdir -p "$samba"/{private,lock,state,cache,pid,ncalrpc,bind-dns,log}
