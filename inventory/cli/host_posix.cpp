@@ -21,7 +21,11 @@ Host ThisHost() {
     today.year = static_cast<std::int16_t>(local.tm_year + 1900);
     today.month = static_cast<std::int8_t>(local.tm_mon + 1);
     today.day = static_cast<std::int8_t>(local.tm_mday);
-    return Host{today, UsableProcessors(), EnvironmentLanguage()};
+    Host host;
+    host.today = today;
+    host.threads = UsableProcessors();
+    host.language = EnvironmentLanguage();
+    return host;
 }
 
 struct StandardStreams::Streams {};

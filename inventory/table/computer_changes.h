@@ -11,32 +11,26 @@
 #include "inventory/parse/report_record.h"
 #include "inventory/table/table_columns.h"
 #include "inventory/table/table_row.h"
-#include "inventory/text/text_numbers.h"
+#include "inventory/text/numbering.h"
 #include "inventory/text/tool_texts.h"
 
 namespace inventory {
 
-// In the order the changes of one report are listed.
-enum class ChangeField : std::uint8_t { Memory, Disk, Clock, Processor, System, Address, Name };
-
 struct FieldChange {
-    ChangeField field;
-    // Memory, disk or clock went down: a missing module, a smaller disk, a
-    // slower part. The timed loop's rating moves with the load, so only the
-    // registry's frequency counts; a figure that appears or goes is no decrease.
+    ReportField field;  // one that counts as a change (report_fields.h)
+    // A figure the table takes a fall of for a decrease went down: a missing
+    // module, a smaller disk, a slower part. A figure that appears or goes is
+    // no decrease, nor is one its flag marks as an estimate: the timed loop's
+    // rating moves with the load, so only the registry's frequency counts.
     bool decrease;
 };
 
-// The fields that differ between two reports, in the order above.
+// The fields that differ between two reports, in the order a report's
+// changes are told.
 std::vector<FieldChange> ChangesBetween(const ReportRecord& before, const ReportRecord& after);
 
-// The field's value in a report, as the changes file and the page write it;
-// empty where the report has none. A figure is written into room, which the
-// value then shows.
-std::string_view FieldValue(const ReportRecord& record, ChangeField field, const CellStyle& style, std::string& room);
-
-// memory, disk, clock, processor, os, ip, name.
-TextId FieldNameText(ChangeField field);
+// The field's name in the changes: memory, disk, clock, processor, os, ip, name.
+TextId FieldNameText(ReportField field);
 
 // One distinct report of a computer with more than one.
 struct HistoryReport {

@@ -164,15 +164,15 @@ TEST_F(InventoryHistoryBrowser, TheChangesViewListsTheChangesFileRowsAndTheirTot
                   "PC2 | 2026-05-01 | memory | 1024 | 512 | yes (decrease)",
                   "PC1 | 2026-03-01 | memory | 512 | 256 | yes (decrease)",
               }));
-    EXPECT_EQ(Between(dom, "<span id=\"changes-total\">", "</span>"), "3 · 2 computers lost memory");
+    EXPECT_EQ(Between(dom, "<span id=\"changes-total\">", "</span>"), "3 · memory went down on 2 computers");
 
     const std::string decreases = After("decreases");
     EXPECT_EQ(LinesOf(decreases, "<table id=\"changes-table\"").size(), 2u);
-    EXPECT_EQ(Between(decreases, "<span id=\"changes-total\">", "</span>"), "2 of 3 · 2 computers lost memory");
+    EXPECT_EQ(Between(decreases, "<span id=\"changes-total\">", "</span>"), "2 of 3 · memory went down on 2 computers");
     const std::string filtered = After("changes=pc2");
     EXPECT_EQ(LinesOf(filtered, "<table id=\"changes-table\""),
               (std::vector<std::string>{"PC2 | 2026-05-01 | memory | 1024 | 512 | yes (decrease)"}));
-    EXPECT_EQ(Between(filtered, "<span id=\"changes-total\">", "</span>"), "1 of 3 · 1 computer lost memory");
+    EXPECT_EQ(Between(filtered, "<span id=\"changes-total\">", "</span>"), "1 of 3 · memory went down on 1 computer");
 }
 
 TEST_F(InventoryHistoryBrowser, TheWholePageSpeaksRussian) {
@@ -181,7 +181,7 @@ TEST_F(InventoryHistoryBrowser, TheWholePageSpeaksRussian) {
     EXPECT_EQ(Between(dom, "<title>", "</title>"), "Инвентаризация Velmora");
     EXPECT_NE(dom.find(">Компьютер</th>"), std::string::npos);
     EXPECT_NE(dom.find(">Память, Мб</th>"), std::string::npos);
-    EXPECT_NE(dom.find("placeholder=\"Отбор строк\""), std::string::npos);
+    EXPECT_NE(dom.find("placeholder=\"Фильтр строк\""), std::string::npos);
     EXPECT_NE(dom.find("Компьютеров: <b id=\"total-computers\">3</b>"), std::string::npos);
     // The charts and their bars.
     EXPECT_NE(dom.find("<h2>Память</h2>"), std::string::npos);
@@ -191,7 +191,7 @@ TEST_F(InventoryHistoryBrowser, TheWholePageSpeaksRussian) {
     EXPECT_EQ(Between(dom, "<h2 id=\"history-title\">", "</h2>"), "История: PC1");
     EXPECT_EQ(LinesOf(dom, "<dialog")[1], "2026-03-01 | 03/PC1.txt | память 512 → 256 (decrease)");
     EXPECT_EQ(LinesOf(dom, "<table id=\"changes-table\"")[1], "PC2 | 2026-05-01 | память | 1024 | 512 | да (decrease)");
-    EXPECT_EQ(Between(dom, "<span id=\"changes-total\">", "</span>"), "3 · компьютеров, потерявших память: 2");
+    EXPECT_EQ(Between(dom, "<span id=\"changes-total\">", "</span>"), "3 · компьютеров с уменьшившейся памятью: 2");
     EXPECT_NE(dom.find(">Закрыть</button>"), std::string::npos);
 }
 

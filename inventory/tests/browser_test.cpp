@@ -202,7 +202,7 @@ TEST_F(InventoryBrowser, FilterShowsOnlyMatchingRowsAndRecountsTheTotals) {
     const PageState xp = After("click=memory&filter=XP");
     EXPECT_EQ(xp.rows, (Rows{"PC9", "PC2", "PC10"})) << "the processor of PC9 says Athlon XP";
     EXPECT_EQ(xp.computers, "3 of 4");
-    EXPECT_EQ(xp.memory, "2624");
+    EXPECT_EQ(xp.memory, "2,624");
     EXPECT_EQ(xp.disk, "80.54");
     EXPECT_TRUE(xp.clearShown);
 
@@ -213,7 +213,7 @@ TEST_F(InventoryBrowser, FilterShowsOnlyMatchingRowsAndRecountsTheTotals) {
     const PageState cleared = After("filter=XP&filter=");
     EXPECT_EQ(cleared.rows, (Rows{"PC10", "PC9", "PC2", "БУХ-1"}));
     EXPECT_EQ(cleared.computers, "4");
-    EXPECT_EQ(cleared.memory, "2880");
+    EXPECT_EQ(cleared.memory, "2,880");
     EXPECT_EQ(cleared.disk, "200.54");
     EXPECT_FALSE(cleared.clearShown);
 
@@ -246,7 +246,7 @@ TEST_F(InventoryBrowser, ColumnFiltersMatchWithinTheirColumnOnly) {
     }
     const PageState memory = After("col-memory=>=512");
     EXPECT_EQ(memory.computers, "2 of 4");
-    EXPECT_EQ(memory.memory, "2560");
+    EXPECT_EQ(memory.memory, "2,560");
 }
 
 TEST_F(InventoryBrowser, ClickingABarFiltersTheTableToIt) {
@@ -351,7 +351,7 @@ TEST_F(InventoryBrowser, ALongTableShowsItsTopRowsInOrder) {
     ASSERT_GE(page.rows.size(), 10u);
     EXPECT_LT(page.rows.size(), 3000u) << "only the rows in sight are drawn";
     EXPECT_EQ(Rows(page.rows.begin(), page.rows.begin() + 3), (Rows{"PC3000", "PC2999", "PC2998"}));
-    EXPECT_EQ(page.computers, "3000");
+    EXPECT_EQ(page.computers, "3,000");
     const PageState end = After("scroll=end");
     ASSERT_GE(end.rows.size(), 10u);
     EXPECT_LT(end.rows.size(), 3000u);

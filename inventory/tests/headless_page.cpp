@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "inventory/output/page/page_names.h"
-#include "inventory/output/page/sha256.h"
 #include "page_data.h"
 
 namespace inventory::testing {
@@ -210,11 +209,10 @@ std::string WithPageNames(std::string text) {
 }
 
 std::string WithDriver(std::string page, const std::string& driverScript) {
-    const auto digest = Sha256(driverScript);
-    const std::string source = "script-src 'sha256-" + Base64(digest.data(), digest.size()) + "' ";
+    // A nonce beside the page's own hash, so that the driver needs no hash of its own.
     const std::size_t policy = page.find("script-src ");
-    if (policy != std::string::npos) page.replace(policy, 11, source);
-    page.insert(page.rfind("</body>"), "<script>" + driverScript + "</script>\n");
+    if (policy != std::string::npos) page.replace(policy, 11, "script-src 'nonce-VelmoraTestDriver' ");
+    page.insert(page.rfind("</body>"), "<script nonce=\"VelmoraTestDriver\">" + driverScript + "</script>\n");
     return page;
 }
 

@@ -11,7 +11,7 @@ namespace inventory::testing {
 std::string WithPageNames(std::string text);
 
 // The page with one more script after its own, which the page's policy lets
-// in by its hash; it may act on the page and write what it finds into it.
+// in by a nonce; it may act on the page and write what it finds into it.
 std::string WithDriver(std::string page, const std::string& driverScript);
 
 // The document after the scripts of the page at pagePath ran, the fragment

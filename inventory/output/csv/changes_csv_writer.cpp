@@ -12,17 +12,15 @@ namespace {
 
 constexpr std::size_t kChangesInChunk = 4096;
 
-// Figures are the tool's own; every other value comes from a report.
-bool FromReport(ChangeField field) {
-    return field != ChangeField::Memory && field != ChangeField::Disk && field != ChangeField::Clock;
-}
+// Figures are the tool's own; texts come from a report.
+bool FromReport(ReportField field) { return ColumnOf(field).kind == ColumnKind::Text; }
 
 // One change as a line of the file.
 void AppendLine(const HistoryBatch& batch, const HistoryChange& change, CsvFlavour flavour, Language language,
                 std::string& line) {
-    const char separator = CsvSeparator(flavour);
+    const char separator = flavour.separator;
     const HistoryReport& after = batch.reports[change.after];
-    const ChangeField field = change.change.field;
+    const ReportField field = change.change.field;
     AppendCsvCell(std::string(batch.reportTexts[after.computer]), true, flavour, line);
     line += separator;
     AppendCsvCell(std::string(batch.reportTexts[after.date]), false, flavour, line);
@@ -41,11 +39,11 @@ void AppendLine(const HistoryBatch& batch, const HistoryChange& change, CsvFlavo
 
 void WriteChangesCsv(std::ostream& out, const TableRows& rows, WorkerPool& pool, CsvFlavour flavour,
                      Language language) {
-    const FleetHistory history = HistoryOf(rows, pool, CellStyle{flavour == CsvFlavour::Utf8 ? '.' : ',', language});
+    const FleetHistory history = HistoryOf(rows, pool, CellStyle{flavour.decimalMark, language});
     std::string header = CsvFileStart(flavour);
     for (TextId heading : {TextId::ColumnComputer, TextId::ChangeDate, TextId::ChangeField, TextId::ChangeOld,
                            TextId::ChangeNew, TextId::ChangeDecrease}) {
-        if (heading != TextId::ColumnComputer) header += CsvSeparator(flavour);
+        if (heading != TextId::ColumnComputer) header += flavour.separator;
         AppendCsvCell(TextOf(heading, language), false, flavour, header);
     }
     out << header << "\r\n";

@@ -10,7 +10,7 @@
 #include "inventory/output/page/page_files.h"
 #include "inventory/output/page/page_history.h"
 #include "inventory/output/page/page_names.h"
-#include "inventory/output/page/sha256.h"
+#include "inventory/parse/report_fields.h"
 #include "inventory/table/totals.h"
 #include "inventory/text/json_text.h"
 #include "inventory/text/tool_texts.h"
@@ -42,11 +42,6 @@ const char* KindName(CellKind kind) {
         case CellKind::Text: break;
     }
     return page::kTextKind;
-}
-
-std::string HashSource(std::string_view text) {
-    const auto digest = Sha256(text);
-    return "'sha256-" + Base64(digest.data(), digest.size()) + "'";
 }
 
 void AppendNumber(std::string& text, std::size_t number) {
@@ -168,6 +163,7 @@ void AppendWords(std::string& page, Language language) {
         {"lostDiskOne", TextId::LostDiskOne},
         {"slowerClock", TextId::SlowerClock},
         {"slowerClockOne", TextId::SlowerClockOne},
+        {"digitGroups", TextId::DigitGroupSeparator},
     };
     page += '{';
     for (const auto& [key, text] : words) {
@@ -177,12 +173,11 @@ void AppendWords(std::string& page, Language language) {
         AppendJsonString(page, TextOf(text, language));
         page += ',';
     }
-    // The changes' fields, in the order of ChangeField.
+    // The changes' fields, each at its place among a report's changes.
     page += "\"fields\":[";
-    for (TextId field : {TextId::FieldMemory, TextId::FieldDisk, TextId::FieldClock, TextId::FieldProcessor,
-                         TextId::FieldSystem, TextId::FieldAddress, TextId::FieldName}) {
-        if (field != TextId::FieldMemory) page += ',';
-        AppendJsonString(page, TextOf(field, language));
+    for (ReportField field : kChangeOrder) {
+        if (field != kChangeOrder.front()) page += ',';
+        AppendJsonString(page, TextOf(TraitsOf(field).changeName, language));
     }
     page += "]}";
 }
@@ -199,7 +194,6 @@ void WriteData(OutputChunk& chunk, const TableRows& rows, WorkerPool& pool, bool
     page += '[';
     std::vector<std::optional<ChartOfColumn>> charts(std::size(kChartedColumns));
     std::optional<ChartOfColumn> stale;
-    std::optional<std::size_t> memory, disk;
     std::vector<PageColumn> made;
     for (std::size_t c = 0, next = 0; c < PageColumnCount(); ++c, ++next) {
         if (next == made.size()) {
@@ -219,20 +213,24 @@ void WriteData(OutputChunk& chunk, const TableRows& rows, WorkerPool& pool, bool
             for (const PackedText<char>& text : column.texts) staleOfText.push_back(text.view() == yes);
             stale = ChartOfColumn{StaleChart(std::move(staleOfText)), c};
         }
-        if (column.id == "memory") memory = c;
-        if (column.id == "disk") disk = c;
         if (c > 0) page += ",\n";
         WriteColumn(chunk, column, pool);
         chunk.WriteIfFull();
     }
     page += "],\n";
+    // Each summed field's column by the column's id, as the script and the
+    // skeleton name them.
+    static_assert(std::string_view(page::kMemoryKey) == TraitsOf(ReportField::Memory).column &&
+                      std::string_view(page::kDiskKey) == TraitsOf(ReportField::Disk).column,
+                  "the script finds the totals' columns by these ids");
     chunk.Key(page::kTotalsKey);
     page += '{';
-    chunk.Key(page::kMemoryKey);
-    page += memory ? std::to_string(*memory) : "-1";
-    page += ',';
-    chunk.Key(page::kDiskKey);
-    page += disk ? std::to_string(*disk) : "-1";
+    for (std::size_t f = 0, put = 0; f < kReportFieldCount; ++f) {
+        if (!kFieldTraits[f].summed) continue;
+        if (put++ > 0) page += ',';
+        chunk.Key(kFieldTraits[f].column);
+        chunk.Number(f);  // the field's column
+    }
     page += "},\n";
     if (stale) {
         chunk.Key(page::kStaleKey);
@@ -314,14 +312,18 @@ private:
             if (const auto text = TextNamed(name.substr(2))) page += Escaped(TextOf(*text, language_));
         }
         if (name == "lang") page += language_ == Language::Russian ? "ru" : "en";
-        if (name == "style-hash") page += HashSource(page::kStyle);
-        if (name == "script-hash") page += HashSource(page::kScript);
+        if (name == "style-hash") page += page::kStyleHashSource;
+        if (name == "script-hash") page += page::kScriptHashSource;
         if (name == "style") page += page::kStyle;
         if (name == "script") page += page::kScript;
-        if (name == "computers") page += std::to_string(totals_.computers);
-        if (name == "memory") page += totals_.memoryMB.Text();
-        if (name == "disk") page += GigabytesText(totals_.diskGB);
-        if (name == "stale-count") page += std::to_string(totals_.stale);
+        if (name == "computers") page += GroupedDigits(std::to_string(totals_.computers), language_);
+        // "memory", "disk": the total of the summed column of that id.
+        for (std::size_t f = 0; f < kReportFieldCount; ++f) {
+            if (kFieldTraits[f].summed && name == kFieldTraits[f].column) {
+                page += GroupedDigits(totals_.Text(static_cast<ReportField>(f)), language_);
+            }
+        }
+        if (name == "stale-count") page += GroupedDigits(std::to_string(totals_.stale), language_);
         if (name == "column-id") page += Escaped(column_->id);
         if (name == "column-kind") page += KindName(column_->kind);
         if (name == "column-name") page += Escaped(column_->name);

@@ -253,16 +253,22 @@
     }
     return sum;
   }
+  /* Thousands apart as the page's language writes them: 236,364 or 236 364. */
+  function grouped(number) {
+    var text = String(number), point = text.indexOf('.');
+    var whole = point < 0 ? text : text.slice(0, point), rest = point < 0 ? '' : text.slice(point);
+    return whole.replace(/\B(?=(\d{3})+$)/g, TEXTS.digitGroups) + rest;
+  }
   function showTotals() {
     var old = 0;
     if (staleRows) for (var i = 0; i < shown.length; ++i) old += staleRows[shown[i]];
     document.getElementById('@TotalComputersId@').textContent =
-        shown.length === count ? String(count) : shown.length + TEXTS.shownOf + count;
-    document.getElementById('@TotalMemoryId@').textContent = String(columnSum(totalsColumns['@MemoryKey@']));
+        shown.length === count ? grouped(count) : grouped(shown.length) + TEXTS.shownOf + grouped(count);
+    document.getElementById('@TotalMemoryId@').textContent = grouped(columnSum(totalsColumns['@MemoryKey@']));
     document.getElementById('@TotalDiskId@').textContent =
-        String(Math.round(columnSum(totalsColumns['@DiskKey@']) * 1000) / 1000);
+        grouped(Math.round(columnSum(totalsColumns['@DiskKey@']) * 1000) / 1000);
     var staleTotal = document.getElementById('@TotalStaleId@');
-    if (staleTotal) staleTotal.textContent = String(old);
+    if (staleTotal) staleTotal.textContent = grouped(old);
   }
 
   function update() {
@@ -642,7 +648,7 @@
     });
     return computers.map(function (set, k) {
       if (k > 0 && set.size === 0) return '';
-      return set.size === 1 ? TEXTS[LOSSES[k][1]] : said(TEXTS[LOSSES[k][0]], String(set.size));
+      return set.size === 1 ? TEXTS[LOSSES[k][1]] : said(TEXTS[LOSSES[k][0]], grouped(set.size));
     }).filter(function (text) { return text !== ''; }).join(', ');
   }
   function updateChanges() {
@@ -667,7 +673,8 @@
     }
     passing = passingBuffer.subarray(0, kept);
     changesTotal.textContent = changes.length === 0 ? TEXTS.noChanges :
-        (passing.length === changes.length ? String(changes.length) : passing.length + TEXTS.shownOf + changes.length) +
+        (passing.length === changes.length ? grouped(changes.length) :
+         grouped(passing.length) + TEXTS.shownOf + grouped(changes.length)) +
         ' \u00b7 ' + lossesOf(passing);
     changeLines.show(passing.length);
   }

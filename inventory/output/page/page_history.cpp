@@ -11,7 +11,7 @@
 #include "inventory/output/page/page_names.h"
 #include "inventory/table/computer_changes.h"
 #include "inventory/text/json_text.h"
-#include "inventory/text/text_numbers.h"
+#include "inventory/text/numbering.h"
 
 namespace inventory {
 namespace {
@@ -101,7 +101,7 @@ PageTexts PageTextsOf(const FleetHistory& history) {
                    std::vector<std::vector<std::uint32_t>>(batches.size())};
     for (std::size_t b = 0; b < batches.size(); ++b) {
         for (std::uint32_t t = 0; t < batches[b].reportTexts.size(); ++t) {
-            page.reportTexts[b].push_back(page.texts.Of(batches[b].reportTexts[t]));
+            page.reportTexts[b].push_back(page.texts.Number(batches[b].reportTexts[t]));
         }
         page.values[b].assign(batches[b].values.size(), kUnnumbered);
     }
@@ -109,7 +109,7 @@ PageTexts PageTextsOf(const FleetHistory& history) {
         const HistoryChange& change = batches[at.batch].changes[at.change];
         for (std::uint32_t value : {change.was, change.now}) {
             std::uint32_t& number = page.values[at.batch][value];
-            if (number == kUnnumbered) number = page.texts.Of(batches[at.batch].values[value]);
+            if (number == kUnnumbered) number = page.texts.Number(batches[at.batch].values[value]);
         }
     }
     return page;
@@ -152,8 +152,9 @@ void AppendHistoryData(std::string& out, const TableRows& table, WorkerPool& poo
             const ChangeAt& at = history.newestFirst[c];
             const HistoryChange& change = batches[at.batch].changes[at.change];
             const std::vector<std::uint32_t>& number = page.values[at.batch];
-            put({firstReport[at.batch] + change.after, static_cast<std::uint64_t>(change.change.field),
-                 number[change.was], number[change.now], change.change.decrease ? 1u : 0u});
+            const auto rank = static_cast<std::uint64_t>(TraitsOf(change.change.field).changeRank);
+            put({firstReport[at.batch] + change.after, rank, number[change.was], number[change.now],
+                 change.change.decrease ? 1u : 0u});
         }
     };
     const NumberList changeList((changes + kChangesInChunk - 1) / kChangesInChunk, pool, changeEntries);

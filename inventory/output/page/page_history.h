@@ -7,9 +7,9 @@
 //    "changes":[[report, field, old, new, decrease], ...]}  as the changes file lists them
 // where date, old and new are numbers of texts, folder and name those of
 // the two parts of the report's file name (the folder with its separator),
-// computer the name as the report writes it, field the number of
-// the ChangeField, report the number of the report a change led to, and
-// decrease 1 or 0.
+// computer the name as the report writes it, field the field's place among
+// a report's changes (report_fields.h), report the number of the report a
+// change led to, and decrease 1 or 0.
 #include <string>
 #include <vector>
 
