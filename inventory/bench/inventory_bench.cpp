@@ -38,7 +38,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-using bench::Figures;
 using bench::Row;
 
 struct Options {
