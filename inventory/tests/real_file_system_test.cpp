@@ -40,11 +40,12 @@ inventory::Expected<inventory::FolderListing> Listed(RealFileSystem& files, cons
     if (!opened.ok()) return opened.error();
     inventory::FolderListing whole;
     std::size_t count = 0;
-    const inventory::Status listed = files.List(*opened.value(), [&](inventory::FolderListing& batch) {
-        for (auto& entry : batch.entries) whole.entries.push_back(std::move(entry));
-        ++count;
-        return true;
-    });
+    const inventory::Status listed =
+        files.List(*opened.value(), inventory::ListedDetail::Kinds, [&](inventory::FolderListing& batch) {
+            for (auto& entry : batch.entries) whole.entries.push_back(std::move(entry));
+            ++count;
+            return true;
+        });
     if (batches != nullptr) *batches = count;
     if (!listed.ok()) return listed.error();
     return whole;
@@ -180,9 +181,10 @@ TEST(InventoryRealFileSystem, ListsALargeFolderInBatchesAsItReadsIt) {
     EXPECT_GT(batches, 1u);
 
     std::size_t taken = 0;
-    EXPECT_TRUE(
-        files.List(*files.OpenFolder(temp.path()).value(), [&](inventory::FolderListing&) { return ++taken < 1; })
-            .ok());
+    EXPECT_TRUE(files
+                    .List(*files.OpenFolder(temp.path()).value(), inventory::ListedDetail::Kinds,
+                          [&](inventory::FolderListing&) { return ++taken < 1; })
+                    .ok());
     EXPECT_EQ(taken, 1u);
 }
 
