@@ -78,6 +78,36 @@ std::string ReadOutcome(const fs::path& file, Reached reached) {
     return answer.value_or("hung");
 }
 
+// A file's size and time, to the nanosecond, only when asked for: each costs
+// a call per file here.
+TEST(InventoryRealFileSystem, ListsStampsOnlyWhenAsked) {
+    TempFolder temp;
+    const fs::path file = temp.Write("a.txt", "twelve bytes");
+    const timespec times[2] = {{0, UTIME_OMIT}, {1700000000, 123456789}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, file.c_str(), times, 0), 0);
+    RealFileSystem files;
+    const auto opened = files.OpenFolder(temp.path());
+    ASSERT_TRUE(opened.ok());
+    for (const auto detail : {inventory::ListedDetail::Kinds, inventory::ListedDetail::KindsAndStamps}) {
+        std::vector<inventory::FolderEntry> entries;
+        ASSERT_TRUE(files
+                        .List(*opened.value(), detail,
+                              [&](inventory::FolderListing& batch) {
+                                  for (auto& entry : batch.entries) entries.push_back(std::move(entry));
+                                  return true;
+                              })
+                        .ok());
+        ASSERT_EQ(entries.size(), 1u);
+        if (detail == inventory::ListedDetail::Kinds) {
+            EXPECT_FALSE(entries[0].stamp);
+            continue;
+        }
+        ASSERT_TRUE(entries[0].stamp);
+        EXPECT_EQ(entries[0].stamp->size, 12u);
+        EXPECT_EQ(entries[0].stamp->modified, 1700000000123456789);
+    }
+}
+
 TEST(InventoryRealFileSystem, ReadsNoMoreThanTheLimit) {
     TempFolder temp;
     temp.Write("huge.txt", std::string(10 * 1024 * 1024, 'x'));
