@@ -68,6 +68,10 @@ void GatherHistories(const TableRows& rows, std::size_t first, std::size_t end, 
             told.folder = batch.reportTexts.Of(file.substr(0, slash));
             told.name = batch.reportTexts.Of(file.substr(slash));
             told.computer = batch.reportTexts.Of(report.computer);
+            for (ChangeField field : kFields) {
+                told.values[static_cast<std::size_t>(field)] =
+                    batch.values.Of(FieldValue(report, field, style, wasRoom));
+            }
         }
         for (std::size_t i = reports.size(); i-- > 1;) {
             for (const FieldChange& change : ChangesBetween(reports[i - 1], reports[i])) {
@@ -135,6 +139,8 @@ std::vector<FieldChange> ChangesBetween(const ReportRecord& before, const Report
     std::string wasRoom, nowRoom;
     std::vector<FieldChange> changes;
     for (ChangeField field : kFields) {
+        // The timed loop's rating moves with the load: no change of the part.
+        if (field == ChangeField::Clock && (before.clockIsRating || after.clockIsRating)) continue;
         if (SameFigure(before, after, field) ||
             FieldValue(before, field, compared, wasRoom) == FieldValue(after, field, compared, nowRoom)) {
             continue;

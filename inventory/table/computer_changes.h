@@ -2,6 +2,7 @@
 // What changed from one distinct report of a computer to the next, field by
 // field, and the fleet's histories with every such change, as the changes
 // file and the page tell them.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -19,15 +20,18 @@ namespace inventory {
 // In the order the changes of one report are listed.
 enum class ChangeField : std::uint8_t { Memory, Disk, Clock, Processor, System, Address, Name };
 
+inline constexpr std::size_t kChangeFields = 7;
+
 struct FieldChange {
     ChangeField field;
     // Memory, disk or clock went down: a missing module, a smaller disk, a
-    // slower part. The timed loop's rating moves with the load, so only the
-    // registry's frequency counts; a figure that appears or goes is no decrease.
+    // slower part. A figure that appears or goes is no decrease.
     bool decrease;
 };
 
-// The fields that differ between two reports, in the order above.
+// The fields that differ between two reports, in the order above. The timed
+// loop's rating (Windows 9x) moves with the load, so a clock with a rating on
+// either side is no change; only the registry's frequency counts.
 std::vector<FieldChange> ChangesBetween(const ReportRecord& before, const ReportRecord& after);
 
 // The field's value in a report, as the changes file and the page write it;
@@ -42,6 +46,7 @@ TextId FieldNameText(ChangeField field);
 struct HistoryReport {
     std::uint32_t row;                           // in the table
     std::uint32_t date, folder, name, computer;  // numbers of its batch's report texts
+    std::uint32_t values[kChangeFields];         // each field's, numbers of its batch's values
 };
 
 struct HistoryChange {
@@ -56,7 +61,7 @@ struct HistoryBatch {
     // The report's date as the changes write it (empty without one), its
     // file's folder with the separator, the file's name, the computer's name.
     TextNumbers reportTexts;
-    TextNumbers values;                  // of the fields that changed
+    TextNumbers values;                  // of every report's fields
     std::vector<HistoryReport> reports;  // each row's oldest first, rows in order
     // Newest first (undated last); of one date in the order of the rows, and
     // of one report in the order of the fields.

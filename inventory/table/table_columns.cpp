@@ -1,5 +1,7 @@
 #include "inventory/table/table_columns.h"
 
+#include "inventory/table/computer_changes.h"
+
 namespace inventory {
 namespace {
 
@@ -23,6 +25,19 @@ std::string RatingText(const ReportRecord& r, Language language) {
     return FlagText(r.clockMHz ? std::optional<bool>(r.clockIsRating) : std::nullopt, language);
 }
 
+TextId ChangedWordOf(ChangeField field) {
+    switch (field) {
+        case ChangeField::Memory: return TextId::ChangedMemory;
+        case ChangeField::Disk: return TextId::ChangedDisk;
+        case ChangeField::Clock: return TextId::ChangedClock;
+        case ChangeField::Processor: return TextId::ChangedProcessor;
+        case ChangeField::System: return TextId::ChangedSystem;
+        case ChangeField::Address: return TextId::ChangedAddress;
+        case ChangeField::Name: break;
+    }
+    return TextId::ChangedComputer;
+}
+
 }  // namespace
 
 std::string ClockText(const ReportRecord& r, Language language) {
@@ -31,21 +46,16 @@ std::string ClockText(const ReportRecord& r, Language language) {
 }
 
 std::string ChangesText(const ReportRecord& before, const ReportRecord& after, const CellStyle& style) {
-    std::string text;
+    std::string text, wasRoom, nowRoom;
     const std::string none = TextOf(TextId::NoValue, style.language);
-    auto compare = [&](TextId what, const std::string& was, const std::string& is) {
-        if (was == is) return;
+    // What the changes file tells, in its order: memory and disks first.
+    for (const FieldChange& change : ChangesBetween(before, after)) {
+        const std::string was(FieldValue(before, change.field, style, wasRoom));
+        const std::string is(FieldValue(after, change.field, style, nowRoom));
         if (!text.empty()) text += "; ";
-        text += std::string(TextOf(what, style.language)) + " " + (was.empty() ? none : was) + " → " +
-                (is.empty() ? none : is);
-    };
-    compare(TextId::ChangedComputer, before.computer, after.computer);
-    compare(TextId::ChangedSystem, before.system, after.system);
-    compare(TextId::ChangedAddress, before.ipAddress, after.ipAddress);
-    compare(TextId::ChangedProcessor, before.processor, after.processor);
-    compare(TextId::ChangedClock, ClockText(before, style.language), ClockText(after, style.language));
-    compare(TextId::ChangedMemory, NumberText(before.memoryMB), NumberText(after.memoryMB));
-    compare(TextId::ChangedDisk, DiskText(before, style.decimalSeparator), DiskText(after, style.decimalSeparator));
+        text += std::string(TextOf(ChangedWordOf(change.field), style.language)) + " " + (was.empty() ? none : was) +
+                " → " + (is.empty() ? none : is);
+    }
     return text;
 }
 

@@ -30,8 +30,9 @@ struct Column {
 
 extern const std::array<Column, 15> kColumns;
 
-// What differs between the previous distinct report and the newest, e.g.
-// "memory 256 → 2052; disk 80 → 160"; empty when nothing does.
+// What differs between the previous distinct report and the newest, as the
+// changes file tells it, e.g. "memory 256 → 2052; disk 80 → 160"; empty when
+// nothing does.
 std::string ChangesText(const ReportRecord& before, const ReportRecord& after, const CellStyle& style);
 
 // The clock figure, with a mark when it is the timed loop's rating.

@@ -209,13 +209,32 @@ std::string WithPageNames(std::string text) {
     return text;
 }
 
-std::string WithDriver(std::string page, const std::string& driverScript) {
-    const auto digest = Sha256(driverScript);
+namespace {
+
+// The page with script put at where, let in by its hash.
+std::string WithScript(std::string page, const std::string& script, std::size_t (*where)(const std::string&)) {
+    const auto digest = Sha256(script);
     const std::string source = "script-src 'sha256-" + Base64(digest.data(), digest.size()) + "' ";
     const std::size_t policy = page.find("script-src ");
     if (policy != std::string::npos) page.replace(policy, 11, source);
-    page.insert(page.rfind("</body>"), "<script>" + driverScript + "</script>\n");
+    page.insert(where(page), "<script>" + script + "</script>\n");
     return page;
+}
+
+}  // namespace
+
+std::string WithDriver(std::string page, const std::string& driverScript) {
+    // The page reads the bulk of its data once the document is loaded.
+    return WithScript(std::move(page),
+                      "document.addEventListener('DOMContentLoaded', function () {" + driverScript + "});",
+                      [](const std::string& text) { return text.rfind("</body>"); });
+}
+
+std::string WithScriptFirst(std::string page, const std::string& script) {
+    return WithScript(std::move(page), script, [](const std::string& text) {
+        const std::size_t body = text.find("<body>");
+        return body == std::string::npos ? text.size() : body + 6;
+    });
 }
 
 std::string DocumentAfterScripts(const std::filesystem::path& pagePath, const std::string& fragment,

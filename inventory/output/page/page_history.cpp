@@ -87,7 +87,8 @@ private:
 };
 
 // The batches' texts numbered again in the order the page meets them: in
-// the reports, batch by batch, then in the changes.
+// the reports, batch by batch, each report's own texts then its values,
+// then in the changes.
 struct PageTexts {
     TextNumbers texts;
     // The page's numbers of each batch's texts.
@@ -99,17 +100,23 @@ PageTexts PageTextsOf(const FleetHistory& history) {
     const std::vector<HistoryBatch>& batches = history.batches;
     PageTexts page{TextNumbers(), std::vector<std::vector<std::uint32_t>>(batches.size()),
                    std::vector<std::vector<std::uint32_t>>(batches.size())};
+    const auto number = [&page](std::vector<std::uint32_t>& numbers, const TextNumbers& texts, std::uint32_t text) {
+        if (numbers[text] == kUnnumbered) numbers[text] = page.texts.Of(texts[text]);
+    };
     for (std::size_t b = 0; b < batches.size(); ++b) {
-        for (std::uint32_t t = 0; t < batches[b].reportTexts.size(); ++t) {
-            page.reportTexts[b].push_back(page.texts.Of(batches[b].reportTexts[t]));
-        }
+        page.reportTexts[b].assign(batches[b].reportTexts.size(), kUnnumbered);
         page.values[b].assign(batches[b].values.size(), kUnnumbered);
+        for (const HistoryReport& report : batches[b].reports) {
+            for (std::uint32_t text : {report.date, report.folder, report.name, report.computer}) {
+                number(page.reportTexts[b], batches[b].reportTexts, text);
+            }
+            for (std::uint32_t value : report.values) number(page.values[b], batches[b].values, value);
+        }
     }
     for (const ChangeAt& at : history.newestFirst) {
         const HistoryChange& change = batches[at.batch].changes[at.change];
         for (std::uint32_t value : {change.was, change.now}) {
-            std::uint32_t& number = page.values[at.batch][value];
-            if (number == kUnnumbered) number = page.texts.Of(batches[at.batch].values[value]);
+            number(page.values[at.batch], batches[at.batch].values, value);
         }
     }
     return page;
@@ -142,7 +149,10 @@ void AppendHistoryData(std::string& out, const TableRows& table, WorkerPool& poo
     const auto reportEntries = [&](std::size_t b, auto&& put) {
         const std::vector<std::uint32_t>& number = page.reportTexts[b];
         for (const HistoryReport& report : batches[b].reports) {
-            put({report.row, number[report.date], number[report.folder], number[report.name], number[report.computer]});
+            const std::vector<std::uint32_t>& value = page.values[b];
+            const std::uint32_t* v = report.values;
+            put({report.row, number[report.date], number[report.folder], number[report.name], number[report.computer],
+                 value[v[0]], value[v[1]], value[v[2]], value[v[3]], value[v[4]], value[v[5]], value[v[6]]});
         }
     };
     const NumberList reportList(batches.size(), pool, reportEntries);

@@ -3,11 +3,13 @@
 // computer that has more than one, and every change between them, each
 // distinct text once:
 //   {"texts":[...],
-//    "reports":[[row, date, folder, name, computer], ...],  each row's oldest first, rows in order
+//    "reports":[[row, date, folder, name, computer, memory, disk, clock,
+//                processor, os, ip, name], ...],  each row's oldest first, rows in order
 //    "changes":[[report, field, old, new, decrease], ...]}  as the changes file lists them
 // where date, old and new are numbers of texts, folder and name those of
 // the two parts of the report's file name (the folder with its separator),
-// computer the name as the report writes it, field the number of
+// computer the name as the report writes it, then its value of each
+// ChangeField as the changes file writes it, field the number of
 // the ChangeField, report the number of the report a change led to, and
 // decrease 1 or 0.
 #include <string>
