@@ -163,7 +163,8 @@ std::string LogOf(const std::filesystem::path& logPath) {
 }  // namespace
 
 std::string EvaluatedInPage(const std::filesystem::path& pagePath, const std::string& expression,
-                            const std::filesystem::path& workFolder, std::string& log) {
+                            const std::filesystem::path& workFolder, std::string& log,
+                            const std::vector<DevToolsCommand>& setup) {
     const std::filesystem::path logPath = workFolder / "chromium.log";
     std::string value, exception;
     {
@@ -171,11 +172,17 @@ std::string EvaluatedInPage(const std::filesystem::path& pagePath, const std::st
         signal(SIGPIPE, SIG_IGN);
         DevTools browser(workFolder, logPath);
         const JsonValue target =
-            browser.Ask(1, "Target.createTarget", "{\"url\":" + Quoted("file://" + pagePath.string()) + "}");
+            browser.Ask(1, "Target.createTarget", "{\"url\":\"about:blank\"}");
         const std::string targetId = target["result"]["targetId"].text;
         const JsonValue session =
             browser.Ask(2, "Target.attachToTarget", "{\"targetId\":" + Quoted(targetId) + ",\"flatten\":true}");
         const std::string sessionId = session["result"]["sessionId"].text;
+        int id = 3;
+        for (const DevToolsCommand& command : setup) {
+            browser.Ask(id++, command.method, command.params, command.ofBrowser ? "" : sessionId);
+        }
+        // The page itself once the setup holds.
+        browser.Ask(id++, "Page.navigate", "{\"url\":" + Quoted("file://" + pagePath.string()) + "}", sessionId);
         // The new target starts on an empty document: asked until the page
         // itself has loaded, since an answer from the empty one would be lost
         // with it.
@@ -188,7 +195,6 @@ std::string EvaluatedInPage(const std::filesystem::path& pagePath, const std::st
             return answer["result"]["result"]["value"].text;
         };
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
-        int id = 3;
         bool loaded = false;
         while (!sessionId.empty() && !loaded && std::chrono::steady_clock::now() < deadline) {
             loaded = evaluated(id++, "location.protocol === 'file:' && document.readyState === 'complete' ? 'yes' : ''",

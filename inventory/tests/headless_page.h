@@ -3,6 +3,7 @@
 // page's scripts leave it.
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace inventory::testing {
 
@@ -27,13 +28,24 @@ std::string WithScriptFirst(std::string page, const std::string& script);
 std::string DocumentAfterScripts(const std::filesystem::path& pagePath, const std::string& fragment,
                                  const std::filesystem::path& workFolder, std::string& log, bool framesToo = false);
 
+// A command to Chromium's DevTools, given before the page is read: of the
+// page ("Emulation.setDeviceMetricsOverride", ...) or of the browser
+// ("Browser.setDownloadBehavior"); params is its JSON object.
+struct DevToolsCommand {
+    std::string method;
+    std::string params;
+    bool ofBrowser = false;
+};
+
 // Opens the page at pagePath in headless Chromium, driven through its
 // DevTools pipe, waits until it has loaded, then gives back the text that
 // expression (a promise of a string, run beside the page's scripts) comes
-// to; empty when Chromium gave nothing, with its messages in log. Unlike a
+// to; empty when Chromium gave nothing, with its messages in log. The setup
+// commands are given first, in order. Unlike a
 // dump of the document, this lets frames be drawn, so that a timing can
 // take in the painting. Chromium's profile goes into workFolder.
 std::string EvaluatedInPage(const std::filesystem::path& pagePath, const std::string& expression,
-                            const std::filesystem::path& workFolder, std::string& log);
+                            const std::filesystem::path& workFolder, std::string& log,
+                            const std::vector<DevToolsCommand>& setup = {});
 
 }  // namespace inventory::testing

@@ -455,7 +455,7 @@
       var figureBox = document.createElement('div');
       figureBox.className = '@ChartClass@';
       var longest = Math.max.apply(null, chart.bars.map(function (label) { return label.length; }));
-      figureBox.style.setProperty('--label-width', Math.min(longest * 0.55 + 0.6, 22) + 'em');
+      figureBox.style.setProperty('--label-width', Math.min(longest * 0.62 + 0.8, 22) + 'em');
       var title = document.createElement('h2');
       title.textContent = chart.title;
       var list = document.createElement('ol');
