@@ -171,8 +171,7 @@ std::string EvaluatedInPage(const std::filesystem::path& pagePath, const std::st
         // A write to a browser that is gone must fail, not end the caller.
         signal(SIGPIPE, SIG_IGN);
         DevTools browser(workFolder, logPath);
-        const JsonValue target =
-            browser.Ask(1, "Target.createTarget", "{\"url\":\"about:blank\"}");
+        const JsonValue target = browser.Ask(1, "Target.createTarget", "{\"url\":\"about:blank\"}");
         const std::string targetId = target["result"]["targetId"].text;
         const JsonValue session =
             browser.Ask(2, "Target.attachToTarget", "{\"targetId\":" + Quoted(targetId) + ",\"flatten\":true}");
