@@ -144,18 +144,20 @@ TEST_F(InventoryHistoryBrowser, AClickOnAComputerOpensItsHistory) {
     // Every distinct report, oldest first, with what it said (memory, disk,
     // clock, processor, system, address, name) in units, what changed from
     // the one before marked.
-    EXPECT_EQ(LinesOf(dom, "<dialog"),
-              (std::vector<std::string>{
-                  "2026-01-01 | 01/PC1.txt | 512 MB | 80 GB | (none) | Intel Pentium 4 | Microsoft Windows XP | (none) | PC1",
-                  "2026-03-01 | 03/PC1.txt | 256 MB* | 80 GB | (none) | Intel Pentium 4 | Microsoft Windows XP | (none) | "
-                  "PC1 (decrease)",
-                  "2026-05-01 | 05/PC1.txt | 512 MB* | 80 GB | (none) | Intel Pentium 4 | Microsoft Windows XP | (none) | PC1",
-              }));
+    EXPECT_EQ(
+        LinesOf(dom, "<dialog"),
+        (std::vector<std::string>{
+            "2026-01-01 | 01/PC1.txt | 512 MB | 80 GB | (none) | Intel Pentium 4 | Microsoft Windows XP | (none) | PC1",
+            "2026-03-01 | 03/PC1.txt | 256 MB* | 80 GB | (none) | Intel Pentium 4 | Microsoft Windows XP | (none) | "
+            "PC1 (decrease)",
+            "2026-05-01 | 05/PC1.txt | 512 MB* | 80 GB | (none) | Intel Pentium 4 | Microsoft Windows XP | (none) | "
+            "PC1",
+        }));
     // One report: what the table holds.
     const std::string once = After("open=PC3");
     EXPECT_EQ(LinesOf(once, "<dialog"),
-              (std::vector<std::string>{
-                  "2026-02-01 | 02/PC3.txt | 256 MB | 80 GB | (none) | Intel Pentium 4 | Microsoft Windows XP | (none) | PC3"}));
+              (std::vector<std::string>{"2026-02-01 | 02/PC3.txt | 256 MB | 80 GB | (none) | Intel Pentium 4 | "
+                                        "Microsoft Windows XP | (none) | PC3"}));
     // A name in the changes view opens its computer's history too.
     const std::string fromChanges = After("changes-open=PC2");
     EXPECT_TRUE(PanelOpen(fromChanges));
@@ -208,9 +210,10 @@ TEST_F(InventoryHistoryBrowser, TheWholePageSpeaksRussian) {
     EXPECT_NE(dom.find("data-label=\"50–100 Гб\""), std::string::npos);
     // The history panel and the changes view.
     EXPECT_EQ(Between(dom, "<h2 id=\"history-title\">", "</h2>"), "История: PC1");
-    EXPECT_EQ(LinesOf(dom, "<dialog")[1],
-              "2026-03-01 | 03/PC1.txt | 256 Мб* | 80 Гб | (нет) | Intel Pentium 4 | Microsoft Windows XP | (нет) | PC1 "
-              "(decrease)");
+    EXPECT_EQ(
+        LinesOf(dom, "<dialog")[1],
+        "2026-03-01 | 03/PC1.txt | 256 Мб* | 80 Гб | (нет) | Intel Pentium 4 | Microsoft Windows XP | (нет) | PC1 "
+        "(decrease)");
     // Figures grouped as Russian groups them, with a no-break space.
     EXPECT_EQ(LinesOf(dom, "<table id=\"changes-table\"")[1],
               "PC2 | 2026-05-01 | память | 1&nbsp;024 Мб | 512 Мб | да (decrease)");

@@ -145,16 +145,17 @@ TEST_F(InventoryLongHistoryBrowser, TheHistoryDrawsAScreenfulAndTheRestAsItIsScr
                       "10.0.0.1* | PC-LONG",
                   "2026-01-01 00:02:00 | f000/PC-LONG_000002.txt | 512 MB | 8.1 GB | (none) | Intel" + marked +
                       "&lt;b&gt;x&lt;/b&gt;*" + same + "10.0.0.2* | PC-LONG",
-                  "2026-01-01 00:03:00 | f000/PC-LONG_000003.txt | 256 MB* | 8.1 GB | (none) | Intel Pentium 4*" + same +
-                      "10.0.0.3* | PC-LONG (decrease)",
+                  "2026-01-01 00:03:00 | f000/PC-LONG_000003.txt | 256 MB* | 8.1 GB | (none) | Intel Pentium 4*" +
+                      same + "10.0.0.3* | PC-LONG (decrease)",
               }));
 
     // 99,999 minutes after the first: 69 days (to 11 March) and 10:39.
     const std::vector<std::string> end = PanelLines(After("open=PC-LONG&history=end"));
     ASSERT_FALSE(end.empty());
     EXPECT_LE(end.size(), kMostLines);
-    EXPECT_EQ(end.back(), "2026-03-11 10:39:00 | f099/PC-LONG_099999.txt | 256 MB* | 8.1 GB | (none) | Intel Pentium 4" +
-                              same + "10.1.134.159* | PC-LONG (decrease)");
+    EXPECT_EQ(end.back(),
+              "2026-03-11 10:39:00 | f099/PC-LONG_099999.txt | 256 MB* | 8.1 GB | (none) | Intel Pentium 4" + same +
+                  "10.1.134.159* | PC-LONG (decrease)");
     EXPECT_NE(end.front(), first.front());
 
     // Report 50,000: 34 days and 17:20 after the first, 10.0.195.80.
