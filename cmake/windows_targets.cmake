@@ -27,5 +27,3 @@ target_compile_features(velmora_i386 INTERFACE cxx_std_20)
 target_compile_options(velmora_i386 INTERFACE
   -march=i386 -mtune=i486 -Os -fno-exceptions -fno-rtti -fno-asynchronous-unwind-tables
   -fno-threadsafe-statics -ffunction-sections -fdata-sections -Wa,-march=i386+387)
-
-include(${CMAKE_CURRENT_LIST_DIR}/libstdcxx_pieces.cmake)

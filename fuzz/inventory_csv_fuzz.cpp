@@ -51,17 +51,18 @@ bool HoldsAFormula(const std::string& field) {
 
 }  // namespace
 
-// Any text in every text field, in both CSV forms, split on either
-// separator: no piece of a cell starts a formula in the bytes written.
+// Any text in every text field, in every CSV form, split on any separator:
+// no piece of a cell starts a formula in the bytes written.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
     const std::vector<inventory::TableRow> rows = RowsHoldingText(text, 1);
-    for (auto flavour : {inventory::CsvFlavour::Utf8, inventory::CsvFlavour::Windows1251}) {
+    const inventory::CsvFlavour tabbed{inventory::CsvEncoding::Utf8, '\t', '.'};
+    for (auto flavour : {inventory::kCommaCsv, inventory::kSemicolonCsv, inventory::kCp1251Csv, tabbed}) {
         std::ostringstream out;
         inventory::WriteCsv(out, rows, flavour);
         const std::string csv = out.str();
         const std::string body = csv.substr(csv.find("\r\n") + 2);
-        for (char separator : {',', ';'}) {
+        for (char separator : {',', ';', '\t'}) {
             for (const std::string& field : Fields(body, separator)) {
                 if (HoldsAFormula(field)) std::abort();
             }

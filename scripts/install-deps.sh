@@ -5,11 +5,11 @@ set -euo pipefail
 
 packages=(
   cmake make g++ clang-format libgtest-dev libbenchmark-dev python3 valgrind clang libclang-rt-14-dev
-  g++-mingw-w64-i686 binutils-mingw-w64-i686 gcc-12-source xz-utils
+  g++-mingw-w64-i686 binutils-mingw-w64-i686
   wine wine32:i386 fonts-wine xvfb xauth openbox xdotool x11-utils imagemagick zip unzip locales
   chromium nodejs eslint libreoffice-calc-nogui
   fuse3 libfuse3-dev pkg-config e2fsprogs util-linux mount procps
-  groff-base man-db dpkg-dev file samba smbclient smbnetfs iproute2 gcc-i686-linux-gnu libc6-dev-i386-cross
+  groff-base man-db dpkg-dev file lintian samba smbclient smbnetfs iproute2 gcc-i686-linux-gnu libc6-dev-i386-cross
 )
 
 sudo_if_needed() {

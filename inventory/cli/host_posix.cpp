@@ -22,7 +22,11 @@ Host ThisHost() {
     today.month = static_cast<std::int8_t>(local.tm_mon + 1);
     today.day = static_cast<std::int8_t>(local.tm_mday);
     const unsigned cores = std::thread::hardware_concurrency();
-    return Host{today, cores > 0 ? cores : 1, EnvironmentLanguage()};
+    Host host;
+    host.today = today;
+    host.threads = cores > 0 ? cores : 1;
+    host.language = EnvironmentLanguage();
+    return host;
 }
 
 struct StandardStreams::Streams {};

@@ -8,17 +8,40 @@
 
 namespace inventory {
 
+namespace {
+
+std::string Utf8Of(const wchar_t* wide) {
+    const int size = WideCharToMultiByte(CP_UTF8, 0, wide, -1, nullptr, 0, nullptr, nullptr);
+    std::string text(static_cast<std::size_t>(size > 0 ? size - 1 : 0), '\0');
+    if (size > 1) WideCharToMultiByte(CP_UTF8, 0, wide, -1, &text[0], size, nullptr, nullptr);
+    return text;
+}
+
+// The current folder, where it is the Windows folder or below it.
+std::string SystemFolder() {
+    wchar_t current[MAX_PATH + 1];
+    wchar_t windows[MAX_PATH + 1];
+    const DWORD currentLength = GetCurrentDirectoryW(MAX_PATH + 1, current);
+    UINT windowsLength = GetWindowsDirectoryW(windows, MAX_PATH + 1);
+    if (currentLength == 0 || currentLength > MAX_PATH || windowsLength == 0 || windowsLength > MAX_PATH) return {};
+    while (windowsLength > 0 && windows[windowsLength - 1] == L'\\') windows[--windowsLength] = L'\0';
+    if (currentLength < windowsLength) return {};
+    const wchar_t after = current[windowsLength];
+    if (after != L'\0' && after != L'\\') return {};
+    current[windowsLength] = L'\0';
+    const bool below = lstrcmpiW(current, windows) == 0;
+    current[windowsLength] = after;
+    return below ? Utf8Of(current) : std::string();
+}
+
+}  // namespace
+
 // The wide command line, so that a name outside the ANSI code page arrives whole.
 std::vector<std::string> CommandLineArguments(int, char**) {
     int count = 0;
     wchar_t** wide = CommandLineToArgvW(GetCommandLineW(), &count);
     std::vector<std::string> arguments;
-    for (int i = 1; wide != nullptr && i < count; ++i) {
-        const int size = WideCharToMultiByte(CP_UTF8, 0, wide[i], -1, nullptr, 0, nullptr, nullptr);
-        std::string argument(static_cast<std::size_t>(size > 0 ? size - 1 : 0), '\0');
-        if (size > 1) WideCharToMultiByte(CP_UTF8, 0, wide[i], -1, &argument[0], size, nullptr, nullptr);
-        arguments.push_back(argument);
-    }
+    for (int i = 1; wide != nullptr && i < count; ++i) arguments.push_back(Utf8Of(wide[i]));
     if (wide != nullptr) LocalFree(wide);
     return arguments;
 }
@@ -32,7 +55,12 @@ Host ThisHost() {
     today.year = static_cast<std::int16_t>(now.wYear);
     today.month = static_cast<std::int8_t>(now.wMonth);
     today.day = static_cast<std::int8_t>(now.wDay);
-    Host host{today, system.dwNumberOfProcessors > 0 ? system.dwNumberOfProcessors : 1, EnvironmentLanguage()};
+    Host host;
+    host.today = today;
+    host.threads = system.dwNumberOfProcessors > 0 ? system.dwNumberOfProcessors : 1;
+    host.language = EnvironmentLanguage();
+    host.spelling.slashOptions = true;
+    host.systemFolder = SystemFolder();
     host.reservesDeviceNames = true;
     return host;
 }

@@ -22,25 +22,39 @@ struct Options {
     std::optional<std::filesystem::path> csvFile;      // none: no CSV file
     std::optional<std::filesystem::path> htmlFile;     // none: no page
     std::optional<std::filesystem::path> changesFile;  // none: no list of changes
-    CsvFlavour csvFlavour = CsvFlavour::Utf8;
-    bool recursive = false;
+    bool defaultOutputs = false;                       // the table's files by their default names
+    CsvEncoding csvEncoding = CsvEncoding::Utf8;
+    std::optional<char> csvSeparator;  // none: the language's
+    // A folder a month is the layout the guides give, so subfolders are read
+    // unless --no-recursive says otherwise.
+    bool recursive = true;
     bool allReports = false;         // one row per report file
     std::optional<ReportDate> asOf;  // none: today
     std::optional<std::int64_t> staleDays;
-    std::optional<Language> language;  // none: the environment's
+    std::optional<ReportDate> decreasesSince;  // none: no check
+    std::optional<Language> language;          // none: the environment's
 };
 
 inline constexpr char kDefaultCsvFile[] = "inventory.csv";
 inline constexpr char kDefaultHtmlFile[] = "inventory.html";
 
-// Without --csv, --html and --changes the first two are written under their default names
-// in the current folder. Paths are UTF-8. A bad command line gives an Error
-// of no path.
-Expected<Options> ParseOptions(const std::vector<std::string>& arguments);
+// How the command line may be spelled besides the GNU way ("--csv FILE",
+// "--csv=FILE", "-rh"): "/?" always; with slashOptions (the Windows build)
+// also every option after a slash, in any letter case, its value after ":"
+// or as the next argument ("/csv:FILE", "/R", "/lang ru"). An argument with
+// a slash that names no option is a path.
+struct OptionSpelling {
+    bool slashOptions = false;
+};
+
+// Without --csv and --html the table is written under the default names
+// in the current folder, beside any --changes file. Paths are UTF-8. A bad
+// command line gives an Error of no path.
+Expected<Options> ParseOptions(const std::vector<std::string>& arguments, OptionSpelling spelling = {});
 
 // The language --lang names, when it names one; so that the rest of the
 // command line is judged in it.
-std::optional<Language> LanguageAsked(const std::vector<std::string>& arguments);
+std::optional<Language> LanguageAsked(const std::vector<std::string>& arguments, OptionSpelling spelling = {});
 
 // The files written, by the option that names them; none where not written.
 struct OutputOption {

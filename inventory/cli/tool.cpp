@@ -12,6 +12,7 @@
 #include "inventory/output/csv/csv_writer.h"
 #include "inventory/output/page/html_writer.h"
 #include "inventory/scan/inventory_reader.h"
+#include "inventory/table/decreases.h"
 #include "inventory/table/fleet_table.h"
 #include "inventory/text/path_text.h"
 #include "inventory/text/visible_text.h"
@@ -26,6 +27,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr char kProgram[] = "velmora-inventory";
+constexpr char kCopyright[] = "Copyright (C) 2026 Velmora";
 // Often enough to look alive, rarely enough to cost nothing.
 constexpr std::size_t kProgressStep = 500;
 
@@ -84,9 +86,10 @@ void TellMessages(const Inventory& inventory, std::ostream& err, Language langua
 // another's are made, and no row is held whole.
 bool WriteAll(FileSystem& files, const TableRows& rows, const TableRows* changedRows, const Options& options,
               const RowDating& dating, Language language, WorkerPool& pool, std::ostream& err) {
+    const CsvFlavour flavour = CsvFlavourOf(language, options.csvEncoding, options.csvSeparator);
     std::vector<Status> outputs;
     if (options.csvFile) {
-        CsvWriting csv(rows, options.csvFlavour, language);
+        CsvWriting csv(rows, flavour, language);
         Status written;
         pool.Run([&](unsigned index) {
             if (index == 0) {
@@ -106,7 +109,7 @@ bool WriteAll(FileSystem& files, const TableRows& rows, const TableRows* changed
     // else from the table's.
     if (options.changesFile) {
         outputs.push_back(files.ReplaceWhole(*options.changesFile, [&](std::ostream& out) {
-            WriteChangesCsv(out, changedRows != nullptr ? *changedRows : rows, pool, options.csvFlavour, language);
+            WriteChangesCsv(out, changedRows != nullptr ? *changedRows : rows, pool, flavour, language);
         }));
     }
     bool written = true;
@@ -125,12 +128,51 @@ int RejectCommandLine(Console console, Language language, const Error& error) {
     return kUsageOrOutputError;
 }
 
+// Why a folder named gave no report, where the walk has not said it: what
+// its listing holds.
+void TellWhyNoReport(FileSystem& files, const Options& options, std::ostream& err, Language language) {
+    for (const fs::path& input : options.inputs) {
+        if (files.KindOf(input) != PathKind::Folder) continue;
+        bool anything = false;
+        bool subfolder = false;
+        const Status listed = files.List(input, [&](FolderListing& piece) {
+            for (const FolderEntry& entry : piece.entries) {
+                anything = true;
+                subfolder = subfolder || entry.kind == ListedKind::Folder;
+            }
+            return !subfolder;
+        });
+        if (!listed.ok()) continue;  // the walk said why already
+        const TextId why = !anything                         ? TextId::FolderEmpty
+                           : subfolder && !options.recursive ? TextId::FolderHasSubfolders
+                                                             : TextId::NoReportInFolder;
+        err << MessageLine(input, FilledText(language, why));
+    }
+    err << kProgram << ": " << FilledText(language, TextId::NothingWritten) << "\n";
+}
+
+// One line per computer and field, for a script to read: its name, the
+// field, the old and new value and the date, between tabs.
+void TellDecreases(const std::vector<Decrease>& decreases, std::ostream& out, Language language) {
+    for (const Decrease& decrease : decreases) {
+        out << VisibleText(decrease.computer) << '\t' << TextOf(FieldNameText(decrease.field), language) << '\t'
+            << decrease.was << '\t' << decrease.now << '\t' << decrease.date << "\n";
+    }
+}
+
+std::string ReadSummary(const Inventory& inventory, Language language) {
+    const TextId text =
+        CountedText(language, inventory.read, TextId::ReadSummaryOne, TextId::ReadSummaryFew, TextId::ReadSummaryMany);
+    return FilledText(language, text, {std::to_string(inventory.read), std::to_string(inventory.skipped)});
+}
+
 }  // namespace
 
 int RunInventory(const std::vector<std::string>& arguments, FileSystem& files, Console console, const Host& host) {
-    const Expected<Options> parsed = ParseOptions(arguments);
+    const Expected<Options> parsed = ParseOptions(arguments, host.spelling);
     if (!parsed.ok()) {
-        return RejectCommandLine(console, LanguageAsked(arguments).value_or(host.language), parsed.error());
+        return RejectCommandLine(console, LanguageAsked(arguments, host.spelling).value_or(host.language),
+                                 parsed.error());
     }
     const Options& options = parsed.value();
     const Language language = options.language.value_or(host.language);
@@ -139,7 +181,7 @@ int RunInventory(const std::vector<std::string>& arguments, FileSystem& files, C
         return kAllRead;
     }
     if (options.version) {
-        console.out << kProgram << " " << VELMORA_INVENTORY_VERSION << "\n";
+        console.out << kProgram << " " << VELMORA_INVENTORY_VERSION << "\n" << kCopyright << "\n";
         return kAllRead;
     }
     // The outputs are made through \\?\ paths, where such a name is a real
@@ -161,6 +203,11 @@ int RunInventory(const std::vector<std::string>& arguments, FileSystem& files, C
         inputsExist = false;
     }
     if (!inputsExist) return kUsageOrOutputError;
+    // An elevated cmd.exe starts in the system's folder: no table is left
+    // there unasked.
+    if (options.defaultOutputs && !host.systemFolder.empty()) {
+        return RejectCommandLine(console, language, Error{{}, Message{TextId::SystemFolder, {host.systemFolder}, {}}});
+    }
     const auto outputFiles = OutputOptions(options);
     for (std::size_t a = 0; a < outputFiles.size(); ++a) {
         for (std::size_t b = a + 1; b < outputFiles.size(); ++b) {
@@ -181,22 +228,36 @@ int RunInventory(const std::vector<std::string>& arguments, FileSystem& files, C
     Inventory inventory = ReadInventory(files, options.inputs, readOptions, pool, &progress);
     progress.Clear();
     TellMessages(inventory, console.err, language);
+    // An empty table over the last one would hide it: a share not mounted,
+    // a month's folder not made, a mistyped path.
+    if (inventory.read == 0) {
+        TellWhyNoReport(files, options, console.err, language);
+        console.out << ReadSummary(inventory, language) << "\n";
+        return kNoReportRead;
+    }
 
     const RowDating dating{options.asOf.value_or(host.today), options.staleDays};
-    // With --all, the changes still come per computer.
+    // With --all, the changes and decreases still come per computer.
     std::unique_ptr<TableRows> rows;
     std::unique_ptr<TableRows> computers;
     if (options.allReports) {
         rows = std::make_unique<ReportList>(inventory, dating);
-        if (options.changesFile) computers = std::make_unique<FleetTable>(inventory, dating, pool);
+        if (options.changesFile || options.decreasesSince) {
+            computers = std::make_unique<FleetTable>(inventory, dating, pool);
+        }
     } else {
         rows = std::make_unique<FleetTable>(inventory, dating, pool);
     }
     const bool written = WriteAll(files, *rows, computers.get(), options, dating, language, pool, console.err);
-    console.out << FilledText(language, TextId::ReadSummary,
-                              {std::to_string(inventory.read), std::to_string(inventory.skipped)})
-                << "\n";
+    std::vector<Decrease> decreases;
+    if (options.decreasesSince) {
+        const FleetHistory history = HistoryOf(computers ? *computers : *rows, pool, CellStyle{'.', language});
+        decreases = DecreasesSince(history, *options.decreasesSince);
+        TellDecreases(decreases, console.out, language);
+    }
+    console.out << ReadSummary(inventory, language) << "\n";
     if (!written) return kUsageOrOutputError;
+    if (!decreases.empty()) return kDecreasesFound;
     return inventory.skipped == 0 ? kAllRead : kSomeSkipped;
 }
 

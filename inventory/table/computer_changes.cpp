@@ -64,21 +64,21 @@ void GatherHistories(const TableRows& rows, std::size_t first, std::size_t end, 
             const std::size_t slash = file.find_last_of("/\\") + 1;
             HistoryReport& told = batch.reports.emplace_back();
             told.row = static_cast<std::uint32_t>(r);
-            told.date = batch.reportTexts.Of(report.date ? report.date->IsoText() : std::string());
-            told.folder = batch.reportTexts.Of(file.substr(0, slash));
-            told.name = batch.reportTexts.Of(file.substr(slash));
-            told.computer = batch.reportTexts.Of(report.computer);
+            told.date = batch.reportTexts.Number(report.date ? report.date->IsoText() : std::string());
+            told.folder = batch.reportTexts.Number(file.substr(0, slash));
+            told.name = batch.reportTexts.Number(file.substr(slash));
+            told.computer = batch.reportTexts.Number(report.computer);
             for (ChangeField field : kFields) {
                 told.values[static_cast<std::size_t>(field)] =
-                    batch.values.Of(FieldValue(report, field, style, wasRoom));
+                    batch.values.Number(FieldValue(report, field, style, wasRoom));
             }
         }
         for (std::size_t i = reports.size(); i-- > 1;) {
             for (const FieldChange& change : ChangesBetween(reports[i - 1], reports[i])) {
                 batch.changes.push_back(
                     HistoryChange{OrderOf(reports[i].date), static_cast<std::uint32_t>(oldest + i),
-                                  batch.values.Of(FieldValue(reports[i - 1], change.field, style, wasRoom)),
-                                  batch.values.Of(FieldValue(reports[i], change.field, style, nowRoom)), change});
+                                  batch.values.Number(FieldValue(reports[i - 1], change.field, style, wasRoom)),
+                                  batch.values.Number(FieldValue(reports[i], change.field, style, nowRoom)), change});
             }
         }
     }

@@ -12,7 +12,7 @@
 #include "inventory/parse/report_record.h"
 #include "inventory/table/table_columns.h"
 #include "inventory/table/table_row.h"
-#include "inventory/text/text_numbers.h"
+#include "inventory/text/numbering.h"
 #include "inventory/text/tool_texts.h"
 
 namespace inventory {

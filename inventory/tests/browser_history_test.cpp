@@ -185,15 +185,15 @@ TEST_F(InventoryHistoryBrowser, TheChangesViewListsTheChangesFileRowsAndTheirTot
                   "PC2 | 2026-05-01 | memory | 1,024 MB | 512 MB | yes (decrease)",
                   "PC1 | 2026-03-01 | memory | 512 MB | 256 MB | yes (decrease)",
               }));
-    EXPECT_EQ(Between(dom, "<span id=\"changes-total\">", "</span>"), "3 · 2 computers lost memory");
+    EXPECT_EQ(Between(dom, "<span id=\"changes-total\">", "</span>"), "3 · memory went down on 2 computers");
 
     const std::string decreases = After("decreases");
     EXPECT_EQ(LinesOf(decreases, "<table id=\"changes-table\"").size(), 2u);
-    EXPECT_EQ(Between(decreases, "<span id=\"changes-total\">", "</span>"), "2 of 3 · 2 computers lost memory");
+    EXPECT_EQ(Between(decreases, "<span id=\"changes-total\">", "</span>"), "2 of 3 · memory went down on 2 computers");
     const std::string filtered = After("changes=pc2");
     EXPECT_EQ(LinesOf(filtered, "<table id=\"changes-table\""),
               (std::vector<std::string>{"PC2 | 2026-05-01 | memory | 1,024 MB | 512 MB | yes (decrease)"}));
-    EXPECT_EQ(Between(filtered, "<span id=\"changes-total\">", "</span>"), "1 of 3 · 1 computer lost memory");
+    EXPECT_EQ(Between(filtered, "<span id=\"changes-total\">", "</span>"), "1 of 3 · memory went down on 1 computer");
 }
 
 TEST_F(InventoryHistoryBrowser, TheWholePageSpeaksRussian) {
@@ -202,7 +202,7 @@ TEST_F(InventoryHistoryBrowser, TheWholePageSpeaksRussian) {
     EXPECT_EQ(Between(dom, "<title>", "</title>"), "Инвентаризация Velmora");
     EXPECT_NE(dom.find(">Компьютер</th>"), std::string::npos);
     EXPECT_NE(dom.find(">Память</th>"), std::string::npos);
-    EXPECT_NE(dom.find("placeholder=\"Отбор строк\""), std::string::npos);
+    EXPECT_NE(dom.find("placeholder=\"Фильтр строк\""), std::string::npos);
     EXPECT_NE(dom.find("Компьютеров: <b id=\"total-computers\">3</b>"), std::string::npos);
     // The charts and their bars.
     EXPECT_NE(dom.find("<h2>Память</h2>"), std::string::npos);
@@ -217,7 +217,7 @@ TEST_F(InventoryHistoryBrowser, TheWholePageSpeaksRussian) {
     // Figures grouped as Russian groups them, with a no-break space.
     EXPECT_EQ(LinesOf(dom, "<table id=\"changes-table\"")[1],
               "PC2 | 2026-05-01 | память | 1&nbsp;024 Мб | 512 Мб | да (decrease)");
-    EXPECT_EQ(Between(dom, "<span id=\"changes-total\">", "</span>"), "3 · компьютеров, потерявших память: 2");
+    EXPECT_EQ(Between(dom, "<span id=\"changes-total\">", "</span>"), "3 · компьютеров с уменьшившейся памятью: 2");
     EXPECT_NE(dom.find(">Закрыть</button>"), std::string::npos);
 }
 

@@ -175,7 +175,7 @@ TEST_F(InventoryLongHistoryBrowser, TheHistoryDrawsAScreenfulAndTheRestAsItIsScr
 // is 3 or 0), two of the processor; the newest first.
 TEST_F(InventoryLongHistoryBrowser, TheChangesViewDrawsAScreenfulWhateverItsFilterLetsThrough) {
     const std::string opened = After("changes");
-    EXPECT_EQ(ChangesTotal(opened), "150,000 · 1 computer lost memory");
+    EXPECT_EQ(ChangesTotal(opened), "150,000 · memory went down on 1 computer");
     const std::vector<std::string> newest = ChangeLines(opened);
     ASSERT_GE(newest.size(), 2u);
     EXPECT_LE(newest.size(), kMostLines);
@@ -193,9 +193,9 @@ TEST_F(InventoryLongHistoryBrowser, TheChangesViewDrawsAScreenfulWhateverItsFilt
         const char* fragment;
         const char* total;
     } many[] = {
-        {"changes&changes-filter=MEMORY", "49,999 of 150,000 · 1 computer lost memory"},
-        {"changes&decreases", "25,000 of 150,000 · 1 computer lost memory"},
-        {"changes&changes-filter=10.1.134.15", "12 of 150,000 · 0 computers lost memory"},
+        {"changes&changes-filter=MEMORY", "49,999 of 150,000 · memory went down on 1 computer"},
+        {"changes&decreases", "25,000 of 150,000 · memory went down on 1 computer"},
+        {"changes&changes-filter=10.1.134.15", "12 of 150,000 · memory went down on 0 computers"},
     };
     for (const auto& c : many) {
         const std::string dom = After(c.fragment);
@@ -205,12 +205,12 @@ TEST_F(InventoryLongHistoryBrowser, TheChangesViewDrawsAScreenfulWhateverItsFilt
     }
     // 15 February 13:07 is 65,587 minutes after the first report.
     const std::string one = After("changes&changes-filter=2026-02-15 13:07");
-    EXPECT_EQ(ChangesTotal(one), "2 of 150,000 · 1 computer lost memory");
+    EXPECT_EQ(ChangesTotal(one), "2 of 150,000 · memory went down on 1 computer");
     EXPECT_EQ(ChangeLines(one), (std::vector<std::string>{
                                     "PC-LONG | 2026-02-15 13:07:00 | memory | 512 MB | 256 MB | yes (decrease)",
                                     "PC-LONG | 2026-02-15 13:07:00 | ip | 10.1.0.50 | 10.1.0.51 | no",
                                 }));
-    EXPECT_EQ(ChangesTotal(After("changes&changes-filter=nothing like it")), "0 of 150,000 · 0 computers lost memory");
+    EXPECT_EQ(ChangesTotal(After("changes&changes-filter=nothing like it")), "0 of 150,000 · memory went down on 0 computers");
 }
 
 }  // namespace

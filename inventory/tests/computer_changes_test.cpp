@@ -136,7 +136,7 @@ TEST(InventoryChanges, ListsEveryChangeOfTheFleetNewestFirst) {
         RowOf({undated, pc3, pc3later}),
         RowOf({Typical()}),
     };
-    EXPECT_EQ(ChangesCsv(rows, inventory::CsvFlavour::Utf8, inventory::Language::English),
+    EXPECT_EQ(ChangesCsv(rows, inventory::kCommaCsv, inventory::Language::English),
               "\xEF\xBB\xBF"
               "Computer,Date,Field,Old,New,Decrease\r\n"
               "PC3,2026-07-01 09:00:00,disk,2.15,2,yes\r\n"
@@ -146,7 +146,7 @@ TEST(InventoryChanges, ListsEveryChangeOfTheFleetNewestFirst) {
     // The Russian file for older spreadsheets: its words in Windows-1251,
     // decimal commas that stay numbers.
     EXPECT_EQ(
-        ChangesCsv(rows, inventory::CsvFlavour::Windows1251, inventory::Language::Russian),
+        ChangesCsv(rows, inventory::kCp1251Csv, inventory::Language::Russian),
         "\xCA\xEE\xEC\xEF\xFC\xFE\xF2\xE5\xF0;\xC4\xE0\xF2\xE0;\xCF\xEE\xEB\xE5;\xC1\xFB\xEB\xEE;"
         "\xD1\xF2\xE0\xEB\xEE;\xD3\xEC\xE5\xED\xFC\xF8\xE5\xED\xE8\xE5\r\n"  // Компьютер;Дата;Поле;Было;Стало;Уменьшение
         "PC3;2026-07-01 09:00:00;\xE4\xE8\xF1\xEA\xE8;2,15;2;\xE4\xE0\r\n"           // диски ... да
@@ -179,7 +179,7 @@ TEST(InventoryChanges, TheChangesOfManyComputersComeNewestFirstInTheOrderOfTheRo
                 "PC" + std::to_string(r) + ",2026-0" + std::to_string(month) + "-01 09:00:00,memory,512,1024,no\r\n";
         }
     }
-    const std::string csv = ChangesCsv(rows, inventory::CsvFlavour::Utf8, inventory::Language::English);
+    const std::string csv = ChangesCsv(rows, inventory::kCommaCsv, inventory::Language::English);
     const std::size_t differs =
         std::mismatch(csv.begin(), csv.end(), expected.begin(), expected.end()).first - csv.begin();
     EXPECT_EQ(csv.substr(differs, 80), expected.substr(differs, 80)) << "from byte " << differs;
@@ -191,8 +191,7 @@ TEST(InventoryChanges, AValueFromAReportIsGuardedLikeAnyCell) {
     after.date->month = 4;
     after.processor = "=HYPERLINK(\"x\")";
     after.computer = "pc7,";
-    const std::string csv =
-        ChangesCsv({RowOf({before, after})}, inventory::CsvFlavour::Utf8, inventory::Language::English);
+    const std::string csv = ChangesCsv({RowOf({before, after})}, inventory::kCommaCsv, inventory::Language::English);
     EXPECT_NE(csv.find("\"pc7,\",2026-04-01 09:00:00,processor,Intel Pentium 4,\"'=HYPERLINK(\"\"x\"\")\",no\r\n"),
               std::string::npos)
         << csv;

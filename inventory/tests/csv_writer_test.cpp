@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "inventory/output/csv/csv_writer.h"
 #include "support/cp1251.h"
 #include "table_rows.h"
@@ -8,6 +10,9 @@ namespace {
 
 using inventory::CsvFlavour;
 using inventory::DecimalNumber;
+using inventory::kCommaCsv;
+using inventory::kCp1251Csv;
+using inventory::kSemicolonCsv;
 using inventory::ReportDate;
 using inventory::ReportRecord;
 using inventory::TableRow;
@@ -16,7 +21,7 @@ using inventory::testing::RowsOf;
 
 constexpr char kBom[] = "\xEF\xBB\xBF";
 constexpr char kHeader[] =
-    "Computer,Report date,OS,IP address,Processor,Clock MHz,Clock is rating,Memory MB,Disk GB,"
+    "Computer,Report date,OS,IP address,Processor,Clock MHz,Clock is an estimate,Memory MB,Disk GB,"
     "Reports,First seen,Changed,\"Age, days\",Stale,File\r\n";
 constexpr char kEmptyCells[] = ",,,,,,,,,,,,,,";  // the 14 after the first
 
@@ -48,7 +53,7 @@ TableRow Pc7WithHistory() {
 }
 
 // The row of a record whose computer cell is the given text, all else empty.
-std::string RowWithComputer(const std::string& computer, CsvFlavour flavour = CsvFlavour::Utf8) {
+std::string RowWithComputer(const std::string& computer, CsvFlavour flavour = kCommaCsv) {
     ReportRecord record;
     record.computer = computer;
     std::vector<TableRow> rows = RowsOf({record});
@@ -66,7 +71,7 @@ TEST(InventoryCsv, WritesAHeaderAndOneRowPerComputer) {
     std::vector<TableRow> rows = {Pc7WithHistory()};
     rows.push_back(RowsOf({rated}).front());
     rows.push_back(TableRow{});
-    EXPECT_EQ(CsvOf(rows, CsvFlavour::Utf8),
+    EXPECT_EQ(CsvOf(rows, kCommaCsv),
               std::string(kBom) + kHeader +
                   "PC7,2026-12-31 09:05:07,Microsoft Windows XP версия 5.1,192.168.0.7,Intel Pentium 4,"
                   "2400,no,512,2.15,2,2025-03-01,\"memory 256 → 512; disk 0.8 → 2.15\",3,no,PC7_inv.txt\r\n"
@@ -74,16 +79,14 @@ TEST(InventoryCsv, WritesAHeaderAndOneRowPerComputer) {
                   kEmptyCells + "\r\n");
 }
 
-TEST(InventoryCsv, QuotesCellsThatHoldEitherSeparatorAQuoteOrALineEnd) {
+TEST(InventoryCsv, QuotesCellsThatHoldAnySeparatorAQuoteOrALineEnd) {
     const struct {
         const char* cell;
         const char* written;
     } cases[] = {
-        {"Intel, Inc.", "\"Intel, Inc.\""},
-        {"the \"fast\" one", "\"the \"\"fast\"\" one\""},
-        {"two\r\nlines", "\"two\r\nlines\""},
-        {"semi;colon", "\"semi;colon\""},
-        {" padded ", " padded "},
+        {"Intel, Inc.", "\"Intel, Inc.\""},   {"the \"fast\" one", "\"the \"\"fast\"\" one\""},
+        {"two\r\nlines", "\"two\r\nlines\""}, {"semi;colon", "\"semi;colon\""},
+        {"tab\there", "\"tab\there\""},       {" padded ", " padded "},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(RowWithComputer(c.cell), std::string(c.written) + kEmptyCells + "\r\n") << c.cell;
@@ -99,12 +102,12 @@ TEST(InventoryCsv, KeepsASpreadsheetFromTakingATextForAFormula) {
         {"+7", "'+7"},
         {"-PC", "'-PC"},
         {"@SUM(A1)", "'@SUM(A1)"},
-        {"\tPC", "'\tPC"},
+        {"\tPC", "\"'\tPC\""},
         {"PC=1", "PC=1"},
         {"Intel;=1+1", "\"Intel;'=1+1\""},
         {"Intel,=1+1", "\"Intel,'=1+1\""},
         {"Intel;  @A1", "\"Intel;  '@A1\""},
-        {"a\t-1", "a\t'-1"},
+        {"a\t-1", "\"a\t'-1\""},
         {"=1,2", "\"'=1,2\""},
         {"x; y -z", "\"x; y -z\""},
     };
@@ -114,7 +117,7 @@ TEST(InventoryCsv, KeepsASpreadsheetFromTakingATextForAFormula) {
 
     ReportRecord allBitsSet;
     allBitsSet.clockMHz = -1;
-    EXPECT_NE(CsvOf(RowsOf({allBitsSet}), CsvFlavour::Utf8).find(",,,,,-1,no,"), std::string::npos);
+    EXPECT_NE(CsvOf(RowsOf({allBitsSet}), kCommaCsv).find(",,,,,-1,no,"), std::string::npos);
 }
 
 // How a spreadsheet splits a line: a field that begins with a quote runs to
@@ -162,9 +165,10 @@ TEST(InventoryCsv, NoFieldStartsAFormulaWhicheverSeparatorASpreadsheetSplitsOn) 
         record.clockMHz = -5;
         records.push_back(record);
     }
-    for (CsvFlavour flavour : {CsvFlavour::Utf8, CsvFlavour::Windows1251}) {
+    const CsvFlavour tabbed{inventory::CsvEncoding::Utf8, '\t', '.'};
+    for (CsvFlavour flavour : {kCommaCsv, kSemicolonCsv, kCp1251Csv, tabbed}) {
         const std::string csv = CsvOf(RowsOf(records), flavour);
-        for (char separator : {',', ';'}) {
+        for (char separator : {',', ';', '\t'}) {
             std::size_t start = csv.find("\r\n") + 2;
             for (std::size_t end; (end = csv.find("\r\n", start)) != std::string::npos; start = end + 2) {
                 for (const std::string& field : SplitAsASpreadsheetDoes(csv.substr(start, end - start), separator)) {
@@ -178,16 +182,61 @@ TEST(InventoryCsv, NoFieldStartsAFormulaWhicheverSeparatorASpreadsheetSplitsOn) 
     }
 }
 
+TEST(InventoryCsv, EachLanguageGetsWhatItsSpreadsheetsSplitOn) {
+    using inventory::CsvEncoding;
+    using inventory::Language;
+    const struct {
+        Language language;
+        CsvEncoding encoding;
+        std::optional<char> separator;
+        CsvEncoding writtenIn;
+        char separatorWritten, decimalMark;
+    } cases[] = {
+        {Language::English, CsvEncoding::Utf8, std::nullopt, CsvEncoding::Utf8, ',', '.'},
+        {Language::Russian, CsvEncoding::Utf8, std::nullopt, CsvEncoding::Utf8, ';', ','},
+        {Language::English, CsvEncoding::Windows1251, std::nullopt, CsvEncoding::Windows1251, ';', ','},
+        {Language::Russian, CsvEncoding::Windows1251, std::nullopt, CsvEncoding::Windows1251, ';', ','},
+        {Language::Russian, CsvEncoding::Utf8, ',', CsvEncoding::Utf8, ',', '.'},
+        {Language::English, CsvEncoding::Utf8, ';', CsvEncoding::Utf8, ';', ','},
+        {Language::Russian, CsvEncoding::Windows1251, ',', CsvEncoding::Windows1251, ',', '.'},
+        {Language::English, CsvEncoding::Utf8, '\t', CsvEncoding::Utf8, '\t', '.'},
+        {Language::Russian, CsvEncoding::Utf8, '\t', CsvEncoding::Utf8, '\t', ','},
+    };
+    for (const auto& c : cases) {
+        const CsvFlavour flavour = inventory::CsvFlavourOf(c.language, c.encoding, c.separator);
+        SCOPED_TRACE(std::string(1, c.separator.value_or('-')) + (c.language == Language::Russian ? " ru" : " en"));
+        EXPECT_EQ(flavour.encoding, c.writtenIn);
+        EXPECT_EQ(flavour.separator, c.separatorWritten);
+        EXPECT_EQ(flavour.decimalMark, c.decimalMark);
+    }
+}
+
+TEST(InventoryCsv, SemicolonFlavourKeepsUtf8AndItsMark) {
+    const std::string csv = CsvOf({Pc7WithHistory()}, kSemicolonCsv);
+    EXPECT_EQ(csv, std::string(kBom) +
+                       "Computer;Report date;OS;IP address;Processor;Clock MHz;Clock is an estimate;Memory MB;"
+                       "Disk GB;Reports;First seen;Changed;\"Age, days\";Stale;File\r\n"
+                       "PC7;2026-12-31 09:05:07;Microsoft Windows XP версия 5.1;192.168.0.7;Intel Pentium 4;2400;"
+                       "no;512;2,15;2;2025-03-01;\"memory 256 → 512; disk 0,8 → 2,15\";3;no;PC7_inv.txt\r\n");
+}
+
+TEST(InventoryCsv, TabFlavourQuotesTheOtherSeparatorsStill) {
+    const CsvFlavour tabbed{inventory::CsvEncoding::Utf8, '\t', '.'};
+    EXPECT_EQ(RowWithComputer("a;b", tabbed), "\"a;b\"\t\t\t\t\t\t\t\t\t\t\t\t\t\t\r\n");
+    EXPECT_EQ(RowWithComputer("a,b", tabbed), "\"a,b\"\t\t\t\t\t\t\t\t\t\t\t\t\t\t\r\n");
+    EXPECT_NE(CsvOf({Pc7WithHistory()}, tabbed).find("\t\"memory 256 → 512; disk 0.8 → 2.15\"\t"), std::string::npos);
+}
+
 TEST(InventoryCsv, Windows1251FlavourSuitsOlderRussianSpreadsheets) {
-    const std::string csv = CsvOf({Pc7WithHistory()}, CsvFlavour::Windows1251);
+    const std::string csv = CsvOf({Pc7WithHistory()}, kCp1251Csv);
     EXPECT_EQ(csv,
-              "Computer;Report date;OS;IP address;Processor;Clock MHz;Clock is rating;Memory MB;Disk GB;"
+              "Computer;Report date;OS;IP address;Processor;Clock MHz;Clock is an estimate;Memory MB;Disk GB;"
               "Reports;First seen;Changed;\"Age, days\";Stale;File\r\n" +
                   testing_support::Cp1251("PC7;2026-12-31 09:05:07;Microsoft Windows XP версия 5.1;192.168.0.7;"
                                           "Intel Pentium 4;2400;no;512;2,15;2;2025-03-01;"
                                           "\"memory 256 -> 512; disk 0,8 -> 2,15\";3;no;PC7_inv.txt\r\n"));
-    EXPECT_EQ(RowWithComputer("a;b", CsvFlavour::Windows1251), "\"a;b\";;;;;;;;;;;;;;\r\n");
-    EXPECT_EQ(RowWithComputer("a,b", CsvFlavour::Windows1251), "\"a,b\";;;;;;;;;;;;;;\r\n");
+    EXPECT_EQ(RowWithComputer("a;b", kCp1251Csv), "\"a;b\";;;;;;;;;;;;;;\r\n");
+    EXPECT_EQ(RowWithComputer("a,b", kCp1251Csv), "\"a,b\";;;;;;;;;;;;;;\r\n");
 }
 
 }  // namespace

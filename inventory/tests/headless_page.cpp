@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "inventory/output/page/page_names.h"
-#include "inventory/output/page/sha256.h"
 #include "page_data.h"
 
 namespace inventory::testing {
@@ -216,13 +215,12 @@ std::string WithPageNames(std::string text) {
 
 namespace {
 
-// The page with script put at where, let in by its hash.
+// The page with script put at where, let in by a nonce beside the page's own
+// hash, so that the script needs no hash of its own.
 std::string WithScript(std::string page, const std::string& script, std::size_t (*where)(const std::string&)) {
-    const auto digest = Sha256(script);
-    const std::string source = "script-src 'sha256-" + Base64(digest.data(), digest.size()) + "' ";
     const std::size_t policy = page.find("script-src ");
-    if (policy != std::string::npos) page.replace(policy, 11, source);
-    page.insert(where(page), "<script>" + script + "</script>\n");
+    if (policy != std::string::npos) page.replace(policy, 11, "script-src 'nonce-VelmoraTestDriver' ");
+    page.insert(where(page), "<script nonce=\"VelmoraTestDriver\">" + script + "</script>\n");
     return page;
 }
 

@@ -12,11 +12,11 @@ namespace inventory::testing {
 std::string WithPageNames(std::string text);
 
 // The page with one more script after its own, which the page's policy lets
-// in by its hash; it runs once the page's script has read all of its data,
+// in by a nonce; it runs once the page's script has read all of its data,
 // and may act on the page and write what it finds into it.
 std::string WithDriver(std::string page, const std::string& driverScript);
 
-// The page with a script first in its body, let in by its hash, which runs
+// The page with a script first in its body, let in by a nonce, which runs
 // as soon as it is read.
 std::string WithScriptFirst(std::string page, const std::string& script);
 

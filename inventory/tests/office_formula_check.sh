@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Reports whose values and file names hold formulas after either separator,
-# made into both CSV forms and opened by LibreOffice with either separator:
+# Reports whose values and file names hold formulas after any separator,
+# made into every CSV form (",", the Russian ";", a tab, Windows-1251) and
+# opened by LibreOffice with each separator:
 # no cell becomes a formula. A raw formula in a control file proves that the
 # check would see one.
 # Usage: office_formula_check.sh VELMORA_INVENTORY VELMORA_INVENTORY_SAMPLES SOFFICE
@@ -31,7 +32,9 @@ mv "$work/share/PC00002_inv.txt" "$work/share/x;=4+4,@A1.txt"
 
 "$inventory" --lang en --csv "$work/utf8.csv" "$work/share" >/dev/null
 "$inventory" --lang en --cp1251 --csv "$work/cp1251.csv" "$work/share" >/dev/null
-printf 'control,=1+1;=2+2\r\n' >"$work/control.csv"
+"$inventory" --lang ru --csv "$work/ru.csv" "$work/share" >/dev/null
+"$inventory" --lang en --separator tab --csv "$work/tab.csv" "$work/share" >/dev/null
+printf 'control,=1+1;=2+2\t=3+3\r\n' >"$work/control.csv"
 
 # SEPARATOR CHARSET FILE...: each file converted to flat XML in out-SEPARATOR-CHARSET.
 convert() {
@@ -46,10 +49,10 @@ convert() {
 }
 formulas() { grep -o 'table:formula="[^"]*"' "$1" || true; }
 
-for separator in 44 59; do
-  convert "$separator" 76 "$work/utf8.csv" "$work/control.csv"
+for separator in 44 59 9; do
+  convert "$separator" 76 "$work/utf8.csv" "$work/ru.csv" "$work/tab.csv" "$work/control.csv"
   convert "$separator" 34 "$work/cp1251.csv"
-  for sheet in "$work/out-$separator-76/utf8.fods" "$work/out-$separator-34/cp1251.fods"; do
+  for sheet in "$work"/out-$separator-76/{utf8,ru,tab}.fods "$work/out-$separator-34/cp1251.fods"; do
     found=$(formulas "$sheet")
     if [ -z "$found" ] && grep -q 'Intel' "$sheet"; then
       echo "ok: no formula in $(basename "$sheet") split on $separator"

@@ -1,6 +1,6 @@
 """The page the tool writes lets in its style and script by hashes that an
 independent SHA-256 (Python's) of the embedded files gives, and holds those
-files byte for byte. Usage: page_policy_check.py TOOL GENERATED_PAGE_FOLDER"""
+files byte for byte. Usage: page_policy_check.py TOOL SAMPLES GENERATED_PAGE_FOLDER"""
 import base64
 import hashlib
 import pathlib
@@ -15,12 +15,14 @@ def source(data):
 
 
 def main():
-    tool, folder = sys.argv[1], pathlib.Path(sys.argv[2])
+    tool, samples, folder = sys.argv[1], sys.argv[2], pathlib.Path(sys.argv[3])
     script = (folder / "page.js").read_bytes()
     style = (folder / "page.css").read_bytes()
     with tempfile.TemporaryDirectory() as work:
         share = pathlib.Path(work) / "share"
         share.mkdir()
+        # A share without a report gives no page.
+        subprocess.run([samples, str(share), "1"], check=True, timeout=30, stdout=subprocess.DEVNULL)
         page_path = pathlib.Path(work) / "page.html"
         subprocess.run([tool, "--html", str(page_path), str(share)], check=True, timeout=30,
                        stdout=subprocess.DEVNULL)

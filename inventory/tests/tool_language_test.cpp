@@ -41,24 +41,24 @@ std::string FirstLine(const std::string& text) { return text.substr(0, text.find
 TEST(InventoryToolLanguage, SpeaksTheLanguageAskedElseTheEnvironments) {
     const std::string english =
         "\xEF\xBB\xBF"
-        "Computer,Report date,OS,IP address,Processor,Clock MHz,Clock is rating,"
+        "Computer,Report date,OS,IP address,Processor,Clock MHz,Clock is an estimate,"
         "Memory MB,Disk GB,Reports,First seen,Changed,\"Age, days\",Stale,File\r";
     const std::string russian =
         "\xEF\xBB\xBF"
-        "Компьютер,Дата отчёта,ОС,IP-адрес,Процессор,\"Частота, МГц\","
-        "Оценка частоты,\"Память, Мб\",\"Диски, Гб\",Отчётов,Впервые,Изменения,"
-        "\"Возраст, дней\",Устарел,Файл\r";
+        "Компьютер;Дата отчёта;ОС;IP-адрес;Процессор;\"Частота, МГц\";"
+        "Частота оценена;\"Память, Мб\";\"Диски, Гб\";Отчётов;Впервые;Изменения;"
+        "\"Возраст, дней\";Устарел;Файл\r";
     const struct {
         Language environment;
         std::vector<std::string> arguments;
         const std::string& heading;
         const char* summary;
     } cases[] = {
-        {Language::English, {}, english, "1 report(s) read, 0 skipped\n"},
-        {Language::Russian, {}, russian, "отчётов прочитано: 1, пропущено: 0\n"},
-        {Language::English, {"--lang", "ru"}, russian, "отчётов прочитано: 1, пропущено: 0\n"},
-        {Language::Russian, {"--lang=en"}, english, "1 report(s) read, 0 skipped\n"},
-        {Language::Russian, {"--lang", "ru", "--lang", "en"}, english, "1 report(s) read, 0 skipped\n"},
+        {Language::English, {}, english, "1 report read, 0 skipped\n"},
+        {Language::Russian, {}, russian, "прочитан 1 отчёт, пропущено: 0\n"},
+        {Language::English, {"--lang", "ru"}, russian, "прочитан 1 отчёт, пропущено: 0\n"},
+        {Language::Russian, {"--lang=en"}, english, "1 report read, 0 skipped\n"},
+        {Language::Russian, {"--lang", "ru", "--lang", "en"}, english, "1 report read, 0 skipped\n"},
     };
     for (const auto& c : cases) {
         FakeFileSystem files;
@@ -80,9 +80,10 @@ TEST(InventoryToolLanguage, WordsInTheCellsFollowTheLanguage) {
     ASSERT_EQ(RunIn(Language::English, files, {"--lang", "ru", "--stale", "30", "--csv", "t.csv", "-r", "inv"}).status,
               0);
     const std::string csv = *files.Written("t.csv");
-    // Dates stay ISO; the clock is the registry's, so not a rating.
-    EXPECT_NE(csv.find("\r\nPC1,2026-02-01,Microsoft Windows XP версия 5.1,192.168.0.7,"), std::string::npos) << csv;
-    EXPECT_NE(csv.find(",2400,нет,512,120,2,2026-01-01,память 256 → 512,343,да,b/PC1.txt\r\n"), std::string::npos)
+    // Dates stay ISO; the clock is the registry's, so not an estimate; ";"
+    // between cells, as a Russian-locale spreadsheet splits.
+    EXPECT_NE(csv.find("\r\nPC1;2026-02-01;Microsoft Windows XP версия 5.1;192.168.0.7;"), std::string::npos) << csv;
+    EXPECT_NE(csv.find(";2400;нет;512;120;2;2026-01-01;память 256 → 512;343;да;b/PC1.txt\r\n"), std::string::npos)
         << csv;
 
     // For older spreadsheets every Russian text in Windows-1251, and a decimal comma.
@@ -109,7 +110,7 @@ TEST(InventoryToolLanguage, EveryMessageOnStandardErrorFollowsIt) {
         {{"share"},
          1,
          "velmora-inventory: share/PC2.txt: пропущен: неполный отчёт: строк 2 из 10\n"
-         "velmora-inventory: share/PC3.txt: предупреждение: дата отчёта не понята: \"someday\"\n"
+         "velmora-inventory: share/PC3.txt: предупреждение: не удалось разобрать дату отчёта: \"someday\"\n"
          "velmora-inventory: share/PC4.txt: пропущен: повреждённый отчёт: строка 8: память не целое число\n"},
         {{"--bogus", "share"},
          2,
@@ -151,9 +152,10 @@ TEST(InventoryToolLanguage, HelpInEitherLanguageNamesEveryOption) {
     const Outcome english = RunIn(Language::Russian, files, {"--lang", "en", "--help"});
     const Outcome russian = RunIn(Language::Russian, files, {"--help"});
     EXPECT_EQ(FirstLine(english.out), "Usage: velmora-inventory [options] FOLDER|REPORT...");
-    EXPECT_EQ(FirstLine(russian.out), "Вызов: velmora-inventory [параметры] ПАПКА|ОТЧЁТ...");
-    for (const char* option : {"--csv", "--html", "--changes", "--cp1251", "--recursive", "--all", "--as-of", "--stale",
-                               "--lang ru|en", "--help", "--version"}) {
+    EXPECT_EQ(FirstLine(russian.out), "Использование: velmora-inventory [параметры] ПАПКА|ОТЧЁТ...");
+    for (const char* option :
+         {"--csv", "--html", "--changes", "--decreases-since", "--separator", "--cp1251", "-r, --recursive",
+          "--no-recursive", "--all", "--as-of", "--stale", "--lang ru|en", "-h, -?, --help", "/?", "-V, --version"}) {
         EXPECT_NE(english.out.find(option), std::string::npos) << option;
         EXPECT_NE(russian.out.find(option), std::string::npos) << option;
     }
@@ -170,7 +172,7 @@ TEST(InventoryToolChanges, WritesEveryChangeOfEveryComputerNewestFirst) {
     files.AddFile("inv/2026-03/copy.txt", Report("PC1", "15.03.2026", "512"));
     files.AddFile("inv/2026-05/PC1.txt", Report("PC1", "15.05.2026", "1024"));
     files.AddFile("inv/2026-05/PC2.txt", Report("PC2", "15.05.2026", "512", "160"));
-    const Outcome run = RunIn(Language::English, files, {"--changes", "c.csv", "-r", "inv"});
+    const Outcome run = RunIn(Language::English, files, {"--changes", "c.csv", "inv"});
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(*files.Written("c.csv"),
               "\xEF\xBB\xBF"
@@ -178,19 +180,19 @@ TEST(InventoryToolChanges, WritesEveryChangeOfEveryComputerNewestFirst) {
               "PC1,2026-05-15,memory,512,1024,no\r\n"
               "PC2,2026-05-15,disk,80,160,no\r\n"
               "PC1,2026-03-15,memory,1024,512,yes\r\n");
-    // Only the file asked for is written.
-    EXPECT_FALSE(files.Written("inventory.csv"));
-    EXPECT_FALSE(files.Written("inventory.html"));
+    // The table's files come beside it, as without it.
+    EXPECT_TRUE(files.Written("inventory.csv"));
+    EXPECT_TRUE(files.Written("inventory.html"));
 
     // One row per file, and the changes still per computer.
     ASSERT_EQ(RunIn(Language::Russian, files, {"--all", "--changes", "r.csv", "--csv", "t.csv", "-r", "inv"}).status,
               0);
     EXPECT_EQ(*files.Written("r.csv"),
               "\xEF\xBB\xBF"
-              "Компьютер,Дата,Поле,Было,Стало,Уменьшение\r\n"
-              "PC1,2026-05-15,память,512,1024,нет\r\n"
-              "PC2,2026-05-15,диски,80,160,нет\r\n"
-              "PC1,2026-03-15,память,1024,512,да\r\n");
+              "Компьютер;Дата;Поле;Было;Стало;Уменьшение\r\n"
+              "PC1;2026-05-15;память;512;1024;нет\r\n"
+              "PC2;2026-05-15;диски;80;160;нет\r\n"
+              "PC1;2026-03-15;память;1024;512;да\r\n");
 }
 
 }  // namespace

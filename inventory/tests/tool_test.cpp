@@ -113,7 +113,7 @@ TEST(InventoryTool, AnswersEachCommandLine) {
     } cases[] = {
         {{"--help"}, 0, "Usage: velmora-inventory [options] FOLDER|REPORT...", ""},
         {{"-h", "share"}, 0, "--cp1251", ""},
-        {{"--version"}, 0, "velmora-inventory 2.3\n", ""},
+        {{"--version"}, 0, "velmora-inventory 2.3.0.0\nCopyright (C) 2026 Velmora\n", ""},
         {{}, 2, "", "velmora-inventory: no folder of reports given\nTry 'velmora-inventory --help'.\n"},
         {{"--bogus", "share"}, 2, "", "unknown option --bogus"},
         {{"share", "--csv"}, 2, "", "--csv needs a file name"},
@@ -237,7 +237,7 @@ TEST(InventoryTool, ListsWhatItSkippedAndStillWritesTheTable) {
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err, "velmora-inventory: " + share + "/PC3_inv.txt: skipped: truncated report: 2 of 10 lines\n" +
                            "velmora-inventory: " + share + "/readme.txt: skipped: not a report\n");
-    EXPECT_EQ(run.out, "2 report(s) read, 2 skipped\n");
+    EXPECT_EQ(run.out, "2 reports read, 2 skipped\n");
     EXPECT_EQ(CountOf(temp.Read("out.csv"), "\r\n"), 3u);
     EXPECT_EQ(inventory::testing::PageTableOf(temp.Read("out.html")).Column("computer"),
               (std::vector<std::string>{"PC1", "PC2"}));
@@ -292,7 +292,7 @@ TEST(InventoryTool, GivesOneRowPerComputerFromItsNewestReport) {
     Outcome run;
     const auto rows = TableOf(files, {"-r", "inv"}, &run);
     EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.out, "8 report(s) read, 0 skipped\n");
+    EXPECT_EQ(run.out, "8 reports read, 0 skipped\n");
     EXPECT_EQ(Column(rows, "Computer"), (std::vector<std::string>{"PC 1", "PC00005", "PC1", "ёлка"}));
     EXPECT_EQ(Column(rows, "Report date"),
               (std::vector<std::string>{"2026-01-01", "2026-06-06 10:00:00", "2026-01-01", "2026-12-31 07:05:41"}));
@@ -371,7 +371,7 @@ TEST(InventoryTool, CountsEachComputerOnceInTheTotals) {
     ASSERT_EQ(RunWith(files, {"--html", "p.html", "-r", "inv"}).status, 0);
     const std::string page = *files.Written("p.html");
     EXPECT_NE(page.find(std::string("<b id=\"") + inventory::page::kTotalComputersId + "\">2</b>"), std::string::npos);
-    EXPECT_NE(page.find(std::string("<b id=\"") + inventory::page::kTotalMemoryId + "\">2024</b>"), std::string::npos);
+    EXPECT_NE(page.find(std::string("<b id=\"") + inventory::page::kTotalMemoryId + "\">2,024</b>"), std::string::npos);
     EXPECT_NE(page.find(std::string("<b id=\"") + inventory::page::kTotalDiskId + "\">22</b>"), std::string::npos);
 }
 
@@ -384,7 +384,7 @@ TEST(InventoryTool, TotalsDoNotWrapAround) {
     ASSERT_EQ(RunWith(files, {"--html", "p.html", "inv"}).status, 0);
     // 22 * (10^18 - 1), worked out by hand.
     EXPECT_NE(files.Written("p.html")->find(std::string("<b id=\"") + inventory::page::kTotalMemoryId +
-                                            "\">21999999999999999978</b>"),
+                                            "\">21,999,999,999,999,999,978</b>"),
               std::string::npos);
 }
 
@@ -447,7 +447,7 @@ TEST(InventoryTool, AZeroByteFileIsAnEmptyReport) {
 
 TEST(InventoryTool, NoNameOrValueCanForgeAMessageOrDriveTheTerminal) {
     TempFolder temp;
-    temp.Write(std::string("share/PC1\n41 report(s) read, 0 skipped\x1B[2J.txt"), "junk");
+    temp.Write(std::string("share/PC1\n41 reports read, 0 skipped\x1B[2J.txt"), "junk");
     std::vector<std::string> lines = TypicalLines();
     lines[2] = texts::kReportComputer + std::string("PC\x1B]0;owned\x07");
     temp.Write("share/PC2.txt", inventory::testing::Joined(lines));
@@ -456,7 +456,7 @@ TEST(InventoryTool, NoNameOrValueCanForgeAMessageOrDriveTheTerminal) {
     const Outcome run =
         RunWith(files, {"--csv", (temp.path() / "t.csv").string(), "--html", (temp.path() / "t.html").string(), share});
     EXPECT_EQ(run.err,
-              "velmora-inventory: " + share + "/PC1␊41 report(s) read, 0 skipped␛[2J.txt: skipped: not a report\n");
+              "velmora-inventory: " + share + "/PC1␊41 reports read, 0 skipped␛[2J.txt: skipped: not a report\n");
     for (const std::string& output : {temp.Read("t.csv"), temp.Read("t.html")}) {
         EXPECT_EQ(output.find('\x1B'), std::string::npos);
         EXPECT_EQ(output.find('\x07'), std::string::npos);
@@ -613,7 +613,7 @@ TEST(InventoryTool, AFolderTooDeepToReachIsListedNotDropped) {
         RunWith(files, {"--csv", (temp.path() / "t.csv").string(), "-r", (temp.path() / "share").string()});
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.err.find(": skipped: cannot list the folder: File name too long\n"), std::string::npos) << run.err;
-    EXPECT_EQ(run.out, "1 report(s) read, 1 skipped\n");
+    EXPECT_EQ(run.out, "1 report read, 1 skipped\n");
 }
 
 }  // namespace

@@ -4,12 +4,37 @@
 // few bytes each besides themselves.
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 namespace inventory {
 
-template <typename Key, typename Hash>
+// Texts end to end in one string, so that each costs a number besides its bytes.
+class JoinedTexts {
+public:
+    void reserve(std::size_t texts) { ends_.reserve(texts); }
+    std::size_t size() const { return ends_.size(); }
+    void push_back(std::string_view text) {
+        bytes_ += text;
+        ends_.push_back(static_cast<std::uint32_t>(bytes_.size()));
+    }
+    // Good until the next text is added.
+    std::string_view operator[](std::size_t number) const {
+        const std::uint32_t start = number == 0 ? 0 : ends_[number - 1];
+        return std::string_view(bytes_).substr(start, ends_[number] - start);
+    }
+
+private:
+    std::string bytes_;
+    std::vector<std::uint32_t> ends_;  // of each text in bytes_
+};
+
+// Keeps the keys, each at its number, in Store: a vector of them, or
+// JoinedTexts for texts kept once.
+template <typename Key, typename Hash, typename Store = std::vector<Key>>
 class Numbering {
 public:
     Numbering() = default;
@@ -30,9 +55,15 @@ public:
         slots_[slot] = static_cast<std::uint32_t>(keys_.size());
         return static_cast<std::uint32_t>(keys_.size() - 1);
     }
+    // The same, a new key kept as it is.
+    std::uint32_t Number(const Key& key) {
+        return Number(key, [](const Key& same) { return same; });
+    }
 
+    std::size_t size() const { return keys_.size(); }
+    decltype(auto) operator[](std::uint32_t number) const { return keys_[number]; }
     // The keys, each at its number.
-    std::vector<Key> Keys() && { return std::move(keys_); }
+    Store Keys() && { return std::move(keys_); }
 
 private:
     static std::size_t SlotsFor(std::size_t keys) {
@@ -52,8 +83,11 @@ private:
         slots_ = std::move(slots);
     }
 
-    std::vector<Key> keys_;
+    Store keys_;
     std::vector<std::uint32_t> slots_;  // 0 free, else the key's number plus one
 };
+
+// Distinct texts numbered in the order first met, each kept once.
+using TextNumbers = Numbering<std::string_view, std::hash<std::string_view>, JoinedTexts>;
 
 }  // namespace inventory

@@ -1,5 +1,6 @@
 #include "inventory/text/tool_texts.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -59,6 +60,25 @@ std::string MessageText(Language language, const Message& message) {
     std::vector<std::string> values = message.values;
     values.push_back(TextOf(*message.detail, language));
     return Filled(TextOf(message.id, language), values);
+}
+
+TextId CountedText(Language language, std::uint64_t count, TextId one, TextId few, TextId many) {
+    if (language == Language::English) return count == 1 ? one : many;
+    const std::uint64_t tens = count % 100, units = count % 10;
+    if (units == 1 && tens != 11) return one;
+    if (units >= 2 && units <= 4 && (tens < 12 || tens > 14)) return few;
+    return many;
+}
+
+std::string GroupedDigits(const std::string& number, Language language) {
+    const std::size_t end = std::min(number.find('.'), number.size());
+    const std::size_t first = number.compare(0, 1, "-") == 0 ? 1 : 0;
+    std::string grouped = number.substr(0, first);
+    for (std::size_t i = first; i < end; ++i) {
+        if (i > first && (end - i) % 3 == 0) grouped += TextOf(TextId::DigitGroupSeparator, language);
+        grouped += number[i];
+    }
+    return grouped + number.substr(end);
 }
 
 }  // namespace inventory

@@ -3,6 +3,7 @@
 // Russian, UTF-8. "{1}", "{2}", ... stand for the values put in; a test pins
 // the bytes of each.
 #include <cstddef>
+#include <cstdint>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -22,7 +23,7 @@ namespace inventory {
     V(ColumnAddress, "IP address", "IP-адрес") \
     V(ColumnProcessor, "Processor", "Процессор") \
     V(ColumnClock, "Clock MHz", "Частота, МГц") \
-    V(ColumnClockIsRating, "Clock is rating", "Оценка частоты") \
+    V(ColumnClockIsRating, "Clock is an estimate", "Частота оценена") \
     V(ColumnMemory, "Memory MB", "Память, Мб") \
     V(ColumnDisk, "Disk GB", "Диски, Гб") \
     V(ColumnReports, "Reports", "Отчётов") \
@@ -42,7 +43,7 @@ namespace inventory {
     V(ChangedMemory, "memory", "память") \
     V(ChangedDisk, "disk", "диски") \
     V(NoValue, "(none)", "(нет)") \
-    V(RatingMark, " (rating)", " (оценка)") \
+    V(RatingMark, " (estimate)", " (оценка)") \
     /* The changes file */ \
     V(ChangeDate, "Date", "Дата") \
     V(ChangeField, "Field", "Поле") \
@@ -62,7 +63,19 @@ namespace inventory {
     V(NoSuchInput, "no such folder or file", "нет такой папки или файла") \
     V(NotWritten, "not written: {1}", "не записан: {1}") \
     V(TryHelp, "Try '{1} --help'.", "Справка: '{1} --help'.") \
-    V(ReadSummary, "{1} report(s) read, {2} skipped", "отчётов прочитано: {1}, пропущено: {2}") \
+    /* The summary by the count of reports: 1, 21; 2-4, 22-24; 5-20, 25... in Russian */ \
+    V(ReadSummaryOne, "{1} report read, {2} skipped", "прочитан {1} отчёт, пропущено: {2}") \
+    V(ReadSummaryFew, "{1} reports read, {2} skipped", "прочитано {1} отчёта, пропущено: {2}") \
+    V(ReadSummaryMany, "{1} reports read, {2} skipped", "прочитано {1} отчётов, пропущено: {2}") \
+    V(FolderEmpty, "the folder is empty (is the share there?)", "папка пуста (подключена ли общая папка?)") \
+    V(FolderHasSubfolders, "no report here, but there are subfolders: leave out --no-recursive", \
+      "здесь нет отчётов, но есть вложенные папки: уберите --no-recursive") \
+    V(NoReportInFolder, "no report found", "отчётов не найдено") \
+    V(NothingWritten, "no report read: nothing written, the files there were left as they were", \
+      "не прочитано ни одного отчёта: ничего не записано, прежние файлы не тронуты") \
+    V(SystemFolder, \
+      "the current folder {1} is the system's own: name the files with --csv and --html, or change to another folder", \
+      "текущая папка {1} системная: укажите файлы в --csv и --html или перейдите в другую папку") \
     V(Progress, "Reading reports: {1} of {2}", "Чтение отчётов: {1} из {2}") \
     V(SameFile, "{1} and {2} name the same file", "{1} и {2} указывают на один и тот же файл") \
     V(DeviceName, "{1}: \"{2}\" means the device {3} in Windows, not a file", \
@@ -70,9 +83,10 @@ namespace inventory {
     V(NeedsValue, "{1} needs {2}", "для {1} требуется {2}") \
     V(NeedsValueNot, "{1} needs {3}, not \"{2}\"", "для {1} требуется {3}, а не \"{2}\"") \
     V(AFileName, "a file name", "имя файла") \
-    V(ADate, "a date YYYY-MM-DD", "дата в виде YYYY-MM-DD") \
+    V(ADate, "a date YYYY-MM-DD", "дата в виде ГГГГ-ММ-ДД") \
     V(ANumberOfDays, "a number of days", "число дней") \
     V(ALanguage, "ru or en", "ru или en") \
+    V(ASeparator, "\";\", \",\" or tab", "\";\", \",\" или tab") \
     V(UnknownOption, "unknown option {1}", "неизвестный параметр {1}") \
     V(NoInput, "no folder of reports given", "не указана папка с отчётами") \
     V(EmptyReport, "empty report", "пустой отчёт") \
@@ -95,7 +109,7 @@ namespace inventory {
     V(MemoryNotWhole, "has a memory figure that is not a whole number", "память не целое число") \
     V(NotClosingRule, "is not the rule of 32 hyphens", "не черта из 32 дефисов") \
     V(TextAfterEnd, "text after line {1} ignored", "текст после строки {1} пропущен") \
-    V(DateNotUnderstood, "report date not understood: \"{1}\"", "дата отчёта не понята: \"{1}\"") \
+    V(DateNotUnderstood, "report date not understood: \"{1}\"", "не удалось разобрать дату отчёта: \"{1}\"") \
     V(CannotExamine, "cannot examine: {1}", "не удалось проверить: {1}") \
     V(CannotExamineFolder, "cannot examine the folder: {1}", "не удалось проверить папку: {1}") \
     V(CannotList, "cannot list the folder: {1}", "не удалось прочитать папку: {1}") \
@@ -107,8 +121,8 @@ namespace inventory {
     V(CannotReplace, "cannot replace: {1}", "не удалось заменить: {1}") \
     V(NotFlushed, "written, but the folder could not be flushed: {1}", \
       "записан, но папку не удалось сбросить на диск: {1}") \
-    V(FileLinkNotFollowed, "a link, not followed", "ссылка, не пройдена") \
-    V(LinkNotFollowed, "a link to a folder, not followed", "ссылка на папку, не пройдена") \
+    V(FileLinkNotFollowed, "a link, not followed", "это ссылка, а по ссылкам программа не переходит") \
+    V(LinkNotFollowed, "a link to a folder, not followed", "это ссылка на папку, а по ссылкам программа не переходит") \
     V(NotRegularFile, "not a regular file", "не обычный файл") \
     V(Plain, "{1}", "{1}") \
     /* The page */ \
@@ -117,11 +131,11 @@ namespace inventory {
     V(TotalMemory, "Memory:", "Память:") \
     V(TotalDisk, "Disks:", "Диски:") \
     V(TotalStale, "Stale:", "Устаревших:") \
-    V(FilterRows, "Filter rows", "Отбор строк") \
+    V(FilterRows, "Filter rows", "Фильтр строк") \
     V(ClearFilters, "Clear all filters", "Сбросить все фильтры") \
     V(NoScript, "The table is drawn by the page's script, which this browser does not run.", \
       "Таблицу рисует сценарий страницы, а этот браузер его не выполняет.") \
-    V(FilterColumn, "Filter {1}", "Отбор: {1}") \
+    V(FilterColumn, "Filter {1}", "Фильтр: {1}") \
     V(ShownOf, " of ", " из ") \
     V(NoReports, "No reports.", "Нет отчётов.") \
     V(NoMatch, "No computer matches the filters.", "Ни один компьютер не подходит под фильтры.") \
@@ -173,66 +187,92 @@ namespace inventory {
     V(FirstReport, "first report", "первый отчёт") \
     V(NoChange, "no change", "без изменений") \
     V(ChangesView, "Changes", "Изменения") \
-    V(FilterChanges, "Filter changes", "Отбор изменений") \
+    V(FilterChanges, "Filter changes", "Фильтр изменений") \
     V(DecreasesOnly, "decreases only", "только уменьшения") \
     V(NoChanges, "no changes", "изменений нет") \
-    V(LostMemory, "{1} computers lost memory", "компьютеров, потерявших память: {1}") \
-    V(LostMemoryOne, "1 computer lost memory", "компьютеров, потерявших память: 1") \
-    V(LostDisk, "{1} computers lost disk space", "компьютеров с уменьшившимися дисками: {1}") \
-    V(LostDiskOne, "1 computer lost disk space", "компьютеров с уменьшившимися дисками: 1") \
-    V(SlowerClock, "{1} computers got a slower clock", "компьютеров с понизившейся частотой: {1}") \
-    V(SlowerClockOne, "1 computer got a slower clock", "компьютеров с понизившейся частотой: 1") \
+    V(LostMemory, "memory went down on {1} computers", "компьютеров с уменьшившейся памятью: {1}") \
+    V(LostMemoryOne, "memory went down on 1 computer", "компьютеров с уменьшившейся памятью: 1") \
+    V(LostDisk, "disk space went down on {1} computers", "компьютеров с уменьшившимся объёмом дисков: {1}") \
+    V(LostDiskOne, "disk space went down on 1 computer", "компьютеров с уменьшившимся объёмом дисков: 1") \
+    V(SlowerClock, "the clock went down on {1} computers", "компьютеров с понизившейся частотой: {1}") \
+    V(SlowerClockOne, "the clock went down on 1 computer", "компьютеров с понизившейся частотой: 1") \
+    /* Between groups of three digits in the totals: a comma, a no-break space */ \
+    V(DigitGroupSeparator, ",", "\u00A0") \
     /* --help */ \
     V(Usage, \
       "Usage: velmora-inventory [options] FOLDER|REPORT...\n" \
-      "Reads the Velmora reports (*.txt) in each FOLDER, and each REPORT file,\n" \
-      "into one table: one row per computer, from its newest report.\n" \
+      "Reads the Velmora reports (*.txt) in each FOLDER and its subfolders, and\n" \
+      "each REPORT file, into one table: one row per computer, from its newest\n" \
+      "report.\n" \
       "\n" \
       "Options:\n" \
       "  --csv FILE       write the table as CSV to FILE\n" \
       "  --html FILE      write the table as a web page to FILE\n" \
-      "                   (without either, both: inventory.csv and inventory.html\n" \
-      "                   in the current folder)\n" \
-      "  --changes FILE   write every change of every computer as CSV to FILE\n" \
-      "  --cp1251         CSV in Windows-1251 with \";\" between cells and a decimal\n" \
-      "                   comma, for older Russian spreadsheets (default: UTF-8)\n" \
-      "  -r, --recursive  read the subfolders too\n" \
+      "                   (with neither, both are written: inventory.csv and\n" \
+      "                   inventory.html in the current folder)\n" \
+      "  --changes FILE   also write every change of every computer as CSV to FILE\n" \
+      "  --decreases-since DATE\n" \
+      "                   list the computers whose memory or disk went down in a\n" \
+      "                   report of DATE (YYYY-MM-DD) or later, for exit status 3\n" \
+      "  --separator SEP  the CSV's separator: \";\", \",\" or tab (default: \";\" and a\n" \
+      "                   decimal comma with Russian texts, \",\" and \".\" with English)\n" \
+      "  --cp1251         the CSV in Windows-1251, for spreadsheets that read no\n" \
+      "                   UTF-8 (\";\" and a decimal comma; default: UTF-8)\n" \
+      "  -r, --recursive  read the subfolders too (the default)\n" \
+      "  --no-recursive   read the folders named, not their subfolders\n" \
       "  --all            one row per report file instead of per computer\n" \
       "  --as-of DATE     count the age of reports in days up to DATE (YYYY-MM-DD;\n" \
       "                   default today)\n" \
       "  --stale DAYS     mark computers whose newest report is older than DAYS\n" \
       "  --lang ru|en     the language of the table, the page and the messages\n" \
       "                   (default: Russian where the system is set to Russian)\n" \
-      "  -h, --help       show this help\n" \
-      "  --version        show the version\n" \
+      "  -h, -?, --help   show this help (also /?)\n" \
+      "  -V, --version    show the version\n" \
+      "Short options go together (-rh). On Windows every option may also be\n" \
+      "written after a slash: /csv:FILE, /r, /lang ru.\n" \
       "\n" \
       "Exit status: 0 every report read, 1 some files skipped (listed on\n" \
-      "standard error), 2 bad command line or an output file not written.\n", \
-      "Вызов: velmora-inventory [параметры] ПАПКА|ОТЧЁТ...\n" \
-      "Читает отчёты Velmora (*.txt) в каждой ПАПКЕ и каждый файл ОТЧЁТА\n" \
-      "в одну таблицу: строка на компьютер, по его последнему отчёту.\n" \
+      "standard error), 3 memory or disk went down (--decreases-since), 4 no\n" \
+      "report read (nothing written), 2 bad command line or an output file not\n" \
+      "written. Where several hold, the first of 2, 4, 3 and 1.\n", \
+      "Использование: velmora-inventory [параметры] ПАПКА|ОТЧЁТ...\n" \
+      "Собирает отчёты Velmora (*.txt) из каждой ПАПКИ и её вложенных папок, а также\n" \
+      "каждый указанный файл ОТЧЁТА, в одну таблицу: строка на компьютер, по его\n" \
+      "последнему отчёту.\n" \
       "\n" \
       "Параметры:\n" \
-      "  --csv ФАЙЛ       записать таблицу в ФАЙЛ как CSV\n" \
-      "  --html ФАЙЛ      записать таблицу в ФАЙЛ как веб-страницу\n" \
-      "                   (без обоих: оба, inventory.csv и inventory.html\n" \
-      "                   в текущей папке)\n" \
-      "  --changes ФАЙЛ   записать все изменения всех компьютеров в ФАЙЛ как CSV\n" \
-      "  --cp1251         CSV в Windows-1251, \";\" между ячейками и десятичная\n" \
-      "                   запятая, для старых русских таблиц (иначе UTF-8)\n" \
-      "  -r, --recursive  читать и вложенные папки\n" \
+      "  --csv ФАЙЛ       записать таблицу в ФАЙЛ в формате CSV\n" \
+      "  --html ФАЙЛ      записать таблицу в ФАЙЛ в виде веб-страницы\n" \
+      "                   (если не указан ни один из двух, пишутся оба:\n" \
+      "                   inventory.csv и inventory.html в текущей папке)\n" \
+      "  --changes ФАЙЛ   записать ещё и все изменения всех компьютеров в ФАЙЛ (CSV)\n" \
+      "  --decreases-since ДАТА\n" \
+      "                   перечислить компьютеры, у которых уменьшилась память или\n" \
+      "                   объём дисков в отчёте от ДАТЫ (ГГГГ-ММ-ДД) или позже;\n" \
+      "                   тогда код выхода 3\n" \
+      "  --separator ЗНАК разделитель ячеек CSV: \";\", \",\" или tab (по умолчанию\n" \
+      "                   \";\" и десятичная запятая для русских текстов, \",\" и \".\"\n" \
+      "                   для английских)\n" \
+      "  --cp1251         CSV в кодировке Windows-1251 для программ, не читающих\n" \
+      "                   UTF-8 (\";\" и десятичная запятая; по умолчанию UTF-8)\n" \
+      "  -r, --recursive  читать и вложенные папки (так и по умолчанию)\n" \
+      "  --no-recursive   читать только указанные папки, без вложенных\n" \
       "  --all            строка на каждый файл отчёта, а не на компьютер\n" \
-      "  --as-of ДАТА     считать возраст отчётов в днях до ДАТЫ (YYYY-MM-DD;\n" \
-      "                   иначе сегодня)\n" \
+      "  --as-of ДАТА     считать возраст отчётов в днях до ДАТЫ (ГГГГ-ММ-ДД;\n" \
+      "                   по умолчанию сегодня)\n" \
       "  --stale ДНЕЙ     отметить компьютеры, чей последний отчёт старше ДНЕЙ\n" \
-      "  --lang ru|en     язык таблицы, страницы и сообщений\n" \
-      "                   (иначе русский, если система настроена на русский)\n" \
-      "  -h, --help       показать эту справку\n" \
-      "  --version        показать версию\n" \
+      "  --lang ru|en     язык таблицы, страницы и сообщений (по умолчанию\n" \
+      "                   русский, если система настроена на русский)\n" \
+      "  -h, -?, --help   показать эту справку (или /?)\n" \
+      "  -V, --version    показать версию\n" \
+      "Короткие параметры можно писать вместе (-rh). В Windows любой параметр\n" \
+      "можно писать и через косую черту: /csv:ФАЙЛ, /r, /lang ru.\n" \
       "\n" \
       "Код выхода: 0 прочитаны все отчёты, 1 часть файлов пропущена (они\n" \
-      "перечислены в потоке ошибок), 2 неверная командная строка или\n" \
-      "выходной файл не записан.\n")
+      "перечислены в потоке ошибок), 3 уменьшилась память или объём дисков\n" \
+      "(--decreases-since), 4 не прочитано ни одного отчёта (ничего не записано),\n" \
+      "2 неверная командная строка или выходной файл не записан. Если верно\n" \
+      "несколько, выдаётся первый из 2, 4, 3 и 1.\n")
 // clang-format on
 
 enum class TextId {
@@ -263,5 +303,15 @@ struct Message {
 };
 
 std::string MessageText(Language language, const Message& message);
+
+// Of a text's three forms by a count, the one that goes with it: English has
+// one for 1 and another for the rest; Russian one for 1, 21, 31..., one for
+// 2-4, 22-24..., one for the rest (5-20, 25-30, 11-14 ...).
+TextId CountedText(Language language, std::uint64_t count, TextId one, TextId few, TextId many);
+
+// Digits in groups of three from the right, the language's separator
+// between them: "236,364" or "236 364" with a no-break space; what follows
+// a "." stays as it is.
+std::string GroupedDigits(const std::string& number, Language language);
 
 }  // namespace inventory

@@ -4,12 +4,22 @@
 
 namespace platform::win32 {
 
+// Movable, so that the registry can hold its open keys in a vector.
 class ScopedRegistryKey {
 public:
     explicit ScopedRegistryKey(HKEY key) : key_(key) {}
-    ~ScopedRegistryKey() { RegCloseKey(key_); }
-    ScopedRegistryKey(const ScopedRegistryKey&) = delete;
-    ScopedRegistryKey& operator=(const ScopedRegistryKey&) = delete;
+    ~ScopedRegistryKey() {
+        if (key_) RegCloseKey(key_);
+    }
+    ScopedRegistryKey(ScopedRegistryKey&& other) : key_(other.key_) { other.key_ = nullptr; }
+    ScopedRegistryKey& operator=(ScopedRegistryKey&& other) {
+        if (this != &other) {
+            if (key_) RegCloseKey(key_);
+            key_ = other.key_;
+            other.key_ = nullptr;
+        }
+        return *this;
+    }
     HKEY get() const { return key_; }
 
 private:

@@ -3,7 +3,6 @@
 #include <windows.h>
 
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,8 +20,11 @@ public:
     void CloseKey(RegistryKey key) override;
 
 private:
-    // Keys handed out and not yet closed; whatever is left closes with the registry.
-    std::map<RegistryKey, ScopedRegistryKey> openKeys_;
+    std::vector<ScopedRegistryKey>::iterator Opened(RegistryKey key);
+
+    // Keys handed out and not yet closed, a few at most; whatever is left
+    // closes with the registry.
+    std::vector<ScopedRegistryKey> openKeys_;
 };
 
 class Win32Memory : public Memory {

@@ -47,6 +47,11 @@ set(VELMORA_WINE_TESTS
   "smb_share|wine_smb_share.sh"
   "inventory_hostile|wine_inventory_hostile.sh"
   "inventory_device_outputs|wine_inventory_device_outputs.sh"
+  "logon_script.ru|wine_logon_script.sh|ru"
+  "logon_script.us|wine_logon_script.sh|us"
+  "logon_script.iso|wine_logon_script.sh|iso"
+  "logon_script.short_year|wine_logon_script.sh|short"
+  "inventory_windows|wine_inventory_windows.sh"
 )
 foreach(row ${VELMORA_WINE_TESTS})
   string(REPLACE "|" ";" row "${row}")
@@ -57,5 +62,5 @@ foreach(row ${VELMORA_WINE_TESTS})
     TIMEOUT 600
     # what the machine can't give (root, loop devices, FUSE, namespaces)
     SKIP_RETURN_CODE 77
-    ENVIRONMENT "VELMORA_EXE=${VELMORA_EXE};VELMORA_DRIVER_EXE=${VELMORA_DRIVER_EXE};VELMORA_INVENTORY=$<TARGET_FILE:velmora-inventory>;VELMORA_INVENTORY_EXE=${VELMORA_WINDOWS_BUILD_DIR}/inventory/velmora-inventory.exe;VELMORA_INVENTORY_SAMPLES=$<TARGET_FILE:velmora-inventory-samples>;VELMORA_HELD_SHARE=${VELMORA_HELD_SHARE};VELMORA_PYTHON=${Python3_EXECUTABLE};VELMORA_FAKE_MEMORY=${VELMORA_FAKE_MEMORY}")
+    ENVIRONMENT "VELMORA_EXE=${VELMORA_EXE};VELMORA_DRIVER_EXE=${VELMORA_DRIVER_EXE};VELMORA_INVENTORY=$<TARGET_FILE:velmora-inventory>;VELMORA_INVENTORY_EXE=${VELMORA_WINDOWS_BUILD_DIR}/inventory/velmora-inventory.exe;VELMORA_INVENTORY_SAMPLES=$<TARGET_FILE:velmora-inventory-samples>;VELMORA_HELD_SHARE=${VELMORA_HELD_SHARE};VELMORA_PYTHON=${Python3_EXECUTABLE};VELMORA_FAKE_MEMORY=${VELMORA_FAKE_MEMORY};VELMORA_LOGON_SCRIPT=${VELMORA_WINDOWS_BUILD_DIR}/logon.bat")
 endforeach()

@@ -36,7 +36,7 @@ run() { timeout 60 wine 'C:\velmora\velmora-inventory.exe' --lang en "$@" >"$WOR
 rc=0
 run --csv 'T:\table.csv' --html 'T:\table.html' 'S:\' || rc=$?
 check_equal "exit status" "$rc" 1
-check_equal "summary" "$(tr -d '\r' <"$WORK/stdout")" "6 report(s) read, 1 skipped"
+check_equal "summary" "$(tr -d '\r' <"$WORK/stdout")" "6 reports read, 1 skipped"
 check_equal "messages" "$(tr -d '\r' <"$WORK/stderr")" 'velmora-inventory: S:\zz.txt: skipped: not a regular file'
 files=$(tail -n +2 "$WORK/out/table.csv" | tr -d '\r' | awk -F, '{print $1 "=" $NF}' | sort | tr '\n' ';')
 check_equal "each device-named file read as the file it is" "$files" \

@@ -24,7 +24,7 @@ rc=0
 timeout 120 wine 'C:\velmora\velmora-inventory.exe' --lang en --all -r --csv 'C:\out.csv' --html 'C:\out.html' \
   'C:\share' >"$WORK/stdout" 2>"$WORK/stderr" || rc=$?
 check_equal "exit status" "$rc" 1
-check_equal "summary" "$(tr -d '\r' <"$WORK/stdout")" "2 report(s) read, 1 skipped"
+check_equal "summary" "$(tr -d '\r' <"$WORK/stdout")" "2 reports read, 1 skipped"
 check_equal "message in UTF-8" "$(tr -d '\r' <"$WORK/stderr")" \
   'velmora-inventory: C:\share\b\Отчёт.txt: skipped: not a report'
 rows=$(tail -n +2 "$DRIVE_C/out.csv" | tr -d '\r' | awk -F, '{print $1 " " $NF}' | sort | tr '\n' ';')
@@ -34,7 +34,7 @@ rc=0
 timeout 120 wine 'C:\velmora\velmora-inventory.exe' -r --csv 'C:\ru.csv' 'C:\share' >"$WORK/stdout" 2>"$WORK/stderr" ||
   rc=$?
 check_equal "exit status in Russian" "$rc" 1
-check_equal "summary in Russian" "$(tr -d '\r' <"$WORK/stdout")" "отчётов прочитано: 2, пропущено: 1"
+check_equal "summary in Russian" "$(tr -d '\r' <"$WORK/stdout")" "прочитано 2 отчёта, пропущено: 1"
 check_equal "message in Russian" "$(tr -d '\r' <"$WORK/stderr")" \
   'velmora-inventory: C:\share\b\Отчёт.txt: пропущен: не отчёт'
-check_equal "Russian headings" "$(head -n 1 "$DRIVE_C/ru.csv" | sed 's/^\xEF\xBB\xBF//' | cut -d, -f1)" "Компьютер"
+check_equal "Russian headings" "$(head -n 1 "$DRIVE_C/ru.csv" | sed 's/^\xEF\xBB\xBF//' | cut -d';' -f1)" "Компьютер"

@@ -39,7 +39,7 @@ run_unattended 'C:\share\2026-12\inv.txt' || fail "third run: exit code $?"
 rc=0
 "$VELMORA_INVENTORY" --lang en -r --csv "$WORK/inventory.csv" --html "$WORK/inventory.html" "$DRIVE_C/share" 2>"$WORK/stderr" || rc=$?
 check_equal "inventory exit code" "$rc" 0
-check_equal "inventory warnings" "$(cat "$WORK/stderr" | grep -v 'report(s) read' || true)" ""
+check_equal "inventory warnings" "$(cat "$WORK/stderr" | grep -v 'reports read' || true)" ""
 
 expected_memory=$(memory_megabytes)
 "$PYTHON" - "$WORK/inventory.csv" "$expected_memory" <<'PY' && pass "table rows" || fail "table rows"
@@ -50,7 +50,7 @@ assert sorted(by_name) == ["PC7", "ПК-8"], by_name.keys()
 for name, folder, reports in (("PC7", "2026-12", "2"), ("ПК-8", "2026-11", "1")):
     row = by_name[name]
     assert row["OS"] == "Microsoft Windows XP версия 5.1", row
-    assert row["Clock is rating"] == "yes", row
+    assert row["Clock is an estimate"] == "yes", row
     assert int(row["Clock MHz"]) > 0, row
     assert row["Memory MB"] == sys.argv[2], row
     assert row["File"] == folder + "/" + name + "_inv.txt", row
@@ -58,7 +58,7 @@ for name, folder, reports in (("PC7", "2026-12", "2"), ("ПК-8", "2026-11", "1"
     assert row["Reports"] == reports, row
     assert re.fullmatch(r"\d{4}-\d\d-\d\d( \d\d:\d\d:\d\d)?", row["Report date"]), row
 pc7 = by_name["PC7"]
-assert pc7["Changed"] == "clock 2400 → %s (rating)" % pc7["Clock MHz"], pc7
+assert pc7["Changed"] == "clock 2400 → %s (estimate)" % pc7["Clock MHz"], pc7
 assert pc7["First seen"] <= pc7["Report date"], pc7
 assert by_name["ПК-8"]["Changed"] == "", by_name["ПК-8"]
 PY

@@ -220,7 +220,7 @@ rc=0
 timeout 120 "$VELMORA_INVENTORY" --lang en -r --csv "$WORK/mount.csv" --html "$WORK/mount.html" \
   --changes "$WORK/mount-changes.csv" "$REPORTS" >"$WORK/mount.out" 2>"$WORK/mount.err" || rc=$?
 check_equal "through the mount: exit status" "$rc" 0
-check_equal "through the mount: summary" "$(cat "$WORK/mount.out")" "23 report(s) read, 0 skipped"
+check_equal "through the mount: summary" "$(cat "$WORK/mount.out")" "23 reports read, 0 skipped"
 check_equal "through the mount: messages" "$(cat "$WORK/mount.err")" ""
 check_table "through the mount" "$WORK/mount.csv" /
 check_changes "through the mount" "$WORK/mount-changes.csv"
@@ -231,7 +231,7 @@ for target in 'S:\' '\\server\reports'; do
   timeout 120 wine 'C:\velmora\velmora-inventory.exe' --lang en -r --csv 'C:\wine.csv' --html 'C:\wine.html' \
     --changes 'C:\changes.csv' "$target" >"$WORK/wine.out" 2>"$WORK/wine.err" || rc=$?
   check_equal "under Wine from $target: exit status" "$rc" 0
-  check_equal "under Wine from $target: summary" "$(tr -d '\r' <"$WORK/wine.out")" "23 report(s) read, 0 skipped"
+  check_equal "under Wine from $target: summary" "$(tr -d '\r' <"$WORK/wine.out")" "23 reports read, 0 skipped"
   check_table "under Wine from $target" "$DRIVE_C/wine.csv" '\'
   check_changes "under Wine from $target" "$DRIVE_C/changes.csv"
 done

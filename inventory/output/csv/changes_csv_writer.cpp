@@ -20,7 +20,7 @@ bool FromReport(ChangeField field) {
 // One change as a line of the file.
 void AppendLine(const HistoryBatch& batch, const HistoryChange& change, CsvFlavour flavour, Language language,
                 std::string& line) {
-    const char separator = CsvSeparator(flavour);
+    const char separator = flavour.separator;
     const HistoryReport& after = batch.reports[change.after];
     const ChangeField field = change.change.field;
     AppendCsvCell(std::string(batch.reportTexts[after.computer]), true, flavour, line);
@@ -41,11 +41,11 @@ void AppendLine(const HistoryBatch& batch, const HistoryChange& change, CsvFlavo
 
 void WriteChangesCsv(std::ostream& out, const TableRows& rows, WorkerPool& pool, CsvFlavour flavour,
                      Language language) {
-    const FleetHistory history = HistoryOf(rows, pool, CellStyle{flavour == CsvFlavour::Utf8 ? '.' : ',', language});
+    const FleetHistory history = HistoryOf(rows, pool, CellStyle{flavour.decimalMark, language});
     std::string header = CsvFileStart(flavour);
     for (TextId heading : {TextId::ColumnComputer, TextId::ChangeDate, TextId::ChangeField, TextId::ChangeOld,
                            TextId::ChangeNew, TextId::ChangeDecrease}) {
-        if (heading != TextId::ColumnComputer) header += CsvSeparator(flavour);
+        if (heading != TextId::ColumnComputer) header += flavour.separator;
         AppendCsvCell(TextOf(heading, language), false, flavour, header);
     }
     out << header << "\r\n";

@@ -8,7 +8,7 @@
 namespace inventory {
 namespace {
 
-constexpr char kTextSpecials[] = ",;\"\r\n";
+constexpr char kTextSpecials[] = ",;\t\"\r\n";
 
 bool IsFormulaStart(char c) { return c == '=' || c == '+' || c == '-' || c == '@'; }
 
@@ -31,7 +31,7 @@ std::string Guarded(const std::string& cell) {
     return out;
 }
 
-// Texts are quoted for either separator; the tool's own numbers hold no
+// Texts are quoted for any separator; the tool's own numbers hold no
 // separator of their file, so "2,15" stays a number in the ";" file.
 void AppendCell(const std::string& cell, const char* quoteFor, std::string& out) {
     if (cell.find_first_of(quoteFor) == std::string::npos) {
@@ -47,9 +47,9 @@ void AppendCell(const std::string& cell, const char* quoteFor, std::string& out)
 }
 
 void AppendRow(const TableRow& row, CsvFlavour flavour, Language language, std::string& line) {
-    const CellStyle style{flavour == CsvFlavour::Utf8 ? '.' : ',', language};
+    const CellStyle style{flavour.decimalMark, language};
     for (const Column& column : kColumns) {
-        if (&column != &kColumns.front()) line += CsvSeparator(flavour);
+        if (&column != &kColumns.front()) line += flavour.separator;
         // Numbers, dates and flags are the tool's own; only texts from the
         // reports can carry a formula.
         AppendCsvCell(column.cell(row, style), column.kind == ColumnKind::Text, flavour, line);
@@ -63,16 +63,26 @@ constexpr std::size_t kRowsInChunk = 1024;
 
 }  // namespace
 
-char CsvSeparator(CsvFlavour flavour) { return flavour == CsvFlavour::Utf8 ? ',' : ';'; }
+CsvFlavour CsvFlavourOf(Language language, CsvEncoding encoding, std::optional<char> separator) {
+    CsvFlavour flavour = encoding == CsvEncoding::Windows1251 ? kCp1251Csv
+                         : language == Language::Russian      ? kSemicolonCsv
+                                                              : kCommaCsv;
+    if (!separator) return flavour;
+    flavour.separator = *separator;
+    if (*separator == ',') flavour.decimalMark = '.';
+    if (*separator == ';') flavour.decimalMark = ',';
+    if (*separator == '\t') flavour.decimalMark = language == Language::Russian ? ',' : '.';
+    return flavour;
+}
 
-std::string CsvFileStart(CsvFlavour flavour) { return flavour == CsvFlavour::Utf8 ? "\xEF\xBB\xBF" : ""; }
+std::string CsvFileStart(CsvFlavour flavour) { return flavour.encoding == CsvEncoding::Utf8 ? "\xEF\xBB\xBF" : ""; }
 
 void AppendCsvCell(std::string cell, bool fromReport, CsvFlavour flavour, std::string& line) {
-    const bool utf8 = flavour == CsvFlavour::Utf8;
-    if (!utf8) cell = Utf8ToCp1251(cell);
+    if (flavour.encoding == CsvEncoding::Windows1251) cell = Utf8ToCp1251(cell);
     // Guarded as written: the code page turns "→" into "->".
     if (fromReport) cell = Guarded(cell);
-    AppendCell(cell, fromReport ? kTextSpecials : utf8 ? ",\"\r\n" : ";\"\r\n", line);
+    const char ownSpecials[] = {flavour.separator, '"', '\r', '\n', '\0'};
+    AppendCell(cell, fromReport ? kTextSpecials : ownSpecials, line);
 }
 
 CsvWriting::CsvWriting(const TableRows& rows, CsvFlavour flavour, Language language)
@@ -94,10 +104,10 @@ void CsvWriting::Make(std::size_t chunk, std::string& text) const {
 void CsvWriting::Write(std::ostream& out) {
     std::string header = CsvFileStart(flavour_);
     for (const Column& column : kColumns) {
-        if (&column != &kColumns.front()) header += CsvSeparator(flavour_);
+        if (&column != &kColumns.front()) header += flavour_.separator;
         // Headings hold a "," in either language: quoted like any text.
         const std::string heading = TextOf(column.header, language_);
-        AppendCell(flavour_ == CsvFlavour::Utf8 ? heading : Utf8ToCp1251(heading), kTextSpecials, header);
+        AppendCell(flavour_.encoding == CsvEncoding::Utf8 ? heading : Utf8ToCp1251(heading), kTextSpecials, header);
     }
     out << header << "\r\n";
     output_.WriteInOrder([&out](const std::string& text) { out << text; });

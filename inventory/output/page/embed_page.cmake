@@ -1,9 +1,10 @@
 # Run by the build (cmake -P): writes the page's script, style and skeleton
 # with the names of names.txt filled in, into OUT, and two headers beside
 # them: page_names.h with the names, page_files.h with the files' bytes as
-# they were written, so that the hashes the writer puts into the page's
-# policy are the hashes of those very bytes.
+# they were written and the page's policy sources for the style and the
+# script, hashed from those very bytes.
 cmake_minimum_required(VERSION 3.21)
+include(${CMAKE_CURRENT_LIST_DIR}/base64.cmake)
 foreach(input NAMES SCRIPT STYLE SKELETON OUT)
   if(NOT DEFINED ${input})
     message(FATAL_ERROR "embed_page.cmake: ${input} not given")
@@ -54,6 +55,12 @@ foreach(part SCRIPT STYLE SKELETON)
   string(SUBSTRING "${lower}" 1 -1 rest)
   string(APPEND files_header "\ninline constexpr char k${first}${rest}Bytes[] = {\n    ${bytes}\n};\n"
          "inline constexpr std::string_view k${first}${rest}{k${first}${rest}Bytes, sizeof k${first}${rest}Bytes};\n")
+  if(NOT part STREQUAL "SKELETON")
+    file(SHA256 "${OUT}/${name}" digest)
+    base64_of_hex("${digest}" hash)
+    string(APPEND files_header "// What the page's policy lets it in by.\n"
+           "inline constexpr char k${first}${rest}HashSource[] = \"'sha256-${hash}'\";\n")
+  endif()
 endforeach()
 string(APPEND files_header "\n}  // namespace inventory::page\n")
 file(WRITE "${OUT}/page_names.h" "${names_header}")

@@ -10,7 +10,6 @@
 #include "inventory/output/page/page_files.h"
 #include "inventory/output/page/page_history.h"
 #include "inventory/output/page/page_names.h"
-#include "inventory/output/page/sha256.h"
 #include "inventory/table/computer_changes.h"
 #include "inventory/table/table_columns.h"
 #include "inventory/table/totals.h"
@@ -44,11 +43,6 @@ const char* KindName(CellKind kind) {
         case CellKind::Text: break;
     }
     return page::kTextKind;
-}
-
-std::string HashSource(std::string_view text) {
-    const auto digest = Sha256(text);
-    return "'sha256-" + Base64(digest.data(), digest.size()) + "'";
 }
 
 void AppendNumber(std::string& text, std::size_t number) {
@@ -415,14 +409,14 @@ private:
             if (const auto text = TextNamed(name.substr(2))) page += Escaped(TextOf(*text, language_));
         }
         if (name == "lang") page += language_ == Language::Russian ? "ru" : "en";
-        if (name == "style-hash") page += HashSource(page::kStyle);
-        if (name == "script-hash") page += HashSource(page::kScript);
+        if (name == "style-hash") page += page::kStyleHashSource;
+        if (name == "script-hash") page += page::kScriptHashSource;
         if (name == "style") page += page::kStyle;
         if (name == "script") page += page::kScript;
-        if (name == "computers") page += std::to_string(totals_.computers);
-        if (name == "memory") page += totals_.memoryMB.Text();
-        if (name == "disk") page += GigabytesText(totals_.diskGB);
-        if (name == "stale-count") page += std::to_string(totals_.stale);
+        if (name == "computers") page += GroupedDigits(std::to_string(totals_.computers), language_);
+        if (name == "memory") page += GroupedDigits(totals_.memoryMB.Text(), language_);
+        if (name == "disk") page += GroupedDigits(GigabytesText(totals_.diskGB), language_);
+        if (name == "stale-count") page += GroupedDigits(std::to_string(totals_.stale), language_);
         if (name == "column-id") page += Escaped(column_->id);
         if (name == "column-kind") page += KindName(column_->kind);
         if (name == "column-name") page += Escaped(ShownName(*column_, language_));

@@ -11,7 +11,7 @@
 #include "inventory/output/page/page_names.h"
 #include "inventory/table/computer_changes.h"
 #include "inventory/text/json_text.h"
-#include "inventory/text/text_numbers.h"
+#include "inventory/text/numbering.h"
 
 namespace inventory {
 namespace {
@@ -101,7 +101,7 @@ PageTexts PageTextsOf(const FleetHistory& history) {
     PageTexts page{TextNumbers(), std::vector<std::vector<std::uint32_t>>(batches.size()),
                    std::vector<std::vector<std::uint32_t>>(batches.size())};
     const auto number = [&page](std::vector<std::uint32_t>& numbers, const TextNumbers& texts, std::uint32_t text) {
-        if (numbers[text] == kUnnumbered) numbers[text] = page.texts.Of(texts[text]);
+        if (numbers[text] == kUnnumbered) numbers[text] = page.texts.Number(texts[text]);
     };
     for (std::size_t b = 0; b < batches.size(); ++b) {
         page.reportTexts[b].assign(batches[b].reportTexts.size(), kUnnumbered);

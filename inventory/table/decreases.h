@@ -1,0 +1,24 @@
+#pragma once
+// What a scheduled check asks: whose memory or disk went down lately, as
+// the changes judge a decrease.
+#include <string>
+#include <vector>
+
+#include "inventory/parse/report_date.h"
+#include "inventory/table/computer_changes.h"
+
+namespace inventory {
+
+struct Decrease {
+    std::string computer;  // as the newer report writes it
+    ChangeField field;     // memory or disk
+    std::string was, now;  // as the history writes them
+    std::string date;      // the newer report's, as the changes write it
+};
+
+// For each computer and field the newest decrease in a report dated on or
+// after since (an undated report is not), in the order of the rows, memory
+// before disk.
+std::vector<Decrease> DecreasesSince(const FleetHistory& history, const ReportDate& since);
+
+}  // namespace inventory
