@@ -46,8 +46,8 @@ constexpr std::size_t kHistoryReports = 100000;
 constexpr char kFirstFrame[] = R"(
 (function () {
   var seen = new MutationObserver(function () {
-    var table = document.getElementById('@TableId@');
-    if (!table || !table.querySelector('tbody tr:not(.@SpacerClass@)')) return;
+    /* The page's table, or the plain one. */
+    if (!document.querySelector('#@TableId@ tbody tr:not(.@SpacerClass@), table:not([id]) tbody tr')) return;
     seen.disconnect();
     requestAnimationFrame(function () {
       setTimeout(function () { window.velmoraFirstFrame = performance.now(); }, 0);

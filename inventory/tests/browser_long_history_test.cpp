@@ -210,7 +210,8 @@ TEST_F(InventoryLongHistoryBrowser, TheChangesViewDrawsAScreenfulWhateverItsFilt
                                     "PC-LONG | 2026-02-15 13:07:00 | memory | 512 MB | 256 MB | yes (decrease)",
                                     "PC-LONG | 2026-02-15 13:07:00 | ip | 10.1.0.50 | 10.1.0.51 | no",
                                 }));
-    EXPECT_EQ(ChangesTotal(After("changes&changes-filter=nothing like it")), "0 of 150,000 · memory went down on 0 computers");
+    EXPECT_EQ(ChangesTotal(After("changes&changes-filter=nothing like it")),
+              "0 of 150,000 · memory went down on 0 computers");
 }
 
 }  // namespace

@@ -216,11 +216,14 @@ TEST(InventoryHtml, AnEmptyTableStillMakesAPage) {
 }
 
 TEST(InventoryHtml, NeedsNothingFromTheNetwork) {
-    const std::string page = PageOf(RowsOf({Computer("PC1", 512, DecimalNumber{12, 1})}));
+    std::string page = PageOf(RowsOf({Computer("PC1", 512, DecimalNumber{12, 1})}));
+    EXPECT_TRUE(Holds(page, "default-src 'none'"));
+    // The policy's hashes are Base64, which may hold "//".
+    const std::size_t policy = page.find("Content-Security-Policy");
+    page.erase(policy, page.find('>', policy) - policy);
     for (const char* reference : {"http:", "https:", "//", " src=", " href=", "@import", "url("}) {
         EXPECT_FALSE(Holds(page, reference)) << reference;
     }
-    EXPECT_TRUE(Holds(page, "default-src 'none'"));
 }
 
 }  // namespace
