@@ -10,6 +10,7 @@ packages=(
   chromium nodejs eslint libreoffice-calc-nogui
   fuse3 libfuse3-dev pkg-config e2fsprogs util-linux mount procps
   groff-base man-db dpkg-dev file lintian samba smbclient smbnetfs iproute2 gcc-i686-linux-gnu libc6-dev-i386-cross
+  liburing-dev
 )
 
 sudo_if_needed() {

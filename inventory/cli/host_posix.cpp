@@ -2,9 +2,9 @@
 
 #include <ctime>
 #include <iostream>
-#include <thread>
 
 #include "inventory/cli/host.h"
+#include "inventory/system/system_threads.h"
 #include "inventory/text/language.h"
 
 namespace inventory {
@@ -21,10 +21,9 @@ Host ThisHost() {
     today.year = static_cast<std::int16_t>(local.tm_year + 1900);
     today.month = static_cast<std::int8_t>(local.tm_mon + 1);
     today.day = static_cast<std::int8_t>(local.tm_mday);
-    const unsigned cores = std::thread::hardware_concurrency();
     Host host;
     host.today = today;
-    host.threads = cores > 0 ? cores : 1;
+    host.threads = UsableProcessors();
     host.language = EnvironmentLanguage();
     return host;
 }

@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "inventory/cli/host.h"
+#include "inventory/system/system_threads.h"
 #include "inventory/system/windows_console.h"
 #include "inventory/text/language.h"
 
@@ -49,15 +50,13 @@ std::vector<std::string> CommandLineArguments(int, char**) {
 Host ThisHost() {
     SYSTEMTIME now;
     GetLocalTime(&now);
-    SYSTEM_INFO system;
-    GetSystemInfo(&system);
     ReportDate today;
     today.year = static_cast<std::int16_t>(now.wYear);
     today.month = static_cast<std::int8_t>(now.wMonth);
     today.day = static_cast<std::int8_t>(now.wDay);
     Host host;
     host.today = today;
-    host.threads = system.dwNumberOfProcessors > 0 ? system.dwNumberOfProcessors : 1;
+    host.threads = UsableProcessors();
     host.language = EnvironmentLanguage();
     host.spelling.slashOptions = true;
     host.systemFolder = SystemFolder();

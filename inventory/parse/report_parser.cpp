@@ -1,5 +1,6 @@
 #include "inventory/parse/report_parser.h"
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -73,49 +74,100 @@ bool IsDottedAddress(std::string_view text) {
     return parts == 4;
 }
 
-class LineReader {
-public:
-    explicit LineReader(std::vector<std::string_view> lines) : lines_(std::move(lines)) {}
+std::optional<std::string_view> After(std::string_view line, std::string_view label) {
+    if (!StartsWith(line, label)) return std::nullopt;
+    return line.substr(label.size());
+}
 
-    // The text after the label of line n (from 1), or nothing.
-    std::optional<std::string_view> After(std::size_t n, std::string_view label) const {
-        const std::string_view line = lines_[n - 1];
-        if (!StartsWith(line, label)) return std::nullopt;
-        return line.substr(label.size());
-    }
-    bool IsRule(std::size_t n, std::size_t length) const { return lines_[n - 1] == std::string(length, '-'); }
-
-private:
-    std::vector<std::string_view> lines_;
-};
+bool IsRule(std::string_view line, std::size_t length) { return line == std::string(length, '-'); }
 
 ReportProblem Damaged(std::size_t line, TextId what) {
     return ReportProblem{ReportProblemKind::Damaged, Message{TextId::Damaged, {std::to_string(line)}, what}};
 }
 
-// Line 7 in either of its two forms.
-std::optional<ReportProblem> ReadClock(const LineReader& lines, ReportRecord& record) {
+// The rules of the lines, one each: given the line's text and number, each
+// reads its fields into the record, or tells how the line is damaged.
+using Found = std::optional<ReportProblem>;
+
+// The heading was what made the file a report.
+Found ReadDate(std::string_view text, std::size_t, ParsedReport& parsed) {
+    const std::string_view date = *After(text, texts::kReportDateHeading);
+    parsed.record.date = ParseReportDate(date);
+    if (!parsed.record.date) parsed.warnings.push_back(Message{TextId::DateNotUnderstood, {Text(date)}, {}});
+    return std::nullopt;
+}
+
+Found ReadOpeningRule(std::string_view text, std::size_t line, ParsedReport&) {
+    if (!IsRule(text, kOpeningRuleLength)) return Damaged(line, TextId::NotOpeningRule);
+    return std::nullopt;
+}
+
+Found ReadComputer(std::string_view text, std::size_t line, ParsedReport& parsed) {
+    const auto computer = After(text, texts::kReportComputer);
+    if (!computer) return Damaged(line, TextId::NotComputerLine);
+    parsed.record.computer = Text(*computer);
+    return std::nullopt;
+}
+
+Found ReadSystem(std::string_view text, std::size_t line, ParsedReport& parsed) {
+    const auto system = After(text, texts::kReportSystem);
+    if (!system) return Damaged(line, TextId::NotSystemLine);
+    parsed.record.system = Text(*system);
+    return std::nullopt;
+}
+
+Found ReadAddress(std::string_view text, std::size_t line, ParsedReport& parsed) {
+    const auto address = After(text, texts::kReportAddress);
+    if (!address) return Damaged(line, TextId::NotAddressLine);
+    if (!address->empty() && *address != texts::kNoTcpIp && !IsDottedAddress(*address)) {
+        return Damaged(line, TextId::NoDottedAddress);
+    }
+    parsed.record.ipAddress = Text(*address);
+    return std::nullopt;
+}
+
+Found ReadProcessor(std::string_view text, std::size_t line, ParsedReport& parsed) {
+    const auto processor = After(text, texts::kReportProcessor);
+    if (!processor) return Damaged(line, TextId::NotProcessorLine);
+    parsed.record.processor = Text(*processor);
+    return std::nullopt;
+}
+
+// The registry's frequency or the timed loop's rating.
+Found ReadClock(std::string_view text, std::size_t line, ParsedReport& parsed) {
+    ReportRecord& record = parsed.record;
     std::string_view figure;
-    if (const auto frequency = lines.After(7, texts::kReportFrequency);
+    if (const auto frequency = After(text, texts::kReportFrequency);
         frequency && EndsWith(*frequency, texts::kReportMHz)) {
         figure = frequency->substr(0, frequency->size() - std::string_view(texts::kReportMHz).size());
-    } else if (const auto rating = lines.After(7, texts::kReportRating);
+    } else if (const auto rating = After(text, texts::kReportRating);
                rating && EndsWith(*rating, texts::kReportRatingMHz)) {
         figure = rating->substr(0, rating->size() - std::string_view(texts::kReportRatingMHz).size());
         record.clockIsRating = true;
     } else {
-        return Damaged(7, TextId::NotClockLine);
+        return Damaged(line, TextId::NotClockLine);
     }
     // Empty before any collection; the two marks stand where no figure was had.
     if (figure.empty() || figure == texts::kClockNotMeasured || figure == texts::kClockPending) return std::nullopt;
     record.clockMHz = ParseInteger<std::int64_t>(figure, true);
-    if (!record.clockMHz) return Damaged(7, TextId::ClockNotWhole);
+    if (!record.clockMHz) return Damaged(line, TextId::ClockNotWhole);
     return std::nullopt;
 }
 
-std::optional<ReportProblem> ReadDisks(const LineReader& lines, ReportRecord& record) {
-    const auto disks = lines.After(9, texts::kReportDisks);
-    if (!disks) return Damaged(9, TextId::NotDiskLine);
+Found ReadMemory(std::string_view text, std::size_t line, ParsedReport& parsed) {
+    const auto memory = After(text, texts::kReportMemory);
+    if (!memory || !EndsWith(*memory, texts::kReportMegabytes)) return Damaged(line, TextId::NotMemoryLine);
+    const std::string_view megabytes =
+        memory->substr(0, memory->size() - std::string_view(texts::kReportMegabytes).size());
+    if (megabytes.empty()) return std::nullopt;
+    parsed.record.memoryMB = ParseInteger<std::uint64_t>(megabytes, false);
+    if (!parsed.record.memoryMB) return Damaged(line, TextId::MemoryNotWhole);
+    return std::nullopt;
+}
+
+Found ReadDisks(std::string_view text, std::size_t line, ParsedReport& parsed) {
+    const auto disks = After(text, texts::kReportDisks);
+    if (!disks) return Damaged(line, TextId::NotDiskLine);
     int megabytesToGigabytes = 0;
     std::string_view figure;
     if (EndsWith(*disks, texts::kGigabytes)) {
@@ -124,14 +176,49 @@ std::optional<ReportProblem> ReadDisks(const LineReader& lines, ReportRecord& re
         figure = disks->substr(0, disks->size() - std::string_view(texts::kMegabytes).size());
         megabytesToGigabytes = -3;
     } else {
-        return Damaged(9, TextId::DiskUnit);
+        return Damaged(line, TextId::DiskUnit);
     }
     if (figure.empty()) return std::nullopt;
     const auto number = ParseDecimal(figure);
-    if (!number) return Damaged(9, TextId::DiskNotNumber);
-    record.diskGB = number->Scaled(megabytesToGigabytes);
+    if (!number) return Damaged(line, TextId::DiskNotNumber);
+    parsed.record.diskGB = number->Scaled(megabytesToGigabytes);
     return std::nullopt;
 }
+
+Found ReadClosingRule(std::string_view text, std::size_t line, ParsedReport&) {
+    if (!IsRule(text, kClosingRuleLength)) return Damaged(line, TextId::NotClosingRule);
+    return std::nullopt;
+}
+
+using LineRule = Found (*)(std::string_view text, std::size_t line, ParsedReport& parsed);
+
+// The rule of each line, from 1: the fields' from their table, the hyphen
+// rules that frame them; none where two rules would read one line.
+struct LineRules {
+    std::array<LineRule, kLineCount + 1> of{};
+    bool eachOnce = true;
+};
+
+constexpr LineRules RulesOfLines() {
+    LineRules rules;
+    const auto rule = [&rules](std::size_t line, LineRule read) {
+        if (line < 1 || line > kLineCount || (rules.of[line] != nullptr && rules.of[line] != read)) {
+            rules.eachOnce = false;
+        } else {
+            rules.of[line] = read;
+        }
+    };
+    rule(2, ReadOpeningRule);
+    rule(kLineCount, ReadClosingRule);
+#define VELMORA_FIELD_RULE(field, line, read, ...) rule(line, read);
+    VELMORA_REPORT_FIELDS(VELMORA_FIELD_RULE)
+#undef VELMORA_FIELD_RULE
+    for (std::size_t line = 1; line <= kLineCount; ++line) rules.eachOnce = rules.eachOnce && rules.of[line] != nullptr;
+    return rules;
+}
+
+constexpr LineRules kLineRules = RulesOfLines();
+static_assert(kLineRules.eachOnce, "every line of a report has one rule, its fields' or a hyphen rule");
 
 }  // namespace
 
@@ -165,47 +252,9 @@ ReadReport ParseReport(std::string_view bytes) {
         parsed.warnings.push_back(Message{TextId::TextAfterEnd, {std::to_string(kLineCount)}, {}});
         break;
     }
-    split.resize(kLineCount);
-    const LineReader lines(std::move(split));
-
-    ReportRecord& record = parsed.record;
-    const std::string_view dateText = *lines.After(1, texts::kReportDateHeading);
-    record.date = ParseReportDate(dateText);
-    if (!record.date) parsed.warnings.push_back(Message{TextId::DateNotUnderstood, {Text(dateText)}, {}});
-    if (!lines.IsRule(2, kOpeningRuleLength)) return Damaged(2, TextId::NotOpeningRule);
-
-    const auto computer = lines.After(3, texts::kReportComputer);
-    if (!computer) return Damaged(3, TextId::NotComputerLine);
-    record.computer = Text(*computer);
-
-    const auto system = lines.After(4, texts::kReportSystem);
-    if (!system) return Damaged(4, TextId::NotSystemLine);
-    record.system = Text(*system);
-
-    const auto address = lines.After(5, texts::kReportAddress);
-    if (!address) return Damaged(5, TextId::NotAddressLine);
-    if (!address->empty() && *address != texts::kNoTcpIp && !IsDottedAddress(*address)) {
-        return Damaged(5, TextId::NoDottedAddress);
+    for (std::size_t line = 1; line <= kLineCount; ++line) {
+        if (auto problem = kLineRules.of[line](split[line - 1], line, parsed)) return *problem;
     }
-    record.ipAddress = Text(*address);
-
-    const auto processor = lines.After(6, texts::kReportProcessor);
-    if (!processor) return Damaged(6, TextId::NotProcessorLine);
-    record.processor = Text(*processor);
-
-    if (auto problem = ReadClock(lines, record)) return *problem;
-
-    const auto memory = lines.After(8, texts::kReportMemory);
-    if (!memory || !EndsWith(*memory, texts::kReportMegabytes)) return Damaged(8, TextId::NotMemoryLine);
-    const std::string_view megabytes =
-        memory->substr(0, memory->size() - std::string_view(texts::kReportMegabytes).size());
-    if (!megabytes.empty()) {
-        record.memoryMB = ParseInteger<std::uint64_t>(megabytes, false);
-        if (!record.memoryMB) return Damaged(8, TextId::MemoryNotWhole);
-    }
-
-    if (auto problem = ReadDisks(lines, record)) return *problem;
-    if (!lines.IsRule(10, kClosingRuleLength)) return Damaged(10, TextId::NotClosingRule);
     return parsed;
 }
 

@@ -56,6 +56,22 @@ public:
         for (int i = 0; i < 8; ++i, bits >>= 8) Mix(static_cast<unsigned char>(bits));
         return *this;
     }
+    // A field's value as the record holds it.
+    void Value(const std::string& text) { Text(text); }
+    void Value(const SharedText& text) { Text(text.str()); }
+    void Value(const std::optional<ReportDate>& date) {
+        const std::int64_t seconds = date ? date->Seconds() : INT64_MIN;
+        Figure(date.has_value(), static_cast<std::uint64_t>(seconds) * 2 + (date && date->hasTime ? 1 : 0));
+    }
+    void Value(bool flag) { Figure(flag, 0); }
+    void Value(const std::optional<DecimalNumber>& number) {
+        Figure(number.has_value(), number ? number->digits : 0);
+        Figure(number.has_value(), number ? number->exponent : 0);
+    }
+    template <typename Number>
+    void Value(const std::optional<Number>& figure) {
+        Figure(figure.has_value(), figure.value_or(0));
+    }
     std::uint64_t value() const { return hash_; }
 
 private:
@@ -63,21 +79,10 @@ private:
     std::uint64_t hash_ = 0xCBF29CE484222325ull;
 };
 
-std::uint64_t FingerprintOf(const ReportRecord& r) {
-    const std::int64_t seconds = r.date ? r.date->Seconds() : INT64_MIN;
-    const std::uint64_t moment = static_cast<std::uint64_t>(seconds) * 2 + (r.date && r.date->hasTime ? 1 : 0);
-    return Fingerprint()
-        .Text(r.computer)
-        .Figure(r.date.has_value(), moment)
-        .Text(r.system.str())
-        .Text(r.ipAddress)
-        .Text(r.processor.str())
-        .Figure(r.clockMHz.has_value(), r.clockMHz.value_or(0))
-        .Figure(r.clockIsRating, 0)
-        .Figure(r.memoryMB.has_value(), r.memoryMB.value_or(0))
-        .Figure(r.diskGB.has_value(), r.diskGB ? r.diskGB->digits : 0)
-        .Figure(r.diskGB.has_value(), r.diskGB ? r.diskGB->exponent : 0)
-        .value();
+std::uint64_t FingerprintOf(const ReportRecord& record) {
+    Fingerprint fingerprint;
+    ForEachField([&](auto field) { fingerprint.Value(decltype(field)::Of(record)); });
+    return fingerprint.value();
 }
 
 std::uint64_t KeyHash(const KeyText& key) { return Fingerprint().Key(key).value(); }

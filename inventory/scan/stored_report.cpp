@@ -1,7 +1,9 @@
 #include "inventory/scan/stored_report.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
+#include <type_traits>
 
 #include "inventory/parse/computer_key.h"
 
@@ -9,12 +11,16 @@ namespace inventory {
 namespace {
 
 // The packed bytes: the sizes of the file name (in its characters), the
-// computer's name, the key (0 when the name is its key's text) and the
-// address; the texts in that order, the file name where its characters
-// may sit; then the clock, the memory and the disk's digits and power of
-// ten, each only when there. Numbers go seven bits to a byte, low bits
-// first, so that the usual ones take a byte or two.
+// key (0 when the computer's name is its key's text) and each own text of
+// the record (std::string, report_fields.h); those texts in that order, the
+// file name where its characters may sit; then each figure that is there,
+// in the table's order. Numbers go seven bits to a byte, low bits first, so
+// that the usual ones take a byte or two.
 using NameChar = NameView::value_type;
+
+constexpr std::size_t kOwnTexts = kFieldsHeldAs<std::string>;
+static_assert(std::is_same_v<Field<ReportField::Computer>::Type, std::string>, "the key is made from an own text");
+constexpr std::size_t kComputerText = PlaceAmong<std::string>(ReportField::Computer);
 
 std::size_t NumberSize(std::uint64_t number) {
     std::size_t size = 1;
@@ -48,34 +54,54 @@ std::int64_t Signed(std::uint64_t number) {
     return (number & 1) != 0 ? -half - 1 : half;
 }
 
+// Each kind of figure: its size packed, packed, and taken back.
+std::size_t FigureSize(std::uint64_t figure) { return NumberSize(figure); }
+std::size_t FigureSize(std::int64_t figure) { return NumberSize(Unsigned(figure)); }
+std::size_t FigureSize(const DecimalNumber& figure) {
+    return NumberSize(figure.digits) + NumberSize(Unsigned(figure.exponent));
+}
+
+char* PutFigure(char* at, std::uint64_t figure) { return PutNumber(at, figure); }
+char* PutFigure(char* at, std::int64_t figure) { return PutNumber(at, Unsigned(figure)); }
+char* PutFigure(char* at, const DecimalNumber& figure) {
+    return PutNumber(PutNumber(at, figure.digits), Unsigned(figure.exponent));
+}
+
+void TakeFigure(const char*& at, std::optional<std::uint64_t>& figure) { figure = TakeNumber(at); }
+void TakeFigure(const char*& at, std::optional<std::int64_t>& figure) { figure = Signed(TakeNumber(at)); }
+void TakeFigure(const char*& at, std::optional<DecimalNumber>& figure) {
+    const std::uint64_t digits = TakeNumber(at);
+    figure = DecimalNumber{digits, static_cast<int>(Signed(TakeNumber(at)))};
+}
+
 std::size_t NameStart(std::size_t offset) {
     return (offset + alignof(NameChar) - 1) / alignof(NameChar) * alignof(NameChar);
 }
 
 struct Layout {
     NameView name;
-    std::string_view computer;
     std::string_view key;
-    std::string_view ipAddress;
+    std::array<std::string_view, kOwnTexts> texts;
     const char* figures;
 };
 
 Layout LayoutOf(const char* packed) {
     const char* at = packed;
     const std::size_t name = TakeNumber(at);
-    const std::size_t computer = TakeNumber(at);
     const std::size_t key = TakeNumber(at);
-    const std::size_t ipAddress = TakeNumber(at);
+    std::array<std::size_t, kOwnTexts> sizes;
+    for (std::size_t& size : sizes) size = TakeNumber(at);
     at = packed + NameStart(static_cast<std::size_t>(at - packed));
     Layout layout;
     layout.name = NameView(reinterpret_cast<const NameChar*>(at), name);
     at += name * sizeof(NameChar);
-    layout.computer = std::string_view(at, computer);
-    at += computer;
     layout.key = std::string_view(at, key);
     at += key;
-    layout.ipAddress = std::string_view(at, ipAddress);
-    layout.figures = at + ipAddress;
+    for (std::size_t t = 0; t < kOwnTexts; ++t) {
+        layout.texts[t] = std::string_view(at, sizes[t]);
+        at += sizes[t];
+    }
+    layout.figures = at;
     return layout;
 }
 
@@ -84,6 +110,9 @@ bool IsAscii(std::string_view text) {
 }
 
 }  // namespace
+
+// A million of them are held at once.
+static_assert(sizeof(StoredReport) <= 48);
 
 int KeyText::compare(const KeyText& other) const {
     const std::size_t common = std::min(source_.size(), other.source_.size());
@@ -105,85 +134,105 @@ bool KeyText::operator==(const KeyText& other) const {
 
 StoredReport::StoredReport(const ReportRecord& record, const PathKey& path, std::uint64_t fingerprint, TextArena& arena,
                            TextInterner& texts)
-    : system_(texts.Intern(record.system)),
-      processor_(texts.Intern(record.processor)),
-      fingerprint_(fingerprint),
-      date_(record.date.value_or(ReportDate())),
-      folder_(path.folder) {
-    const std::string_view computer = record.computer;
+    : fingerprint_(fingerprint), folder_(path.folder) {
+    const std::string_view computer = Field<ReportField::Computer>::Of(record);
     // Kept only when lowering A-Z in the name doesn't make it.
     std::string key;
     if (!IsAscii(computer)) {
         key = ComputerKey(computer);
         if (KeyText(key) == KeyText(computer)) key.clear();
     }
-    marks_ = (record.date ? kHasDate : 0) | (record.clockMHz ? kHasClock : 0) |
-             (record.clockIsRating ? kClockIsRating : 0) | (record.memoryMB ? kHasMemory : 0) |
-             (record.diskGB ? kHasDisk : 0);
-    const std::size_t sizes = NumberSize(path.name.size()) + NumberSize(computer.size()) + NumberSize(key.size()) +
-                              NumberSize(record.ipAddress.size());
-    std::size_t bytes =
-        NameStart(sizes) + path.name.size() * sizeof(NameChar) + computer.size() + key.size() + record.ipAddress.size();
-    if (record.clockMHz) bytes += NumberSize(Unsigned(*record.clockMHz));
-    if (record.memoryMB) bytes += NumberSize(*record.memoryMB);
-    if (record.diskGB) bytes += NumberSize(record.diskGB->digits) + NumberSize(Unsigned(record.diskGB->exponent));
+    std::size_t sizes = NumberSize(path.name.size()) + NumberSize(key.size());
+    std::size_t bytes = path.name.size() * sizeof(NameChar) + key.size();
+    std::size_t shared = 0;
+    ForEachField([&](auto field) {
+        using F = decltype(field);
+        using Type = typename F::Type;
+        const Type& value = F::Of(record);
+        const auto mark = static_cast<std::uint16_t>(1u << IndexOf(F::id));
+        if constexpr (kIsOwnText<Type>) {
+            sizes += NumberSize(value.size());
+            bytes += value.size();
+        } else if constexpr (kIsSharedText<Type>) {
+            shared_[shared++] = texts.Intern(value);
+        } else if constexpr (kIsDate<Type>) {
+            if (value) {
+                date_ = *value;
+                marks_ |= mark;
+            }
+        } else if constexpr (kIsFlag<Type>) {
+            if (value) marks_ |= mark;
+        } else if (value) {
+            marks_ |= mark;
+            bytes += FigureSize(*value);
+        }
+    });
 
-    char* const packed = arena.Take(bytes);
+    char* const packed = arena.Take(NameStart(sizes) + bytes);
     char* at = PutNumber(packed, path.name.size());
-    at = PutNumber(at, computer.size());
     at = PutNumber(at, key.size());
-    at = PutNumber(at, record.ipAddress.size());
+    ForEachField([&](auto field) {
+        using F = decltype(field);
+        if constexpr (kIsOwnText<typename F::Type>) at = PutNumber(at, F::Of(record).size());
+    });
     at = packed + NameStart(static_cast<std::size_t>(at - packed));
     const auto put = [&](const void* text, std::size_t size) {
         if (size > 0) std::memcpy(at, text, size);
         at += size;
     };
     put(path.name.data(), path.name.size() * sizeof(NameChar));
-    put(computer.data(), computer.size());
     put(key.data(), key.size());
-    put(record.ipAddress.data(), record.ipAddress.size());
-    if (record.clockMHz) at = PutNumber(at, Unsigned(*record.clockMHz));
-    if (record.memoryMB) at = PutNumber(at, *record.memoryMB);
-    if (record.diskGB) {
-        at = PutNumber(at, record.diskGB->digits);
-        at = PutNumber(at, Unsigned(record.diskGB->exponent));
-    }
+    ForEachField([&](auto field) {
+        using F = decltype(field);
+        if constexpr (kIsOwnText<typename F::Type>) put(F::Of(record).data(), F::Of(record).size());
+    });
+    ForEachField([&](auto field) {
+        using F = decltype(field);
+        if constexpr (kIsFigure<typename F::Type>) {
+            if (const auto& value = F::Of(record)) at = PutFigure(at, *value);
+        }
+    });
     packed_ = packed;
 }
 
-std::string_view StoredReport::computer() const { return LayoutOf(packed_).computer; }
+std::string_view StoredReport::computer() const { return LayoutOf(packed_).texts[kComputerText]; }
 
 KeyText StoredReport::key() const {
     const Layout layout = LayoutOf(packed_);
-    return KeyText(layout.key.empty() ? layout.computer : layout.key);
+    return KeyText(layout.key.empty() ? layout.texts[kComputerText] : layout.key);
 }
-
-std::string_view StoredReport::ipAddress() const { return LayoutOf(packed_).ipAddress; }
 
 PathKey StoredReport::path() const { return PathKey{folder_, LayoutOf(packed_).name}; }
 
 void FillRecord(const StoredReport& stored, ReportRecord& record, bool names) {
     const Layout layout = LayoutOf(stored.packed_);
-    const auto has = [&](StoredReport::Mark mark) { return (stored.marks_ & mark) != 0; };
-    if (names) {
-        record.computer.assign(layout.computer.data(), layout.computer.size());
-        record.ipAddress.assign(layout.ipAddress.data(), layout.ipAddress.size());
-    } else {
-        record.computer.clear();
-        record.ipAddress.clear();
-    }
-    record.date = stored.hasDate() ? std::optional<ReportDate>(stored.date_) : std::nullopt;
-    record.system = SharedText::Kept(*stored.system_);
-    record.processor = SharedText::Kept(*stored.processor_);
     const char* at = layout.figures;
-    record.clockMHz = has(StoredReport::kHasClock) ? std::optional<std::int64_t>(Signed(TakeNumber(at))) : std::nullopt;
-    record.clockIsRating = has(StoredReport::kClockIsRating);
-    record.memoryMB = has(StoredReport::kHasMemory) ? std::optional<std::uint64_t>(TakeNumber(at)) : std::nullopt;
-    record.diskGB.reset();
-    if (has(StoredReport::kHasDisk)) {
-        const std::uint64_t digits = TakeNumber(at);
-        record.diskGB = DecimalNumber{digits, static_cast<int>(Signed(TakeNumber(at)))};
-    }
+    std::size_t text = 0;
+    std::size_t shared = 0;
+    ForEachField([&](auto field) {
+        using F = decltype(field);
+        using Type = typename F::Type;
+        Type& value = F::Of(record);
+        const bool has = stored.Has(F::id);
+        if constexpr (kIsOwnText<Type>) {
+            const std::string_view kept = layout.texts[text++];
+            if (names) {
+                value.assign(kept.data(), kept.size());
+            } else {
+                value.clear();
+            }
+        } else if constexpr (kIsSharedText<Type>) {
+            value = SharedText::Kept(*stored.shared_[shared++]);
+        } else if constexpr (kIsDate<Type>) {
+            value = has ? Type(stored.date_) : std::nullopt;
+        } else if constexpr (kIsFlag<Type>) {
+            value = has;
+        } else if (has) {
+            TakeFigure(at, value);
+        } else {
+            value.reset();
+        }
+    });
 }
 
 }  // namespace inventory

@@ -2,6 +2,7 @@
 // One report as the table keeps it: what the table sorts by in under fifty
 // bytes, the texts and figures packed together in the arena of the thread
 // that read it, the system and processor interned there.
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -51,11 +52,10 @@ public:
 
     std::string_view computer() const;
     KeyText key() const;
-    std::string_view ipAddress() const;
     PathKey path() const;
     // Of every value the table shows but the file name.
     std::uint64_t fingerprint() const { return fingerprint_; }
-    bool hasDate() const { return (marks_ & kHasDate) != 0; }
+    bool hasDate() const { return Has(ReportField::Date); }
     const ReportDate& date() const { return date_; }
     // A report without a readable date is older than any with one.
     std::int64_t moment() const { return hasDate() ? date_.Seconds() : INT64_MIN; }
@@ -63,25 +63,22 @@ public:
 private:
     friend void FillRecord(const StoredReport& stored, ReportRecord& record, bool names);
 
-    enum Mark : std::uint8_t {
-        kHasDate = 1,
-        kHasClock = 2,
-        kClockIsRating = 4,
-        kHasMemory = 8,
-        kHasDisk = 16,
-    };
+    static_assert(kFieldsHeldAs<std::optional<ReportDate>> == 1, "the report has one date, kept beside the rest");
+    static_assert(kReportFieldCount <= 16, "a field's mark is a bit of marks_");
 
-    const char* packed_ = nullptr;  // the texts and figures, see stored_report.cpp
-    const std::string* system_ = nullptr;
-    const std::string* processor_ = nullptr;
+    // Whether a figure or the date is there, whether a flag is set.
+    bool Has(ReportField field) const { return (marks_ >> IndexOf(field) & 1) != 0; }
+
+    const char* packed_ = nullptr;  // the own texts and the figures, see stored_report.cpp
+    std::array<const std::string*, kFieldsHeldAs<SharedText>> shared_{};
     std::uint64_t fingerprint_ = 0;
     ReportDate date_;
     std::uint32_t folder_ = 0;
-    std::uint8_t marks_ = 0;
+    std::uint16_t marks_ = 0;  // a bit for each field, by its place in the table
 };
 
-// The report as a record again, its name and address empty unless asked
-// for; its file name is the caller's to give.
+// The report as a record again, its own texts (the name, the address) empty
+// unless asked for; its file name is the caller's to give.
 void FillRecord(const StoredReport& stored, ReportRecord& record, bool names);
 
 }  // namespace inventory

@@ -44,4 +44,9 @@ private:
 // Files the thread opens from then on are open on that thread alone.
 void OwnFileTable();
 
+// How many processors this process may run on: those its affinity mask
+// allows (taskset, a cgroup's cpuset, start /affinity), not all the machine
+// has; at least 1.
+unsigned UsableProcessors();
+
 }  // namespace inventory

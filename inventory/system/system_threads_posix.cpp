@@ -60,4 +60,15 @@ void OwnFileTable() {
     static_cast<void>(::unshare(CLONE_FILES));
 }
 
+unsigned UsableProcessors() {
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    // Fails only past the 1,024 processors a cpu_set_t holds.
+    if (::sched_getaffinity(0, sizeof allowed, &allowed) == 0 && CPU_COUNT(&allowed) > 0) {
+        return static_cast<unsigned>(CPU_COUNT(&allowed));
+    }
+    const unsigned cores = std::thread::hardware_concurrency();
+    return cores > 0 ? cores : 1;
+}
+
 }  // namespace inventory

@@ -51,4 +51,17 @@ bool SystemThread::started() const { return state_->thread != nullptr; }
 // A handle is made under no lock that a whole process's opens queue for.
 void OwnFileTable() {}
 
+unsigned UsableProcessors() {
+    DWORD_PTR process = 0;
+    DWORD_PTR system = 0;
+    if (GetProcessAffinityMask(GetCurrentProcess(), &process, &system)) {
+        unsigned count = 0;
+        for (; process != 0; process &= process - 1) ++count;
+        if (count > 0) return count;
+    }
+    SYSTEM_INFO info;
+    GetSystemInfo(&info);
+    return info.dwNumberOfProcessors > 0 ? info.dwNumberOfProcessors : 1;
+}
+
 }  // namespace inventory

@@ -1,7 +1,6 @@
 #include "inventory/table/computer_changes.h"
 
 #include <algorithm>
-#include <charconv>
 #include <limits>
 
 #include "inventory/concurrency/parallel_for.h"
@@ -10,37 +9,46 @@
 namespace inventory {
 namespace {
 
-constexpr ChangeField kFields[] = {ChangeField::Memory,    ChangeField::Disk,   ChangeField::Clock,
-                                   ChangeField::Processor, ChangeField::System, ChangeField::Address,
-                                   ChangeField::Name};
-
 constexpr std::size_t kBatches = 256;
 
+// Whether the flag on the field's figure, if it has one, is set.
+template <typename F>
+bool Marked(const ReportRecord& record) {
+    if constexpr (constexpr auto flag = FlagOn(F::id); flag.has_value()) {
+        return Field<*flag>::Of(record);
+    } else {
+        return false;
+    }
+}
+
+double Magnitude(const DecimalNumber& figure) { return figure.Value(); }
 template <typename Number>
-bool WentDown(const std::optional<Number>& before, const std::optional<Number>& after) {
-    return before && after && *after < *before;
+Number Magnitude(Number figure) {
+    return figure;
 }
 
-bool Decreased(const ReportRecord& before, const ReportRecord& after, ChangeField field) {
-    switch (field) {
-        case ChangeField::Memory: return WentDown(before.memoryMB, after.memoryMB);
-        case ChangeField::Disk: return before.diskGB && after.diskGB && after.diskGB->Value() < before.diskGB->Value();
-        case ChangeField::Clock:
-            return !before.clockIsRating && !after.clockIsRating && WentDown(before.clockMHz, after.clockMHz);
-        default: return false;
+template <typename F>
+bool Decreased(const ReportRecord& before, const ReportRecord& after) {
+    if constexpr (F::traits().lowerIsDecrease) {
+        const auto& was = F::Of(before);
+        const auto& now = F::Of(after);
+        return was && now && Magnitude(*now) < Magnitude(*was);
+    } else {
+        return false;
     }
 }
 
-// The same figure is written the same: only figures that differ need
-// their texts to be compared.
-bool SameFigure(const ReportRecord& before, const ReportRecord& after, ChangeField field) {
-    switch (field) {
-        case ChangeField::Memory: return before.memoryMB == after.memoryMB;
-        case ChangeField::Disk: return before.diskGB == after.diskGB;
-        case ChangeField::Clock:
-            return before.clockMHz == after.clockMHz && before.clockIsRating == after.clockIsRating;
-        default: return false;
+// Compared as the English page writes them: the words and the separator
+// don't make a change. A figure its flag marks as an estimate on either side
+// has nothing to be compared with; the same figure unmarked is written the
+// same: only figures that differ need their texts compared.
+template <typename F>
+bool Differs(const ReportRecord& before, const ReportRecord& after, std::string& wasRoom, std::string& nowRoom) {
+    if constexpr (kIsFigure<typename F::Type>) {
+        if (Marked<F>(before) || Marked<F>(after) || F::Of(before) == F::Of(after)) return false;
     }
+    const CellStyle compared{'.', Language::English};
+    return FieldValue(before, F::id, compared, wasRoom) != FieldValue(after, F::id, compared, nowRoom);
 }
 
 // The changes' order: the newest least, the undated last.
@@ -68,9 +76,8 @@ void GatherHistories(const TableRows& rows, std::size_t first, std::size_t end, 
             told.folder = batch.reportTexts.Number(file.substr(0, slash));
             told.name = batch.reportTexts.Number(file.substr(slash));
             told.computer = batch.reportTexts.Number(report.computer);
-            for (ChangeField field : kFields) {
-                told.values[static_cast<std::size_t>(field)] =
-                    batch.values.Number(FieldValue(report, field, style, wasRoom));
+            for (std::size_t rank = 0; rank < kChangeCount; ++rank) {
+                told.values[rank] = batch.values.Number(FieldValue(report, kChangeOrder[rank], style, wasRoom));
             }
         }
         for (std::size_t i = reports.size(); i-- > 1;) {
@@ -98,55 +105,17 @@ bool Earlier(const OrderedChange& a, const OrderedChange& b) { return a.order < 
 
 }  // namespace
 
-std::string_view FieldValue(const ReportRecord& record, ChangeField field, const CellStyle& style, std::string& room) {
-    switch (field) {
-        case ChangeField::Memory: {
-            if (!record.memoryMB) return {};
-            char digits[20];
-            room.assign(digits, std::to_chars(digits, digits + sizeof digits, *record.memoryMB).ptr);
-            return room;
-        }
-        case ChangeField::Disk:
-            if (!record.diskGB) return {};
-            room = record.diskGB->Text(style.decimalSeparator);
-            return room;
-        case ChangeField::Clock: room = ClockText(record, style.language); return room;
-        case ChangeField::Processor: return record.processor.str();
-        case ChangeField::System: return record.system.str();
-        case ChangeField::Address: return record.ipAddress;
-        case ChangeField::Name: return record.computer;
-    }
-    return {};
-}
-
-TextId FieldNameText(ChangeField field) {
-    switch (field) {
-        case ChangeField::Memory: return TextId::FieldMemory;
-        case ChangeField::Disk: return TextId::FieldDisk;
-        case ChangeField::Clock: return TextId::FieldClock;
-        case ChangeField::Processor: return TextId::FieldProcessor;
-        case ChangeField::System: return TextId::FieldSystem;
-        case ChangeField::Address: return TextId::FieldAddress;
-        case ChangeField::Name: return TextId::FieldName;
-    }
-    return TextId::FieldName;
-}
+TextId FieldNameText(ReportField field) { return TraitsOf(field).changeName; }
 
 std::vector<FieldChange> ChangesBetween(const ReportRecord& before, const ReportRecord& after) {
-    // Compared as the English page writes them: the words and the separator
-    // don't make a change.
-    const CellStyle compared{'.', Language::English};
     std::string wasRoom, nowRoom;
     std::vector<FieldChange> changes;
-    for (ChangeField field : kFields) {
-        // The timed loop's rating moves with the load: no change of the part.
-        if (field == ChangeField::Clock && (before.clockIsRating || after.clockIsRating)) continue;
-        if (SameFigure(before, after, field) ||
-            FieldValue(before, field, compared, wasRoom) == FieldValue(after, field, compared, nowRoom)) {
-            continue;
+    ForEachChangeField([&](auto field) {
+        using F = decltype(field);
+        if (Differs<F>(before, after, wasRoom, nowRoom)) {
+            changes.push_back(FieldChange{F::id, Decreased<F>(before, after)});
         }
-        changes.push_back(FieldChange{field, Decreased(before, after, field)});
-    }
+    });
     return changes;
 }
 

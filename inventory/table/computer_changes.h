@@ -2,7 +2,6 @@
 // What changed from one distinct report of a computer to the next, field by
 // field, and the fleet's histories with every such change, as the changes
 // file and the page tell them.
-#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -17,36 +16,28 @@
 
 namespace inventory {
 
-// In the order the changes of one report are listed.
-enum class ChangeField : std::uint8_t { Memory, Disk, Clock, Processor, System, Address, Name };
-
-inline constexpr std::size_t kChangeFields = 7;
-
 struct FieldChange {
-    ChangeField field;
-    // Memory, disk or clock went down: a missing module, a smaller disk, a
-    // slower part. A figure that appears or goes is no decrease.
+    ReportField field;  // one that counts as a change (report_fields.h)
+    // A figure the table takes a fall of for a decrease went down: a missing
+    // module, a smaller disk, a slower part. A figure that appears or goes is
+    // no decrease.
     bool decrease;
 };
 
-// The fields that differ between two reports, in the order above. The timed
-// loop's rating (Windows 9x) moves with the load, so a clock with a rating on
-// either side is no change; only the registry's frequency counts.
+// The fields that differ between two reports, in the order a report's
+// changes are told. A figure its flag marks as an estimate on either side is
+// no change: the timed loop's rating (Windows 9x) moves with the load, so
+// only the registry's frequency counts.
 std::vector<FieldChange> ChangesBetween(const ReportRecord& before, const ReportRecord& after);
 
-// The field's value in a report, as the changes file and the page write it;
-// empty where the report has none. A figure is written into room, which the
-// value then shows.
-std::string_view FieldValue(const ReportRecord& record, ChangeField field, const CellStyle& style, std::string& room);
-
-// memory, disk, clock, processor, os, ip, name.
-TextId FieldNameText(ChangeField field);
+// The field's name in the changes: memory, disk, clock, processor, os, ip, name.
+TextId FieldNameText(ReportField field);
 
 // One distinct report of a computer with more than one.
 struct HistoryReport {
     std::uint32_t row;                           // in the table
     std::uint32_t date, folder, name, computer;  // numbers of its batch's report texts
-    std::uint32_t values[kChangeFields];         // each field's, numbers of its batch's values
+    std::uint32_t values[kChangeCount];          // by change rank, numbers of its batch's values
 };
 
 struct HistoryChange {

@@ -29,7 +29,7 @@ struct TableRow {
 // report, which always come: each of these costs a look elsewhere in memory,
 // and a pass over a million rows pays it a million times.
 enum RowFields : unsigned {
-    kRowNames = 1u << 0,  // the computer's name and address
+    kRowNames = 1u << 0,  // the report's own texts (std::string): the computer's name and address
     kRowFileName = 1u << 1,
     kRowFirstSeen = 1u << 2,
     // The distinct report before the newest, and where there is one, both

@@ -1,6 +1,7 @@
 #pragma once
-// The figures at the top of the page: how many computers, and their memory
-// and disks added up.
+// The figures at the top of the page: how many computers, and the figures of
+// each field the table sums (report_fields.h) added up: memory, disks.
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -22,13 +23,23 @@ private:
     std::uint64_t low_ = 0;   // below kLimb
 };
 
+// A summed field's figures added up: whole ones exactly, decimal ones as a
+// double, which does not wrap; to the thousandth it is exact far beyond any
+// fleet.
+struct FigureSum {
+    WideSum whole;
+    double decimal = 0;
+};
+
 struct Totals {
     std::size_t computers = 0;
-    WideSum memoryMB;
-    // A double does not wrap; to the megabyte it is exact far beyond any fleet.
-    double diskGB = 0;
-    bool marksStale = false;  // some row is marked fresh or stale
+    std::array<FigureSum, kReportFieldCount> sums;  // by the field's place in the table; of summed fields only
+    bool marksStale = false;                        // some row is marked fresh or stale
     std::size_t stale = 0;
+
+    // A summed field's total as the page's header writes it: a whole one in
+    // all its digits, a decimal one as GigabytesText writes it.
+    std::string Text(ReportField field) const;
 };
 
 // Made on the pool's threads, summed in row order.

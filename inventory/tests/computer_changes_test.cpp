@@ -12,7 +12,6 @@
 
 namespace {
 
-using inventory::ChangeField;
 using inventory::ReportRecord;
 
 ReportRecord Typical() {

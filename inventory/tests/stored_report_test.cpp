@@ -89,7 +89,6 @@ TEST(InventoryStoredReport, GivesBackEveryValueAndThePathItWasKeptWith) {
         FillRecord(stored, back, true);
         EXPECT_EQ(Described(back), Described(c.record)) << c.what;
         EXPECT_EQ(stored.computer(), c.record.computer) << c.what;
-        EXPECT_EQ(stored.ipAddress(), c.record.ipAddress) << c.what;
         EXPECT_EQ(stored.path().folder, 17u) << c.what;
         EXPECT_TRUE(stored.path().name == name) << c.what;
         EXPECT_EQ(stored.fingerprint(), 99u) << c.what;

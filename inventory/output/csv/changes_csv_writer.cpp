@@ -12,17 +12,15 @@ namespace {
 
 constexpr std::size_t kChangesInChunk = 4096;
 
-// Figures are the tool's own; every other value comes from a report.
-bool FromReport(ChangeField field) {
-    return field != ChangeField::Memory && field != ChangeField::Disk && field != ChangeField::Clock;
-}
+// Figures are the tool's own; texts come from a report.
+bool FromReport(ReportField field) { return ColumnOf(field).kind == ColumnKind::Text; }
 
 // One change as a line of the file.
 void AppendLine(const HistoryBatch& batch, const HistoryChange& change, CsvFlavour flavour, Language language,
                 std::string& line) {
     const char separator = flavour.separator;
     const HistoryReport& after = batch.reports[change.after];
-    const ChangeField field = change.change.field;
+    const ReportField field = change.change.field;
     AppendCsvCell(std::string(batch.reportTexts[after.computer]), true, flavour, line);
     line += separator;
     AppendCsvCell(std::string(batch.reportTexts[after.date]), false, flavour, line);

@@ -10,6 +10,7 @@
 #include "inventory/output/page/page_files.h"
 #include "inventory/output/page/page_history.h"
 #include "inventory/output/page/page_names.h"
+#include "inventory/parse/report_fields.h"
 #include "inventory/table/computer_changes.h"
 #include "inventory/table/table_columns.h"
 #include "inventory/table/totals.h"
@@ -177,12 +178,11 @@ void AppendWords(std::string& page, Language language) {
         AppendJsonString(page, TextOf(text, language));
         page += ',';
     }
-    // The changes' fields, in the order of ChangeField.
+    // The changes' fields, each at its place among a report's changes.
     page += "\"fields\":[";
-    for (TextId field : {TextId::FieldMemory, TextId::FieldDisk, TextId::FieldClock, TextId::FieldProcessor,
-                         TextId::FieldSystem, TextId::FieldAddress, TextId::FieldName}) {
-        if (field != TextId::FieldMemory) page += ',';
-        AppendJsonString(page, TextOf(field, language));
+    for (ReportField field : kChangeOrder) {
+        if (field != kChangeOrder.front()) page += ',';
+        AppendJsonString(page, TextOf(TraitsOf(field).changeName, language));
     }
     page += "]}";
 }
@@ -203,8 +203,8 @@ std::string ShownName(const PageColumnHead& head, Language language) {
 // The first rows the script draws before the rest of the data is read.
 constexpr std::size_t kFirstRows = 80;
 
-// The date of the newest report of row r in which its memory or disk went
-// down, empty without one.
+// The date of the newest report of row r in which a field the scheduled
+// check looks at (memory, disks) went down, empty without one.
 std::string NewestLoss(const TableRows& rows, std::size_t r) {
     TableRow row;
     rows.FillHistory(r, row);
@@ -212,15 +212,16 @@ std::string NewestLoss(const TableRows& rows, std::size_t r) {
     const std::vector<ReportRecord>& reports = *row.history;
     for (std::size_t i = reports.size(); i-- > 1;) {
         for (const FieldChange& change : ChangesBetween(reports[i - 1], reports[i])) {
-            const bool lost = change.field == ChangeField::Memory || change.field == ChangeField::Disk;
-            if (lost && change.decrease) return reports[i].date ? reports[i].date->IsoText() : std::string();
+            if (TraitsOf(change.field).checked && change.decrease)
+                return reports[i].date ? reports[i].date->IsoText() : std::string();
         }
     }
     return std::string();
 }
 
 // What the script needs before the rest: its words, the columns' names and
-// kinds, the dating, and the first rows' cells, stale marks and losses.
+// kinds, the dating, the fields that count as changes, and the first rows'
+// cells, stale marks and losses.
 void WriteFirst(OutputChunk& chunk, const TableRows& rows, const PageDating& dating, Language language) {
     std::string& page = chunk.text();
     page += '{';
@@ -252,7 +253,20 @@ void WriteFirst(OutputChunk& chunk, const TableRows& rows, const PageDating& dat
     page += ',';
     chunk.Key(page::kPeriodKey);
     page += dating.staleDays ? std::to_string(*dating.staleDays) : "null";
-    page += ",\n";
+    page += ',';
+    chunk.Key(page::kChangeFieldsKey);
+    page += '[';
+    for (ReportField field : kChangeOrder) {
+        if (field != kChangeOrder.front()) page += ',';
+        page += '{';
+        chunk.Key(page::kIdKey);
+        AppendJsonString(page, TraitsOf(field).column);
+        page += ',';
+        chunk.Key(page::kCheckedKey);
+        page += TraitsOf(field).checked ? "true" : "false";
+        page += '}';
+    }
+    page += "],\n";
     const CellStyle style{'.', language};
     const std::size_t shown = std::min(rows.size(), kFirstRows);
     TableRow row;
@@ -292,7 +306,6 @@ void WriteData(OutputChunk& chunk, const TableRows& rows, WorkerPool& pool, bool
     page += '[';
     std::vector<std::optional<ChartOfColumn>> charts(std::size(kChartedColumns));
     std::optional<ChartOfColumn> stale;
-    std::optional<std::size_t> memory, disk;
     std::vector<PageColumn> made;
     for (std::size_t c = 0, next = 0; c < PageColumnCount(); ++c, ++next) {
         if (next == made.size()) {
@@ -312,20 +325,24 @@ void WriteData(OutputChunk& chunk, const TableRows& rows, WorkerPool& pool, bool
             for (const PackedText<char>& text : column.texts) staleOfText.push_back(text.view() == yes);
             stale = ChartOfColumn{StaleChart(std::move(staleOfText)), c};
         }
-        if (column.id == "memory") memory = c;
-        if (column.id == "disk") disk = c;
         if (c > 0) page += ",\n";
         WriteColumn(chunk, column, pool);
         chunk.WriteIfFull();
     }
     page += "],\n";
+    // Each summed field's column by the column's id, as the script and the
+    // skeleton name them.
+    static_assert(std::string_view(page::kMemoryKey) == TraitsOf(ReportField::Memory).column &&
+                      std::string_view(page::kDiskKey) == TraitsOf(ReportField::Disk).column,
+                  "the script finds the totals' columns by these ids");
     chunk.Key(page::kTotalsKey);
     page += '{';
-    chunk.Key(page::kMemoryKey);
-    page += memory ? std::to_string(*memory) : "-1";
-    page += ',';
-    chunk.Key(page::kDiskKey);
-    page += disk ? std::to_string(*disk) : "-1";
+    for (std::size_t f = 0, put = 0; f < kReportFieldCount; ++f) {
+        if (!kFieldTraits[f].summed) continue;
+        if (put++ > 0) page += ',';
+        chunk.Key(kFieldTraits[f].column);
+        chunk.Number(f);  // the field's column
+    }
     page += "},\n";
     if (stale) {
         chunk.Key(page::kStaleKey);
@@ -414,8 +431,12 @@ private:
         if (name == "style") page += page::kStyle;
         if (name == "script") page += page::kScript;
         if (name == "computers") page += GroupedDigits(std::to_string(totals_.computers), language_);
-        if (name == "memory") page += GroupedDigits(totals_.memoryMB.Text(), language_);
-        if (name == "disk") page += GroupedDigits(GigabytesText(totals_.diskGB), language_);
+        // "memory", "disk": the total of the summed column of that id.
+        for (std::size_t f = 0; f < kReportFieldCount; ++f) {
+            if (kFieldTraits[f].summed && name == kFieldTraits[f].column) {
+                page += GroupedDigits(totals_.Text(static_cast<ReportField>(f)), language_);
+            }
+        }
         if (name == "stale-count") page += GroupedDigits(std::to_string(totals_.stale), language_);
         if (name == "column-id") page += Escaped(column_->id);
         if (name == "column-kind") page += KindName(column_->kind);
@@ -432,6 +453,13 @@ private:
         if (name == "columns") {
             for (std::size_t c = 0; c < PageColumnCount(); ++c) {
                 column_ = PageColumnHeadOf(c, language_);
+                Fill(part);
+            }
+        }
+        // The history's columns: the fields that count as changes, in their order.
+        if (name == "change-fields") {
+            for (ReportField field : kChangeOrder) {
+                column_ = PageColumnHeadOf(IndexOf(field), language_);
                 Fill(part);
             }
         }

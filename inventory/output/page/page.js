@@ -15,6 +15,10 @@
   var count = first['@RowsKey@'];
   var firstRows = first['@FirstRowsKey@'], firstLosses = first['@LostKey@'];
   var asOf = first['@AsOfKey@'], period = first['@PeriodKey@'];
+  /* The fields that count as changes, each at its place among a report's
+     changes (a change's field is that place): its column, and whether a loss
+     of it is marked. */
+  var changeFields = first['@ChangeFieldsKey@'];
   var columns = first['@ColumnsKey@'].map(function (column) {
     return {
       id: column['@IdKey@'],
@@ -52,7 +56,9 @@
   }
   var computerColumn = columnIndex('computer'), dateColumn = columnIndex('date'), fileColumn = columnIndex('file');
   var staleColumn = columnIndex('stale'), changedColumn = columnIndex('changed');
-  var FIELD_COLUMNS = ['memory', 'disk', 'clock', 'processor', 'os', 'ip', 'computer'].map(columnIndex);
+  var FIELD_COLUMNS = changeFields.map(function (field) { return columnIndex(field['@IdKey@']); });
+  var CHECKED = changeFields.map(function (field) { return field['@CheckedKey@']; });
+  var memoryColumn = columnIndex('memory'), diskColumn = columnIndex('disk'), clockColumn = columnIndex('clock');
   var ratingColumn = columnIndex('rating');
   function cellText(c, r) { return ready ? columns[c].texts[columns[c].cells[r]] : firstRows[r][c]; }
   function said(text, value, other) { return text.split('{1}').join(value).split('{2}').join(other); }
@@ -723,22 +729,27 @@
      computer's reports come one after another; each report's changes are
      listed at changeStarts[n] to changeStarts[n + 1] of changesByReport. */
   var reports, changes, historyTexts, firstReportOf, changeStarts, changesByReport;
-  /* A report's value of field f (ChangeField's order) is its entry's 5 + f. */
-  var VALUES_AT = 5, FIELDS = 7;
-  function unitOf(field) { return field === 0 ? TEXTS.mb : field === 1 ? TEXTS.gb : field === 2 ? TEXTS.mhz : ''; }
+  /* A report's value of field f (its place among the changes) is its entry's 5 + f. */
+  var VALUES_AT = 5, FIELDS = changeFields.length;
+  function unitOf(field) {
+    var c = FIELD_COLUMNS[field];
+    return c === memoryColumn ? TEXTS.mb : c === diskColumn ? TEXTS.gb : c === clockColumn ? TEXTS.mhz : '';
+  }
   /* A field's value with its unit: "2 052 MB", "80.5 GB", "2060 MHz (rating)". */
   function valueText(field, text) {
     if (text === '') return TEXTS.none;
-    if (field === 0) return figure(Number(text), 0) + ' ' + TEXTS.mb;
-    if (field === 1) return decimalText(text) + ' ' + TEXTS.gb;
-    if (field === 2) {
+    var c = FIELD_COLUMNS[field];
+    if (c === memoryColumn) return figure(Number(text), 0) + ' ' + TEXTS.mb;
+    if (c === diskColumn) return decimalText(text) + ' ' + TEXTS.gb;
+    if (c === clockColumn) {
       var digits = /^\d+/.exec(text);
       return digits ? digits[0] + ' ' + TEXTS.mhz + text.slice(digits[0].length) : text;
     }
     return text;
   }
   function valueLength(field, text) {
-    return text === '' ? TEXTS.none.length : text.length + (field < 3 ? unitOf(field).length + 2 : 0);
+    var unit = unitOf(field);
+    return text === '' ? TEXTS.none.length : text.length + (unit !== '' ? unit.length + 2 : 0);
   }
 
   var panel = document.getElementById('@HistoryId@');
@@ -752,7 +763,9 @@
   function lineValue(k, f) {
     if (openedFirst >= 0) return historyTexts[reports[openedFirst + k][VALUES_AT + f]];
     var text = cellText(FIELD_COLUMNS[f], openedFor);
-    if (f === 2 && text !== '' && cellText(ratingColumn, openedFor) === TEXTS.yes) text += TEXTS.ratingMark;
+    if (FIELD_COLUMNS[f] === clockColumn && text !== '' && cellText(ratingColumn, openedFor) === TEXTS.yes) {
+      text += TEXTS.ratingMark;
+    }
     return text;
   }
   /* Line k's cell c: its date (0), file (1), then each field's value. */
@@ -990,11 +1003,11 @@
     for (var at = 1; at < changeStarts.length; ++at) changeStarts[at] += changeStarts[at - 1];
     var placed = changeStarts.slice(0, reports.length);
     changes.forEach(function (change, n) { changesByReport[placed[change[0]]++] = n; });
-    /* Each row's newest loss of memory (0) or disk (1): the changes come newest first. */
+    /* Each row's newest loss of memory or disk: the changes come newest first. */
     lossDates = new Array(count).fill('');
     lostRows = new Uint8Array(count);
     changes.forEach(function (change) {
-      if (change[4] !== 1 || change[1] > 1) return;
+      if (change[4] !== 1 || !CHECKED[change[1]]) return;
       var report = reports[change[0]];
       if (lossDates[report[0]] === '') lossDates[report[0]] = historyTexts[report[1]];
     });

@@ -1,9 +1,9 @@
 #include "inventory/output/page/page_history.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstdint>
-#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -23,8 +23,6 @@ constexpr std::size_t kTextsInChunk = 4096;
 // text goes out, which would otherwise move the whole of it.
 constexpr std::size_t kRoomAfter = 64 * 1024;
 
-using Entry = std::initializer_list<std::uint64_t>;
-
 std::size_t DigitsOf(std::uint64_t number) {
     std::size_t digits = 1;
     for (; number >= 10; number /= 10) ++digits;
@@ -32,13 +30,15 @@ std::size_t DigitsOf(std::uint64_t number) {
 }
 
 // ",[a,b,...]": an entry of a list after the comma that leads to it.
-std::size_t LengthOf(Entry entry) {
+template <std::size_t N>
+std::size_t LengthOf(const std::array<std::uint64_t, N>& entry) {
     std::size_t length = 2 + entry.size();
     for (std::uint64_t number : entry) length += DigitsOf(number);
     return length;
 }
 
-char* Write(char* at, Entry entry) {
+template <std::size_t N>
+char* Write(char* at, const std::array<std::uint64_t, N>& entry) {
     *at++ = ',';
     *at++ = '[';
     for (std::uint64_t number : entry) {
@@ -58,7 +58,7 @@ public:
     NumberList(std::size_t chunks, WorkerPool& pool, const Entries& entries)
         : pool_(pool), entries_(entries), starts_(chunks + 1) {
         ParallelFor(pool_, chunks,
-                    [&](std::size_t c) { entries_(c, [&](Entry entry) { starts_[c + 1] += LengthOf(entry); }); });
+                    [&](std::size_t c) { entries_(c, [&](const auto& entry) { starts_[c + 1] += LengthOf(entry); }); });
         for (std::size_t c = 0; c < chunks; ++c) starts_[c + 1] += starts_[c];
     }
 
@@ -69,7 +69,7 @@ public:
         out.resize(at + starts_.back());
         ParallelFor(pool_, starts_.size() - 1, [&](std::size_t c) {
             char* next = out.data() + at + starts_[c];
-            entries_(c, [&](Entry entry) { next = Write(next, entry); });
+            entries_(c, [&](const auto& entry) { next = Write(next, entry); });
         });
         // The comma before the first entry opens the list.
         if (starts_.back() > 0) {
@@ -148,11 +148,12 @@ void AppendHistoryData(std::string& out, const TableRows& table, WorkerPool& poo
     std::vector<std::string> textChunks = TextChunksOf(page.texts, pool);
     const auto reportEntries = [&](std::size_t b, auto&& put) {
         const std::vector<std::uint32_t>& number = page.reportTexts[b];
+        const std::vector<std::uint32_t>& value = page.values[b];
         for (const HistoryReport& report : batches[b].reports) {
-            const std::vector<std::uint32_t>& value = page.values[b];
-            const std::uint32_t* v = report.values;
-            put({report.row, number[report.date], number[report.folder], number[report.name], number[report.computer],
-                 value[v[0]], value[v[1]], value[v[2]], value[v[3]], value[v[4]], value[v[5]], value[v[6]]});
+            std::array<std::uint64_t, 5 + kChangeCount> entry{report.row, number[report.date], number[report.folder],
+                                                              number[report.name], number[report.computer]};
+            for (std::size_t rank = 0; rank < kChangeCount; ++rank) entry[5 + rank] = value[report.values[rank]];
+            put(entry);
         }
     };
     const NumberList reportList(batches.size(), pool, reportEntries);
@@ -162,8 +163,9 @@ void AppendHistoryData(std::string& out, const TableRows& table, WorkerPool& poo
             const ChangeAt& at = history.newestFirst[c];
             const HistoryChange& change = batches[at.batch].changes[at.change];
             const std::vector<std::uint32_t>& number = page.values[at.batch];
-            put({firstReport[at.batch] + change.after, static_cast<std::uint64_t>(change.change.field),
-                 number[change.was], number[change.now], change.change.decrease ? 1u : 0u});
+            const auto rank = static_cast<std::uint64_t>(TraitsOf(change.change.field).changeRank);
+            put(std::array<std::uint64_t, 5>{firstReport[at.batch] + change.after, rank, number[change.was],
+                                             number[change.now], change.change.decrease ? 1u : 0u});
         }
     };
     const NumberList changeList((changes + kChangesInChunk - 1) / kChangesInChunk, pool, changeEntries);

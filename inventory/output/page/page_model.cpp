@@ -25,13 +25,6 @@ CellKind KindOf(ColumnKind kind) {
     return CellKind::Text;
 }
 
-// What tells a cell's text apart without making it: a figure or a date packed.
-struct CellKey {
-    std::uint64_t high = 0;
-    std::uint64_t low = 0;
-    bool operator==(const CellKey& other) const { return high == other.high && low == other.low; }
-};
-
 struct CellKeyHash {
     std::size_t operator()(const CellKey& key) const {
         std::uint64_t h = key.high * 0x9E3779B97F4A7C15ull ^ (key.low + 0x632BE59BD9B4E019ull);
@@ -40,73 +33,6 @@ struct CellKeyHash {
         return static_cast<std::size_t>(h ^ (h >> 32));
     }
 };
-
-template <typename Number>
-CellKey FigureKey(const std::optional<Number>& figure) {
-    return figure ? CellKey{1, static_cast<std::uint64_t>(*figure)} : CellKey{};
-}
-
-CellKey FlagKey(const std::optional<bool>& flag) { return {flag ? (*flag ? 2u : 1u) : 0u, 0}; }
-
-// Where a column's cells come from: a text the row holds, a key that stands
-// for the text (made once per distinct key), or else the column's own cell.
-// A column without a source reads the whole row.
-struct CellSource {
-    const char* id;
-    std::string_view (*stored)(const TableRow& row);
-    CellKey (*key)(const TableRow& row);
-    // A text for nearly each computer (names, dates): made in a pass of its
-    // own, in the collation order.
-    bool ownPass = false;
-    unsigned fields = 0;  // what of the row it reads (RowFields)
-};
-
-constexpr CellSource kSources[] = {
-    {"computer", [](const TableRow& r) -> std::string_view { return r.record.computer; }, nullptr, true, kRowNames},
-    {"os", [](const TableRow& r) -> std::string_view { return r.record.system.str(); }, nullptr},
-    {"ip", [](const TableRow& r) -> std::string_view { return r.record.ipAddress; }, nullptr, true, kRowNames},
-    {"processor", [](const TableRow& r) -> std::string_view { return r.record.processor.str(); }, nullptr},
-    {"file", [](const TableRow& r) -> std::string_view { return r.record.fileName; }, nullptr, true, kRowFileName},
-    {"date", nullptr, nullptr, true},
-    {"first-seen", nullptr, nullptr, true, kRowFirstSeen},
-    {"clock", nullptr, [](const TableRow& r) { return FigureKey(r.record.clockMHz); }},
-    {"rating", nullptr,
-     [](const TableRow& r) {
-         return FlagKey(r.record.clockMHz ? std::optional(r.record.clockIsRating) : std::nullopt);
-     }},
-    {"memory", nullptr, [](const TableRow& r) { return FigureKey(r.record.memoryMB); }},
-    {"disk", nullptr,
-     [](const TableRow& r) {
-         return r.record.diskGB
-                    ? CellKey{static_cast<std::uint64_t>(r.record.diskGB->exponent) + 1, r.record.diskGB->digits}
-                    : CellKey{};
-     }},
-    {"reports", nullptr,
-     [](const TableRow& r) {
-         return CellKey{1, r.reports};
-     }},
-    {"changed", nullptr, nullptr, false, kRowPrevious},
-    {"age", nullptr, [](const TableRow& r) { return FigureKey(r.ageDays); }},
-    {"stale", nullptr, [](const TableRow& r) { return FlagKey(r.stale); }},
-};
-
-const CellSource* SourceOf(const char* id) {
-    for (const CellSource& source : kSources) {
-        if (std::string_view(source.id) == id) return &source;
-    }
-    return nullptr;
-}
-
-bool MadeInOwnPass(std::size_t c) {
-    const CellSource* source = SourceOf(kColumns[c].id);
-    return source && source->ownPass;
-}
-
-// A column of its own cell may read any of the row.
-unsigned FieldsOf(std::size_t c) {
-    const CellSource* source = SourceOf(kColumns[c].id);
-    return source ? source->fields : kRowWhole;
-}
 
 // Texts near the collation's order, so that the page's first sort of the
 // column takes about one pass; ties of the key in byte order, so that the
@@ -186,7 +112,6 @@ std::vector<PageColumn> ColumnsOf(const TableRows& rows, std::size_t first, std:
     using KeyNumbering = Numbering<CellKey, CellKeyHash>;
     struct Made {
         const Column* column;
-        const CellSource* source;
         PageColumn page;
         TextNumbering texts;  // its keys are the column's texts
         KeyNumbering keys;
@@ -194,10 +119,9 @@ std::vector<PageColumn> ColumnsOf(const TableRows& rows, std::size_t first, std:
     std::vector<Made> made;
     unsigned fields = 0;
     for (std::size_t c = first; c < end; ++c) {
-        fields |= FieldsOf(c);
-        const CellSource* source = SourceOf(kColumns[c].id);
+        fields |= kColumns[c].fields;
         made.push_back(
-            Made{&kColumns[c], source, PageColumn{HeadOf(c, language), {}, {}, {}}, TextNumbering(), KeyNumbering()});
+            Made{&kColumns[c], PageColumn{HeadOf(c, language), {}, {}, {}}, TextNumbering(), KeyNumbering()});
         made.back().page.cells.reserve(rows.size());
         made.back().page.kept.resize(1);
     }
@@ -216,17 +140,17 @@ std::vector<PageColumn> ColumnsOf(const TableRows& rows, std::size_t first, std:
             for (std::size_t m = 0; m < made.size(); ++m) {
                 const Made& column = made[m];
                 BatchColumn& own = batch[m];
-                if (column.source && column.source->key) {
-                    own.cells.push_back(own.keys.Number(column.source->key(row), [&](const CellKey& key) {
+                if (column.column->key) {
+                    own.cells.push_back(own.keys.Number(column.column->key(row), [&](const CellKey& key) {
                         own.textOfKey.push_back(column.column->cell(row, style));
                         return key;
                     }));
                     continue;
                 }
-                const bool stored = column.source && column.source->stored;
-                const std::string text = stored ? std::string() : column.column->cell(row, style);
+                const auto held = column.column->heldText;
+                const std::string text = held ? std::string() : column.column->cell(row, style);
                 own.cells.push_back(own.texts.Number(
-                    stored ? column.source->stored(row) : std::string_view(text),
+                    held ? held(row) : std::string_view(text),
                     [&own](std::string_view kept) { return std::string_view(own.kept.emplace_back(kept)); }));
             }
         },
@@ -235,7 +159,7 @@ std::vector<PageColumn> ColumnsOf(const TableRows& rows, std::size_t first, std:
                 Made& column = made[m];
                 BatchColumn& own = batch[m];
                 std::vector<std::uint32_t> numberOf;
-                if (column.source && column.source->key) {
+                if (column.column->key) {
                     const std::vector<CellKey> keys = std::move(own.keys).Keys();
                     for (std::size_t k = 0; k < keys.size(); ++k) {
                         numberOf.push_back(column.keys.Number(keys[k], [&](const CellKey& key) {
@@ -273,13 +197,13 @@ std::size_t PageColumnCount() { return kColumns.size(); }
 PageColumnHead PageColumnHeadOf(std::size_t c, Language language) { return HeadOf(c, language); }
 
 PageColumn PageColumnOf(const TableRows& rows, std::size_t c, Language language, WorkerPool& pool) {
-    if (MadeInOwnPass(c)) {
-        const auto stored = SourceOf(kColumns[c].id)->stored;
+    if (kColumns[c].mostlyDistinct) {
+        const auto held = kColumns[c].heldText;
         const CellStyle style{'.', language};
         return CollatedColumnOf(
-            rows, HeadOf(c, language), FieldsOf(c),
+            rows, HeadOf(c, language), kColumns[c].fields,
             [&](const TableRow& row, std::string& room) -> std::string_view {
-                if (stored) return stored(row);
+                if (held) return held(row);
                 room = kColumns[c].cell(row, style);
                 return room;
             },
@@ -290,12 +214,12 @@ PageColumn PageColumnOf(const TableRows& rows, std::size_t c, Language language,
 
 std::vector<PageColumn> PageColumnsFrom(const TableRows& rows, std::size_t first, Language language, WorkerPool& pool) {
     std::vector<PageColumn> made;
-    if (MadeInOwnPass(first)) {
+    if (kColumns[first].mostlyDistinct) {
         made.push_back(PageColumnOf(rows, first, language, pool));
         return made;
     }
     std::size_t end = first + 1;
-    while (end < kColumns.size() && !MadeInOwnPass(end)) ++end;
+    while (end < kColumns.size() && !kColumns[end].mostlyDistinct) ++end;
     return ColumnsOf(rows, first, end, language, pool);
 }
 
