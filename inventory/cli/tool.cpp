@@ -88,7 +88,7 @@ void TellMessages(const Inventory& inventory, std::ostream& err, Language langua
 // all of them, then the changes, so that no file's rows are held while
 // another's are made, and no row is held whole.
 bool WriteAll(FileSystem& files, const TableRows& rows, const TableRows* changedRows, const Options& options,
-              Language language, WorkerPool& pool, std::ostream& err) {
+              const RowDating& dating, Language language, WorkerPool& pool, std::ostream& err) {
     const CsvFlavour flavour = CsvFlavourOf(language, options.csvEncoding, options.csvSeparator);
     std::vector<Status> outputs;
     if (options.csvFile) {
@@ -104,8 +104,9 @@ bool WriteAll(FileSystem& files, const TableRows& rows, const TableRows* changed
         outputs.push_back(std::move(written));
     }
     if (options.htmlFile) {
-        outputs.push_back(
-            files.ReplaceWhole(*options.htmlFile, [&](std::ostream& out) { WriteHtml(out, rows, pool, language); }));
+        outputs.push_back(files.ReplaceWhole(*options.htmlFile, [&](std::ostream& out) {
+            WriteHtml(out, rows, pool, language, PageDating{dating.asOf, dating.staleDays});
+        }));
     }
     // The changes come from the computers' rows (changedRows, with --all),
     // else from the table's.
@@ -328,7 +329,7 @@ int RunInventory(const std::vector<std::string>& arguments, FileSystem& files, C
     } else {
         rows = std::make_unique<FleetTable>(inventory, dating, pool);
     }
-    const bool written = WriteAll(files, *rows, computers.get(), options, language, pool, console.err);
+    const bool written = WriteAll(files, *rows, computers.get(), options, dating, language, pool, console.err);
     if (options.cacheFile) WriteCache(files, *options.cacheFile, share, inventory, console.err, language);
     std::vector<Decrease> decreases;
     if (options.decreasesSince) {

@@ -140,8 +140,8 @@ namespace inventory {
     /* The page */ \
     V(PageTitle, "Velmora inventory", "Инвентаризация Velmora") \
     V(TotalComputers, "Computers:", "Компьютеров:") \
-    V(TotalMemory, "Memory, MB:", "Память, Мб:") \
-    V(TotalDisk, "Disks, GB:", "Диски, Гб:") \
+    V(TotalMemory, "Memory:", "Память:") \
+    V(TotalDisk, "Disks:", "Диски:") \
     V(TotalStale, "Stale:", "Устаревших:") \
     V(FilterRows, "Filter rows", "Фильтр строк") \
     V(ClearFilters, "Clear all filters", "Сбросить все фильтры") \
@@ -170,6 +170,27 @@ namespace inventory {
     V(UnitGB, "GB", "Гб") \
     V(UnitTB, "TB", "Тб") \
     V(UnitPB, "PB", "Пб") \
+    V(UnitMHz, "MHz", "МГц") \
+    V(ColumnClockShown, "Clock", "Частота") \
+    V(ColumnDaysShown, "Age", "Возраст") \
+    V(UnitDays, "d", "дн.") \
+    V(ReportedAs, "as reported: {1}", "в отчёте: {1}") \
+    V(ChooseColumns, "Columns", "Столбцы") \
+    V(ExportShown, "Export shown rows (CSV)", "Выгрузить показанные строки (CSV)") \
+    V(ExportFile, "inventory-shown.csv", "инвентаризация-отбор.csv") \
+    V(Print, "Print", "Печать") \
+    V(LostSince, "Lost memory or disk since", "Потеря памяти или дисков с") \
+    V(LostOnly, "only these", "только они") \
+    V(LostCount, "{1} lost memory or disk", "потеряли память или диски: {1}") \
+    V(LostMark, "lost memory or disk on {1}", "потеря памяти или дисков {1}") \
+    V(LostMarkShort, "▼ lost", "▼ потеря") \
+    V(ManyRows, \
+      "{1} computers: only the rows in sight are in the page, so the browser's find (Ctrl+F) and select-all see " \
+      "only those; find computers with the filter box, and save them with the export button.", \
+      "Компьютеров: {1}. В странице только видимые строки, поэтому поиск браузера (Ctrl+F) и «выделить всё» " \
+      "видят лишь их; ищите компьютеры полем отбора, сохраняйте кнопкой выгрузки.") \
+    V(PrintCut, "Printed: the first {1} of {2} rows shown; narrow the filter to print the others.", \
+      "Напечатаны первые {1} из {2} показанных строк; сузьте отбор, чтобы напечатать остальные.") \
     V(OpenHistory, "Click a computer, or Enter on it, for its history", \
       "Щелчок по компьютеру или Enter на нём открывает его историю") \
     V(HistoryOf, "History of {1}", "История: {1}") \
