@@ -38,7 +38,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-using bench::Figures;
 using bench::Row;
 
 struct Options {
@@ -60,12 +59,27 @@ std::string FirstLine(const fs::path& path) {
     return line;
 }
 
+// Counted in a child, so that this process, whose memory every child
+// starts with, holds no listing of a million names.
 std::size_t CountReports(const std::string& root) {
-    bench::PathQueue queue;
-    bench::ListTree(root, queue);
+    int ends[2];
+    if (::pipe(ends) != 0) return 0;
+    cpu_set_t all;
+    CPU_ZERO(&all);
+    sched_getaffinity(0, sizeof all, &all);
+    bench::RunChild(all, [&] {
+        ::close(ends[0]);
+        bench::PathQueue queue;
+        bench::ListTree(root, queue);
+        std::size_t count = 0;
+        std::vector<std::string> paths;
+        while (queue.Take(paths)) count += paths.size();
+        return ::write(ends[1], &count, sizeof count) == sizeof count ? 0 : 1;
+    });
+    ::close(ends[1]);
     std::size_t count = 0;
-    std::vector<std::string> paths;
-    while (queue.Take(paths)) count += paths.size();
+    if (::read(ends[0], &count, sizeof count) != sizeof count) count = 0;
+    ::close(ends[0]);
     return count;
 }
 

@@ -2,21 +2,17 @@
 
 #include <ostream>
 
+#include "platform/win32/scoped_handles.h"
+
 #include "inventory/cli/host.h"
 #include "inventory/system/system_threads.h"
+#include "inventory/system/wide_text.h"
 #include "inventory/system/windows_console.h"
 #include "inventory/text/language.h"
 
 namespace inventory {
 
 namespace {
-
-std::string Utf8Of(const wchar_t* wide) {
-    const int size = WideCharToMultiByte(CP_UTF8, 0, wide, -1, nullptr, 0, nullptr, nullptr);
-    std::string text(static_cast<std::size_t>(size > 0 ? size - 1 : 0), '\0');
-    if (size > 1) WideCharToMultiByte(CP_UTF8, 0, wide, -1, &text[0], size, nullptr, nullptr);
-    return text;
-}
 
 // The current folder, where it is the Windows folder or below it.
 std::string SystemFolder() {
@@ -32,7 +28,7 @@ std::string SystemFolder() {
     current[windowsLength] = L'\0';
     const bool below = lstrcmpiW(current, windows) == 0;
     current[windowsLength] = after;
-    return below ? Utf8Of(current) : std::string();
+    return below ? Utf8OfWide(current) : std::string();
 }
 
 }  // namespace
@@ -40,10 +36,9 @@ std::string SystemFolder() {
 // The wide command line, so that a name outside the ANSI code page arrives whole.
 std::vector<std::string> CommandLineArguments(int, char**) {
     int count = 0;
-    wchar_t** wide = CommandLineToArgvW(GetCommandLineW(), &count);
+    const platform::win32::ScopedLocalMemory<wchar_t*> wide(CommandLineToArgvW(GetCommandLineW(), &count));
     std::vector<std::string> arguments;
-    for (int i = 1; wide != nullptr && i < count; ++i) arguments.push_back(Utf8Of(wide[i]));
-    if (wide != nullptr) LocalFree(wide);
+    for (int i = 1; wide.get() != nullptr && i < count; ++i) arguments.push_back(Utf8OfWide(wide.get()[i]));
     return arguments;
 }
 

@@ -7,7 +7,7 @@
 #include <set>
 
 #include "inventory/parse/report_parser.h"
-#include "inventory/text/path_text.h"
+#include "inventory/scan/folder_chain.h"
 
 namespace inventory {
 namespace fs = std::filesystem;
@@ -87,21 +87,28 @@ std::uint64_t FingerprintOf(const ReportRecord& record) {
 
 std::uint64_t KeyHash(const KeyText& key) { return Fingerprint().Key(key).value(); }
 
-// Files of one folder handed from the walk to the readers.
+// Files of one folder handed from the walk to the readers, with the folder
+// held open until the last of them is read.
 struct FileBatch {
     const Folder* folder = nullptr;
+    FolderHandle handle;      // none for a file named by the user
     std::vector<Name> names;  // an empty name: the folder is the file itself
+    // With a cache: each name's stamp where the listing told it, and the
+    // folder's key there.
+    std::vector<std::optional<FileStamp>> stamps;
+    std::string cacheKey;
 };
 
 // Batches in the order made, taken by whichever reader is free; the walk
-// closes it with one empty turn for each reader. When other threads read,
-// the walk waits while a few batches wait for them, so that a huge folder's
-// names are never all held at once.
+// closes it with one empty turn for each reader. The walk waits while a few
+// batches wait for the readers, so that neither a huge folder's names nor
+// the handles of many folders are ever all held at once.
 class FileBatchQueue {
 public:
-    explicit FileBatchQueue(bool bounded) : bounded_(bounded) {}
+    static constexpr unsigned kWaitingBatches = 64;
+
     void Put(FileBatch batch) {
-        if (bounded_) room_.Acquire();
+        room_.Acquire();
         lock_.Acquire();
         batches_.push_back(std::move(batch));
         lock_.Release();
@@ -118,14 +125,17 @@ public:
             batches_.pop_front();
         }
         lock_.Release();
-        if (got && bounded_) room_.Release();
+        if (got) room_.Release();
         return got;
+    }
+    std::size_t Waiting() {
+        lock_.Acquire();
+        const std::size_t waiting = batches_.size();
+        lock_.Release();
+        return waiting;
     }
 
 private:
-    static constexpr unsigned kWaitingBatches = 64;
-
-    const bool bounded_;
     Semaphore room_{kWaitingBatches};
     Semaphore ready_;
     Semaphore lock_{1};
@@ -136,12 +146,7 @@ class Reading {
 public:
     Reading(FileSystem& files, const ReadOptions& options, WorkerPool& pool, ReadProgress* progress,
             Inventory& inventory)
-        : files_(files),
-          options_(options),
-          pool_(pool),
-          progress_(progress),
-          inventory_(inventory),
-          queue_(pool.size() > 1) {
+        : files_(files), options_(options), pool_(pool), progress_(progress), inventory_(inventory) {
         for (unsigned i = 0; i < pool.size(); ++i) inventory.threads.push_back(std::make_unique<ThreadReads>());
     }
 
@@ -160,54 +165,76 @@ public:
     }
 
 private:
-    Folder& AddFolder(std::uint32_t parent, std::uint32_t input, const fs::path& path) {
+    Folder& AddFolder(std::uint32_t parent, std::uint32_t input, Name name) {
         ShareTree& tree = inventory_.tree;
         Folder folder;
         folder.index = static_cast<std::uint32_t>(tree.size());
         folder.parent = parent;
         folder.input = input;
-        folder.path = path;
-        if (parent != kNoFolder) {
-            const Folder& above = tree[parent];
-            folder.depth = above.depth + 1;
-            folder.name = path.filename().native();
-            folder.belowRoot = above.belowRoot / folder.name;
-            folder.belowRootText = PathText(folder.belowRoot / fs::path());
-        }
+        folder.name = std::move(name);
+        if (parent != kNoFolder) folder.depth = tree[parent].depth + 1;
         tree.push_back(std::move(folder));
         return tree.back();
     }
 
     void Walk(const std::vector<fs::path>& paths, ThreadReads& mine) {
         for (std::uint32_t input = 0; input < paths.size(); ++input) {
-            Folder& root = AddFolder(kNoFolder, input, paths[input]);
+            Folder& root = AddFolder(kNoFolder, input, paths[input].native());
             if (files_.KindOf(paths[input]) == PathKind::Folder) {
-                Visit(root, mine);
+                WalkFrom(root, paths[input], mine);
                 continue;
             }
             root.isFile = true;
             listed_ += 1;
-            FileBatch batch{&root, {}};
+            FileBatch batch{&root, nullptr, {}, {}, {}};
             batch.names.emplace_back();
-            queue_.Put(std::move(batch));
+            HandOn(std::move(batch), mine);
+        }
+    }
+
+    // Depth first, each folder opened in its parent held open, so that
+    // nothing swapped in on the way leads the walk out of the path given.
+    // A folder's subfolders in name order, so that of two paths to one
+    // folder the first is read.
+    void WalkFrom(const Folder& root, const fs::path& path, ThreadReads& mine) {
+        Expected<FolderHandle> opened = files_.OpenFolder(path);
+        if (!opened.ok()) return RecordSkip(mine, PathKey{root.index, {}}, opened.error().reason);
+        FolderChain chain(files_);
+        Visit(root, std::move(opened.value()), chain, mine);
+        const auto lost = [&](const Folder& folder, Message reason) {
+            RecordSkip(mine, PathKey{folder.index, {}}, std::move(reason));
+        };
+        const Folder* parent = nullptr;
+        Name name;
+        while (chain.Next(parent, name)) {
+            const FolderHandle held = chain.Deepest(lost);
+            if (!held) continue;
+            const Folder& folder = AddFolder(parent->index, parent->input, std::move(name));
+            Expected<FolderHandle> subfolder = files_.OpenSubfolder(held, folder.name);
+            if (!subfolder.ok()) {
+                RecordSkip(mine, PathKey{folder.index, {}}, subfolder.error().reason);
+                continue;
+            }
+            Visit(folder, std::move(subfolder.value()), chain, mine);
         }
     }
 
     // The folder's files go to the readers as the listing comes in; its
-    // subfolders are walked once it is whole. A listing that fails part way
-    // keeps what was handed on and skips the rest of the folder.
-    void Visit(const Folder& folder, ThreadReads& mine) {
-        bool first = true;
+    // subfolders join the chain to be walked once it is whole. A listing
+    // that fails part way keeps what was handed on and skips the rest of
+    // the folder.
+    void Visit(const Folder& folder, FolderHandle handle, FolderChain& chain, ThreadReads& mine) {
+        if (!visited_.insert(handle->identity).second) return;
         std::vector<Name> subfolders;
-        FileBatch batch{&folder, {}};
+        const std::string cacheKey = options_.cache ? CacheFolderKey(inventory_.tree, folder) : std::string();
+        FileBatch batch{&folder, handle, {}, {}, cacheKey};
         const auto handOn = [&] {
             listed_ += batch.names.size();
-            queue_.Put(std::move(batch));
-            batch = FileBatch{&folder, {}};
+            HandOn(std::move(batch), mine);
+            batch = FileBatch{&folder, handle, {}, {}, cacheKey};
         };
-        const Status listed = files_.List(folder.path, [&](FolderListing& listing) {
-            if (first && !visited_.insert(listing.identity).second) return false;
-            first = false;
+        const ListedDetail detail = options_.cache ? ListedDetail::KindsAndStamps : ListedDetail::Kinds;
+        const Status listed = files_.List(*handle, detail, [&](FolderListing& listing) {
             for (FolderEntry& entry : listing.entries) {
                 const NameView name(entry.name);
                 switch (entry.kind) {
@@ -232,6 +259,7 @@ private:
                     case ListedKind::File:
                         if (!HasReportExtension(entry.name)) break;
                         batch.names.push_back(std::move(entry.name));
+                        if (options_.cache) batch.stamps.push_back(entry.stamp);
                         if (batch.names.size() == kFilesInBatch) handOn();
                         break;
                 }
@@ -239,15 +267,22 @@ private:
             return true;
         });
         if (!batch.names.empty()) handOn();
-        if (!listed.ok()) {
-            RecordSkip(mine, PathKey{folder.index, {}}, listed.error().reason);
-            return;
-        }
-        // In name order, so that of two paths to one folder the first is read.
+        if (!listed.ok()) return RecordSkip(mine, PathKey{folder.index, {}}, listed.error().reason);
+        if (subfolders.empty()) return;
         std::sort(subfolders.begin(), subfolders.end());
-        for (const Name& name : subfolders) {
-            Visit(AddFolder(folder.index, folder.input, folder.path / name), mine);
+        chain.Enter(folder, std::move(handle), std::move(subfolders));
+    }
+
+    // A lone thread has no reader to wait for: it reads what waits itself
+    // once the queue is full.
+    void HandOn(FileBatch batch, ThreadReads& mine) {
+        if (pool_.size() == 1 && queue_.Waiting() == FileBatchQueue::kWaitingBatches) {
+            FileBatch waiting;
+            for (std::size_t left = FileBatchQueue::kWaitingBatches; left > 0 && queue_.Take(waiting); --left) {
+                ReadBatch(waiting, mine);
+            }
         }
+        queue_.Put(std::move(batch));
     }
 
     // The path of the folder's entry name, the name kept in the thread's arena.
@@ -267,20 +302,29 @@ private:
 
     void ReadBatches(ThreadReads& mine) {
         FileBatch batch;
-        while (queue_.Take(batch)) {
-            for (const Name& name : batch.names) {
-                ReadOne(*batch.folder, name, mine);
-                const std::size_t done = ++done_;
-                if (progress_ != nullptr) progress_->Read(done, listed_);
+        while (queue_.Take(batch)) ReadBatch(batch, mine);
+    }
+
+    void ReadBatch(const FileBatch& batch, ThreadReads& mine) {
+        Expected<FolderHandle> here = batch.handle ? files_.ForThisThread(batch.handle) : FolderHandle();
+        for (std::size_t i = 0; i < batch.names.size(); ++i) {
+            const Name& name = batch.names[i];
+            if (here.ok()) {
+                ReadOne(batch, i, here.value().get(), mine);
+            } else {
+                Skip(mine, *batch.folder, name, here.error().reason);
             }
+            const std::size_t done = ++done_;
+            if (progress_ != nullptr) progress_->Read(done, listed_);
         }
     }
 
-    void ReadOne(const Folder& folder, const Name& name, ThreadReads& mine) {
-        const fs::path path = name.empty() ? folder.path : folder.path / name;
-        // A file named by the user is read through a link; one listed is not.
-        const LastLink link = name.empty() ? LastLink::Followed : LastLink::NotFollowed;
-        const Expected<FileStart> read = files_.ReadStart(path, kReportSizeLimit, link);
+    // A file named by the user is read through a link; one listed is read in
+    // its folder held open, and not through a link.
+    void ReadOne(const FileBatch& batch, std::size_t i, const HeldFolder* in, ThreadReads& mine) {
+        const Folder& folder = *batch.folder;
+        const Name& name = batch.names[i];
+        const Expected<FileStart> read = ReadOrRecall(batch, i, in, mine);
         if (!read.ok()) return Skip(mine, folder, name, read.error().reason);
         const FileStart& start = read.value();
         if (!start.wholeFile) {
@@ -291,6 +335,30 @@ private:
         ParsedReport& report = parsed.value();
         const StoredReport& stored = Store(report.record, PathKey{folder.index, NameView(name)}, mine);
         for (Message& warning : report.warnings) RecordWarning(mine, stored.path(), std::move(warning));
+    }
+
+    Expected<FileStart> ReadFile(const Folder& folder, const HeldFolder* in, const Name& name) {
+        return in == nullptr ? files_.ReadStart(fs::path(folder.name), kReportSizeLimit)
+                             : files_.ReadStart(*in, name, kReportSizeLimit);
+    }
+
+    // A file whose size and time are those it was kept with is taken from
+    // the cache unopened; one read whole at the size listed is kept for the
+    // next run. One that changed between the listing and the read is not.
+    Expected<FileStart> ReadOrRecall(const FileBatch& batch, std::size_t i, const HeldFolder* in, ThreadReads& mine) {
+        const Name& name = batch.names[i];
+        if (options_.cache == nullptr || i >= batch.stamps.size() || !batch.stamps[i])
+            return ReadFile(*batch.folder, in, name);
+        const FileStamp& stamp = *batch.stamps[i];
+        std::string key = CacheFileKey(batch.cacheKey, NameView(name));
+        if (const std::optional<std::string_view> kept = options_.cache->Find(key, stamp)) {
+            mine.cached.Recalled(std::move(key), stamp, *kept);
+            return FileStart{std::string(*kept), true};
+        }
+        Expected<FileStart> read = ReadFile(*batch.folder, in, name);
+        if (read.ok() && read.value().wholeFile && read.value().bytes.size() == stamp.size)
+            mine.cached.Read(std::move(key), stamp, read.value().bytes);
+        return read;
     }
 
     void Skip(ThreadReads& mine, const Folder& folder, const Name& name, Message reason) {

@@ -1,6 +1,7 @@
 #include "inventory/scan/share_tree.h"
 
 #include <type_traits>
+#include <vector>
 
 #include "inventory/text/path_text.h"
 #include "inventory/text/utf8.h"
@@ -58,17 +59,28 @@ bool PathOrder::Less(const PathKey& a, const PathKey& b) const {
 }
 
 std::filesystem::path FullPath(const ShareTree& tree, const PathKey& key) {
-    const Folder& folder = tree[key.folder];
-    return key.name.empty() ? folder.path : folder.path / key.name;
+    std::vector<const Folder*> chain;
+    for (std::uint32_t at = key.folder; at != kNoFolder; at = tree[at].parent) chain.push_back(&tree[at]);
+    std::filesystem::path path(chain.back()->name);
+    for (auto folder = chain.rbegin() + 1; folder != chain.rend(); ++folder) path /= (*folder)->name;
+    return key.name.empty() ? path : path / key.name;
 }
 
+// The names below the path given, each followed by the system's separator,
+// then the file's.
 void FileNameText(const ShareTree& tree, const PathKey& key, std::string& text) {
     const Folder& folder = tree[key.folder];
     if (folder.isFile) {
-        text = VisibleText(PathText(folder.path.filename()));
+        text = VisibleText(PathText(std::filesystem::path(folder.name).filename()));
         return;
     }
-    std::string name = folder.belowRootText;
+    std::vector<const Folder*> below;
+    for (const Folder* at = &folder; at->parent != kNoFolder; at = &tree[at->parent]) below.push_back(at);
+    std::string name;
+    for (auto at = below.rbegin(); at != below.rend(); ++at) {
+        AppendName(NameView((*at)->name), name);
+        AppendName(NameView(&std::filesystem::path::preferred_separator, 1), name);
+    }
     AppendName(key.name, name);
     text = VisibleText(name);
 }

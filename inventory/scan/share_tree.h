@@ -16,15 +16,15 @@ using NameView = std::basic_string_view<std::filesystem::path::value_type>;
 
 inline constexpr std::uint32_t kNoFolder = UINT32_MAX;
 
+// Only its name and where it is: a path or a name below the path given is
+// made when a message or a row needs it, so that a deep chain of folders
+// costs no more than as many folders side by side.
 struct Folder {
     std::uint32_t index = 0;
     std::uint32_t parent = kNoFolder;  // none for a path given on the command line
     std::uint32_t depth = 0;
     std::uint32_t input = 0;                  // which path given it is below
-    std::filesystem::path::string_type name;  // within its parent
-    std::filesystem::path path;               // as opened
-    std::filesystem::path belowRoot;          // the path below the one given
-    std::string belowRootText;                // as PathText, ending in a separator unless empty
+    std::filesystem::path::string_type name;  // within its parent; for a path given, the path as given
     bool isFile = false;                      // a report file given by its path
 };
 

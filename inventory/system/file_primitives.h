@@ -20,10 +20,24 @@ struct FileCloser {
 };
 using OpenFile = std::unique_ptr<File, FileCloser>;
 
+using Name = std::filesystem::path::string_type;
+
+// A folder held open is a HeldFolder of each system's own kind; these take
+// only those that they made. The folder named is opened through a link.
+Expected<FolderHandle> OpenFolder(const std::filesystem::path& folder);
+// Never through a link, and only a folder; what is refused is told as what
+// it is, with no path.
+Expected<FolderHandle> OpenFolderIn(const FolderHandle& parent, const Name& name);
+
+// The folder, or the same folder opened again where the calling thread has
+// a table of open files other than the opener's (while the opener lives).
+Expected<FolderHandle> ForThisThread(const FolderHandle& folder);
+
 // A regular file, opened so that neither the open nor a read can block;
-// anything else (a pipe, a device, a folder, a link not to be followed) is
-// refused with what it is.
-Expected<OpenFile> OpenForReading(const std::filesystem::path& file, LastLink link);
+// anything else (a pipe, a device, a folder) is refused with what it is.
+// The file named is opened through a link; the one in a folder held is not.
+Expected<OpenFile> OpenForReading(const std::filesystem::path& file);
+Expected<OpenFile> OpenForReadingIn(const HeldFolder& folder, const Name& name);
 // Up to size bytes; 0 at the end of the file.
 Expected<std::size_t> Read(File& file, char* into, std::size_t size);
 
@@ -38,16 +52,19 @@ Status Flush(File& file);
 Status Close(OpenFile file);
 // Gives from the name to, replacing what was there.
 Status Replace(const std::filesystem::path& from, const std::filesystem::path& to);
-void Remove(const std::filesystem::path& file);
+// A file that is not there counts as removed.
+Status Remove(const std::filesystem::path& file);
 // Removes the file when it is a regular file that no live run holds.
-void RemoveIfAbandoned(const std::filesystem::path& file);
+Status RemoveIfAbandoned(const std::filesystem::path& file);
 // The folder's own record of its names, on the disk.
 Status SyncFolder(const std::filesystem::path& folder);
 
-// Sets the listing's identity, then adds each entry to it (and the problem
-// of one that could not be examined), calling added after each; added
-// returns false to stop. The listing may be emptied between calls.
-Status ListFolder(const std::filesystem::path& folder, FolderListing& listing, const std::function<bool()>& added);
+// Adds each entry to the listing (and the problem of one that could not be
+// examined), calling added after each; added returns false to stop. The
+// listing may be emptied between calls.
+// With KindsAndStamps, each file's stamp where the system can tell it.
+Status ListFolder(const HeldFolder& folder, ListedDetail detail, FolderListing& listing,
+                  const std::function<bool()>& added);
 PathKind KindOf(const std::filesystem::path& path);
 // Through links: the thing itself.
 Expected<FolderIdentity> IdentityOf(const std::filesystem::path& path);

@@ -4,21 +4,22 @@
 // its fate known before it is published.
 #include <functional>
 #include <streambuf>
-#include <string>
 #include <vector>
+
+#include "inventory/text/error.h"
 
 namespace inventory {
 
 class OutputBuffer : public std::streambuf {
 public:
-    // write: puts out all size bytes or returns the reason it could not.
-    using WriteFunction = std::function<std::string(const char* data, std::size_t size)>;
+    // write: puts out all size bytes or fails.
+    using WriteFunction = std::function<Status(const char* data, std::size_t size)>;
 
     explicit OutputBuffer(WriteFunction write) : write_(std::move(write)), buffer_(kSize) {
         setp(buffer_.data(), buffer_.data() + buffer_.size());
     }
-    // Empty when every byte went out.
-    const std::string& failure() const { return failure_; }
+    // Whether every byte went out, and if not, why.
+    const Status& written() const { return written_; }
 
 protected:
     int_type overflow(int_type c) override {
@@ -34,8 +35,8 @@ protected:
     std::streamsize xsputn(const char* data, std::streamsize size) override {
         if (static_cast<std::size_t>(size) < kStraight) return std::streambuf::xsputn(data, size);
         if (!Drain()) return 0;
-        failure_ = write_(data, static_cast<std::size_t>(size));
-        return failure_.empty() ? size : 0;
+        written_ = write_(data, static_cast<std::size_t>(size));
+        return written_.ok() ? size : 0;
     }
 
 private:
@@ -44,14 +45,14 @@ private:
 
     bool Drain() {
         const std::size_t size = static_cast<std::size_t>(pptr() - pbase());
-        if (size > 0 && failure_.empty()) failure_ = write_(pbase(), size);
+        if (size > 0 && written_.ok()) written_ = write_(pbase(), size);
         setp(buffer_.data(), buffer_.data() + buffer_.size());
-        return failure_.empty();
+        return written_.ok();
     }
 
     WriteFunction write_;
     std::vector<char> buffer_;
-    std::string failure_;
+    Status written_;
 };
 
 }  // namespace inventory

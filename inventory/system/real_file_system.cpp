@@ -30,10 +30,11 @@ fs::path FolderOf(const fs::path& file) { return file.has_parent_path() ? file.p
 
 // The last batch, possibly empty, only once the listing is whole; what came
 // after the last batch of a listing that failed is dropped with it.
-Status ListInBatches(const fs::path& folder, const std::function<bool(FolderListing& batch)>& take) {
+Status ListInBatches(const HeldFolder& folder, ListedDetail detail,
+                     const std::function<bool(FolderListing& batch)>& take) {
     FolderListing listing;
     bool stopped = false;
-    const Status listed = system::ListFolder(folder, listing, [&] {
+    const Status listed = system::ListFolder(folder, detail, listing, [&] {
         if (listing.entries.size() < kListingBatch) return true;
         stopped = !take(listing);
         listing.entries.clear();
@@ -42,6 +43,21 @@ Status ListInBatches(const fs::path& folder, const std::function<bool(FolderList
     });
     if (listed.ok() && !stopped) take(listing);
     return listed;
+}
+
+// At most limit bytes, and whether the file ends there.
+Expected<FileStart> StartOf(Expected<system::OpenFile> opened, std::size_t limit) {
+    if (!opened.ok()) return opened.error();
+    char* const buffer = ThreadReadBuffer(limit + 1);
+    std::size_t size = 0;
+    while (size < limit + 1) {
+        const auto got = system::Read(*opened.value(), buffer + size, limit + 1 - size);
+        if (!got.ok()) return got.error();
+        if (got.value() == 0) break;
+        size += got.value();
+    }
+    const bool whole = size <= limit;
+    return FileStart{std::string(buffer, whole ? size : limit), whole};
 }
 
 fs::path TemporaryName() {
@@ -56,22 +72,26 @@ fs::path TemporaryName() {
 // pattern, only regular files that no live run holds, links never followed.
 void RemoveAbandonedTemporaries(const fs::path& folder) {
     // A folder that can't be listed has no temporaries to remove.
-    static_cast<void>(ListInBatches(folder, [&](FolderListing& batch) {
+    const auto opened = system::OpenFolder(folder);
+    if (!opened.ok()) return;
+    static_cast<void>(ListInBatches(*opened.value(), ListedDetail::Kinds, [&](FolderListing& batch) {
         for (const FolderEntry& entry : batch.entries) {
+            // One that stays is tried again by the next run; it keeps no output from being written.
             if (entry.kind == ListedKind::File && IsTemporaryName(entry.name))
-                system::RemoveIfAbandoned(folder / entry.name);
+                static_cast<void>(system::RemoveIfAbandoned(folder / entry.name));
         }
         return true;
     }));
 }
 
 // Removed unless it was given the target's name, also when the write
-// function throws.
+// function throws. The failure that left it is the one told; one that can't
+// be removed now is no live run's, and the next run removes it.
 class Temporary {
 public:
     explicit Temporary(fs::path path) : path_(std::move(path)) {}
     ~Temporary() {
-        if (!placed_) system::Remove(path_);
+        if (!placed_) static_cast<void>(system::Remove(path_));
     }
     Temporary(const Temporary&) = delete;
     Temporary& operator=(const Temporary&) = delete;
@@ -84,16 +104,26 @@ private:
 };
 
 Status WriteInto(system::File& file, const std::function<void(std::ostream&)>& write) {
-    Status status;
-    OutputBuffer buffer([&](const char* data, std::size_t size) {
-        status = system::Write(file, data, size);
-        return status.ok() ? std::string() : MessageText(Language::English, status.error().reason);
-    });
+    OutputBuffer buffer([&](const char* data, std::size_t size) { return system::Write(file, data, size); });
     std::ostream out(&buffer);
     write(out);
     out.flush();
-    if (!buffer.failure().empty()) return status;
+    if (!buffer.written().ok()) return buffer.written();
     return system::Flush(file);
+}
+
+struct CreatedTemporary {
+    system::OpenFile file;
+    fs::path path;
+};
+
+Expected<CreatedTemporary> CreateTemporary(const fs::path& folder) {
+    for (int tries = 1;; ++tries) {
+        fs::path name = folder / TemporaryName();
+        auto created = system::CreateNew(name);
+        if (created.ok()) return CreatedTemporary{std::move(created.value()), std::move(name)};
+        if (tries == kNameTries) return created.error();
+    }
 }
 
 }  // namespace
@@ -110,41 +140,59 @@ bool IsTemporaryName(const fs::path& name) {
 
 PathKind RealFileSystem::KindOf(const fs::path& path) { return system::KindOf(path); }
 
-Status RealFileSystem::List(const fs::path& folder, const std::function<bool(FolderListing& batch)>& take) {
-    return ListInBatches(folder, take);
+Expected<FolderHandle> RealFileSystem::OpenFolder(const fs::path& folder) { return system::OpenFolder(folder); }
+
+Expected<FolderHandle> RealFileSystem::OpenSubfolder(const FolderHandle& parent, const fs::path::string_type& name) {
+    return system::OpenFolderIn(parent, name);
 }
 
-Expected<FileStart> RealFileSystem::ReadStart(const fs::path& file, std::size_t limit, LastLink link) {
-    char* const buffer = ThreadReadBuffer(limit + 1);
-    auto opened = system::OpenForReading(file, link);
-    if (!opened.ok()) return opened.error();
-    std::size_t size = 0;
-    while (size < limit + 1) {
-        const auto got = system::Read(*opened.value(), buffer + size, limit + 1 - size);
+Expected<FolderHandle> RealFileSystem::ForThisThread(const FolderHandle& folder) {
+    return system::ForThisThread(folder);
+}
+
+Status RealFileSystem::List(const HeldFolder& folder, ListedDetail detail,
+                            const std::function<bool(FolderListing& batch)>& take) {
+    return ListInBatches(folder, detail, take);
+}
+
+Expected<std::string> RealFileSystem::ReadWhole(const fs::path& file, std::size_t limit) {
+    auto opened = system::OpenForReading(file);
+    if (!opened.ok()) return At(file, opened.error());
+    std::string bytes;
+    const std::size_t chunk = 1 << 20;
+    while (true) {
+        const std::size_t had = bytes.size();
+        if (had > limit) return Error{file, Message{TextId::TooLarge, {std::to_string(limit / 1024)}, {}}};
+        bytes.resize(had + chunk);
+        const auto got = system::Read(*opened.value(), &bytes[had], chunk);
         if (!got.ok()) return At(file, got.error());
-        if (got.value() == 0) break;
-        size += got.value();
+        bytes.resize(had + got.value());
+        if (got.value() == 0) return bytes;
     }
-    const bool whole = size <= limit;
-    return FileStart{std::string(buffer, whole ? size : limit), whole};
+}
+
+Expected<FileStart> RealFileSystem::ReadStart(const fs::path& file, std::size_t limit) {
+    auto start = StartOf(system::OpenForReading(file), limit);
+    if (!start.ok()) return At(file, start.error());
+    return start;
+}
+
+Expected<FileStart> RealFileSystem::ReadStart(const HeldFolder& folder, const fs::path::string_type& name,
+                                              std::size_t limit) {
+    return StartOf(system::OpenForReadingIn(folder, name), limit);
 }
 
 Status RealFileSystem::ReplaceWhole(const fs::path& file, const std::function<void(std::ostream&)>& write) {
     const fs::path folder = FolderOf(file);
     RemoveAbandonedTemporaries(folder);
-    Expected<system::OpenFile> created = Error{};
-    fs::path name;
-    for (int i = 0; i < kNameTries && (i == 0 || !created.ok()); ++i) {
-        name = folder / TemporaryName();
-        created = system::CreateNew(name);
-    }
+    auto created = CreateTemporary(folder);
     if (!created.ok()) return Error{file, created.error().reason};
-    Temporary temporary(name);
+    Temporary temporary(created.value().path);
     // Held past the close, until the temporary has the target's name.
-    auto held = system::Hold(*created.value(), temporary.path());
+    auto held = system::Hold(*created.value().file, temporary.path());
     if (!held.ok()) return Error{file, held.error().reason};
-    Status written = WriteInto(*created.value(), write);
-    if (written.ok()) written = system::Close(std::move(created.value()));
+    Status written = WriteInto(*created.value().file, write);
+    if (written.ok()) written = system::Close(std::move(created.value().file));
     if (!written.ok()) return Error{file, written.error().reason};
     Status replaced = system::Replace(temporary.path(), file);
     if (!replaced.ok()) {

@@ -41,7 +41,9 @@ private:
 // system keeps one for the whole process (Linux), so that opening and closing
 // a file waits on no lock that every other thread takes for its own: with a
 // dozen threads reading small files, that lock was most of the reading.
-// Files the thread opens from then on are open on that thread alone.
+// Files the thread opens from then on are open on that thread alone; a
+// folder that another thread holds open is opened again for it
+// (FileSystem::ForThisThread).
 void OwnFileTable();
 
 // How many processors this process may run on: those its affinity mask

@@ -1,4 +1,5 @@
 #include <sched.h>
+#include <unistd.h>
 
 #include <condition_variable>
 #include <mutex>
@@ -56,6 +57,9 @@ SystemThread::~SystemThread() {
 bool SystemThread::started() const { return state_->thread.joinable(); }
 
 void OwnFileTable() {
+    // Without /proc, a folder that another thread holds open can't be opened
+    // again on this one (file_primitives_posix.cpp), so the table stays shared.
+    if (::access("/proc/thread-self/fd", X_OK) != 0) return;
     // Refused in some sandboxes: then the thread only waits more.
     static_cast<void>(::unshare(CLONE_FILES));
 }

@@ -1,29 +1,49 @@
 #include <windows.h>
 
 #include <climits>
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/win32/scoped_handles.h"
 
 #include "inventory/system/system_threads.h"
 
 namespace inventory {
 
-struct Semaphore::State {
-    HANDLE semaphore;
-};
+using platform::win32::ScopedKernelHandle;
 
-Semaphore::Semaphore(unsigned count)
-    : state_(new State{CreateSemaphoreA(nullptr, static_cast<LONG>(count), LONG_MAX, nullptr)}) {}
+namespace {
 
-Semaphore::~Semaphore() {
-    if (state_->semaphore != nullptr) CloseHandle(state_->semaphore);
+// Only a system out of handles gives none, and no thread of the run can wait
+// without it: the run ends there, saying why.
+HANDLE NewSemaphore(unsigned count) {
+    const HANDLE semaphore = CreateSemaphoreA(nullptr, static_cast<LONG>(count), LONG_MAX, nullptr);
+    if (semaphore == nullptr) {
+        std::fprintf(stderr, "velmora-inventory: the system gave no semaphore (error %lu)\n", GetLastError());
+        std::abort();
+    }
+    return semaphore;
 }
 
-void Semaphore::Release(unsigned count) { ReleaseSemaphore(state_->semaphore, static_cast<LONG>(count), nullptr); }
+}  // namespace
 
-void Semaphore::Acquire() { WaitForSingleObject(state_->semaphore, INFINITE); }
+struct Semaphore::State {
+    ScopedKernelHandle semaphore;
+};
+
+Semaphore::Semaphore(unsigned count) : state_(new State{ScopedKernelHandle(NewSemaphore(count))}) {}
+
+Semaphore::~Semaphore() = default;
+
+void Semaphore::Release(unsigned count) {
+    ReleaseSemaphore(state_->semaphore.get(), static_cast<LONG>(count), nullptr);
+}
+
+void Semaphore::Acquire() { WaitForSingleObject(state_->semaphore.get(), INFINITE); }
 
 struct SystemThread::State {
     std::function<void()> body;
-    HANDLE thread;
+    ScopedKernelHandle thread{nullptr};
 };
 
 namespace {
@@ -35,18 +55,17 @@ DWORD WINAPI RunBody(void* body) {
 
 }  // namespace
 
-SystemThread::SystemThread(std::function<void()> body) : state_(new State{std::move(body), nullptr}) {
+SystemThread::SystemThread(std::function<void()> body) : state_(new State{std::move(body)}) {
     DWORD id = 0;  // Windows 95 refuses a thread without somewhere to put its id
-    state_->thread = CreateThread(nullptr, 0, RunBody, &state_->body, 0, &id);
+    // Without the thread the pool is one smaller.
+    state_->thread.reset(CreateThread(nullptr, 0, RunBody, &state_->body, 0, &id));
 }
 
 SystemThread::~SystemThread() {
-    if (state_->thread == nullptr) return;
-    WaitForSingleObject(state_->thread, INFINITE);
-    CloseHandle(state_->thread);
+    if (state_->thread.valid()) WaitForSingleObject(state_->thread.get(), INFINITE);
 }
 
-bool SystemThread::started() const { return state_->thread != nullptr; }
+bool SystemThread::started() const { return state_->thread.valid(); }
 
 // A handle is made under no lock that a whole process's opens queue for.
 void OwnFileTable() {}

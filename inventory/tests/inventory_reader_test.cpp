@@ -165,6 +165,89 @@ TEST(InventoryReader, ListsWhatItCantExamineAndLinksNamedLikeReports) {
     EXPECT_EQ(Computers(*inventory), (std::vector<std::string>{"PC1 PC1_inv.txt"}));
 }
 
+// What a hostile user can put in the place of a folder or a file between
+// the listing that found it and its opening: each is skipped as what it is
+// now, and nothing is read through a link.
+TEST(InventoryReader, WhatTookThePlaceOfAListedEntryIsSkippedNotFollowed) {
+    FakeFileSystem files;
+    files.AddFile("share/PC1_inv.txt", ReportOf("PC1"));
+    files.AddFile("share/a/PC2_inv.txt", ReportOf("PC2"));
+    files.AddFile("share/b/PC3_inv.txt", ReportOf("PC3"));
+    files.AddFile("share/c/PC4_inv.txt", ReportOf("PC4"));
+    files.AddFile("share/d/PC5_inv.txt", ReportOf("PC5"));
+    files.AddFile("outside/PC2_inv.txt", ReportOf("OUTSIDE2"));
+    files.AddFile("outside/PC5_inv.txt", ReportOf("OUTSIDE5"));
+    files.AfterListing("share", [&] {
+        files.AddFolderLink("share/a", "outside");
+        files.AddFileLink("share/b", "outside/PC2_inv.txt");
+        files.AddFile("share/c", "a file now");
+    });
+    files.AfterListing("share/d", [&] { files.AddFileLink("share/d/PC5_inv.txt", "outside/PC5_inv.txt"); });
+    const auto inventory = Read(files, {"share"}, true);
+    EXPECT_EQ(Computers(*inventory), (std::vector<std::string>{"PC1 PC1_inv.txt"}));
+    EXPECT_EQ(Skipped(*inventory),
+              (std::vector<std::pair<std::string, std::string>>{{"share/a", "a link to a folder, not followed"},
+                                                                {"share/b", "a link, not followed"},
+                                                                {"share/c", "not a folder any more, not followed"},
+                                                                {"share/d/PC5_inv.txt", "a link, not followed"}}));
+}
+
+// A chain of folders with a report beside each: "c/c/.../c", and "s/PC.txt"
+// in each of them.
+std::string Chain(std::size_t depth) {
+    std::string path = "share";
+    for (std::size_t i = 0; i < depth; ++i) path += "/c";
+    return path;
+}
+
+void AddChain(FakeFileSystem& files, std::size_t depth) {
+    for (std::size_t level = 0; level <= depth; ++level) {
+        const std::string computer = "PC" + std::to_string(level);
+        files.AddFile(Chain(level) + "/s/" + computer + ".txt", ReportOf(computer));
+    }
+}
+
+// However deep the share, the walk holds open no more than some hundred
+// folders at once, and reads everything in it.
+TEST(InventoryReader, ReadsADeepShareWholeHoldingFewFoldersOpen) {
+    constexpr std::size_t kDepth = 500;
+    constexpr std::size_t kMostFoldersHeld = 200;
+    for (const unsigned threads : {1u, 8u}) {
+        FakeFileSystem files;
+        AddChain(files, kDepth);
+        const auto inventory = Read(files, {"share"}, true, threads);
+        EXPECT_EQ(inventory->records.size(), kDepth + 1) << threads;
+        EXPECT_TRUE(inventory->skipped.empty()) << threads;
+        EXPECT_LE(files.MostFoldersHeld(), kMostFoldersHeld) << threads;
+    }
+}
+
+// A folder deep in the share moved away and another put in its place while
+// the walk is far below it: nothing of the new one is read, and it is told.
+TEST(InventoryReader, AFolderReplacedWhileTheWalkWasBelowItIsSkipped) {
+    constexpr std::size_t kDepth = 300;
+    constexpr std::size_t kReplaced = 10;
+    FakeFileSystem files;
+    AddChain(files, kDepth);
+    files.AfterListing(Chain(kDepth), [&] {
+        files.MakeAnew(Chain(kReplaced));
+        files.AddFile(Chain(kReplaced) + "/s/PC" + std::to_string(kReplaced) + ".txt", ReportOf("IMPOSTOR"));
+    });
+    const auto inventory = Read(files, {"share"}, true);
+    std::vector<std::string> above;
+    for (const auto& record : inventory->records) {
+        ASSERT_NE(record.computer, "IMPOSTOR");
+        if (std::stoul(record.computer.substr(2)) < kReplaced) above.push_back(record.computer);
+    }
+    std::vector<std::string> expected;
+    for (std::size_t level = 0; level < kReplaced; ++level) expected.push_back("PC" + std::to_string(level));
+    std::sort(above.begin(), above.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(above, expected);
+    EXPECT_EQ(Skipped(*inventory), (std::vector<std::pair<std::string, std::string>>{
+                                       {Chain(kReplaced), "moved or replaced while read, not followed"}}));
+}
+
 TEST(InventoryReader, TakesAReportFileGivenByNameThroughALinkToo) {
     FakeFileSystem files;
     files.AddFile("share/PC1_inv.txt", ReportOf("PC1"));

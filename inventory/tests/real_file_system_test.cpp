@@ -19,7 +19,6 @@ namespace {
 std::string Reason(const inventory::Error& error) { return MessageText(inventory::Language::English, error.reason); }
 
 namespace fs = std::filesystem;
-using inventory::LastLink;
 using inventory::ListedKind;
 using inventory::PathKind;
 using inventory::RealFileSystem;
@@ -34,30 +33,79 @@ std::vector<std::string> Names(const fs::path& folder) {
 }
 
 // Every batch of the folder's listing as one, or why it could not be
-// listed; how many batches there were.
+// opened or listed; how many batches there were.
 inventory::Expected<inventory::FolderListing> Listed(RealFileSystem& files, const fs::path& folder,
                                                      std::size_t* batches = nullptr) {
+    const auto opened = files.OpenFolder(folder);
+    if (!opened.ok()) return opened.error();
     inventory::FolderListing whole;
     std::size_t count = 0;
-    const inventory::Status listed = files.List(folder, [&](inventory::FolderListing& batch) {
-        whole.identity = batch.identity;
-        for (auto& entry : batch.entries) whole.entries.push_back(std::move(entry));
-        ++count;
-        return true;
-    });
+    const inventory::Status listed =
+        files.List(*opened.value(), inventory::ListedDetail::Kinds, [&](inventory::FolderListing& batch) {
+            for (auto& entry : batch.entries) whole.entries.push_back(std::move(entry));
+            ++count;
+            return true;
+        });
     if (batches != nullptr) *batches = count;
     if (!listed.ok()) return listed.error();
     return whole;
 }
 
-// What reading the file gave, or why not, in a child that may not hang.
-std::string ReadOutcome(const fs::path& file, LastLink link) {
+inventory::FolderIdentity IdentityOf(RealFileSystem& files, const fs::path& folder) {
+    return files.OpenFolder(folder).value()->identity;
+}
+
+// How a file is come to: as a listing found it, in its folder held open, or
+// named by the user.
+enum class Reached { Listed, Named };
+
+inventory::Expected<inventory::FileStart> ReadStart(RealFileSystem& files, const fs::path& file, std::size_t limit,
+                                                    Reached reached) {
+    if (reached == Reached::Named) return files.ReadStart(file, limit);
+    const auto folder = files.OpenFolder(file.parent_path());
+    if (!folder.ok()) return folder.error();
+    return files.ReadStart(*folder.value(), file.filename().native(), limit);
+}
+
+// What reading the file gave, or why not and at which path, in a child that
+// may not hang.
+std::string ReadOutcome(const fs::path& file, Reached reached) {
     const auto answer = WithinSeconds(10, [&] {
         RealFileSystem files;
-        const auto read = files.ReadStart(file, 100, link);
+        const auto read = ReadStart(files, file, 100, reached);
         return read.ok() ? "read: " + read.value().bytes : read.error().path.string() + ": " + Reason(read.error());
     });
     return answer.value_or("hung");
+}
+
+// A file's size and time, to the nanosecond, only when asked for: each costs
+// a call per file here.
+TEST(InventoryRealFileSystem, ListsStampsOnlyWhenAsked) {
+    TempFolder temp;
+    const fs::path file = temp.Write("a.txt", "twelve bytes");
+    const timespec times[2] = {{0, UTIME_OMIT}, {1700000000, 123456789}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, file.c_str(), times, 0), 0);
+    RealFileSystem files;
+    const auto opened = files.OpenFolder(temp.path());
+    ASSERT_TRUE(opened.ok());
+    for (const auto detail : {inventory::ListedDetail::Kinds, inventory::ListedDetail::KindsAndStamps}) {
+        std::vector<inventory::FolderEntry> entries;
+        ASSERT_TRUE(files
+                        .List(*opened.value(), detail,
+                              [&](inventory::FolderListing& batch) {
+                                  for (auto& entry : batch.entries) entries.push_back(std::move(entry));
+                                  return true;
+                              })
+                        .ok());
+        ASSERT_EQ(entries.size(), 1u);
+        if (detail == inventory::ListedDetail::Kinds) {
+            EXPECT_FALSE(entries[0].stamp);
+            continue;
+        }
+        ASSERT_TRUE(entries[0].stamp);
+        EXPECT_EQ(entries[0].stamp->size, 12u);
+        EXPECT_EQ(entries[0].stamp->modified, 1700000000123456789);
+    }
 }
 
 TEST(InventoryRealFileSystem, ReadsNoMoreThanTheLimit) {
@@ -65,18 +113,19 @@ TEST(InventoryRealFileSystem, ReadsNoMoreThanTheLimit) {
     temp.Write("huge.txt", std::string(10 * 1024 * 1024, 'x'));
     temp.Write("small.txt", "twelve bytes");
     RealFileSystem files;
-    const auto huge = files.ReadStart(temp.path() / "huge.txt", 100, LastLink::NotFollowed);
+    const auto huge = ReadStart(files, temp.path() / "huge.txt", 100, Reached::Listed);
     ASSERT_TRUE(huge.ok());
     EXPECT_EQ(huge.value().bytes.size(), 100u);
     EXPECT_FALSE(huge.value().wholeFile);
-    const auto small = files.ReadStart(temp.path() / "small.txt", 12, LastLink::NotFollowed);
+    const auto small = ReadStart(files, temp.path() / "small.txt", 12, Reached::Named);
     ASSERT_TRUE(small.ok());
     EXPECT_EQ(small.value().bytes, "twelve bytes");
     EXPECT_TRUE(small.value().wholeFile);
 }
 
 // Whatever is put where a report was listed: only a regular file is read,
-// a link only when the user named it, and nothing blocks.
+// a link only when the user named it, and nothing blocks. What a listing
+// found is told without a path: the walk knows where it found it.
 TEST(InventoryRealFileSystem, ReadsOnlyRegularFilesAndNeverBlocks) {
     TempFolder temp;
     const fs::path report = temp.Write("report.txt", "a report");
@@ -88,21 +137,23 @@ TEST(InventoryRealFileSystem, ReadsOnlyRegularFilesAndNeverBlocks) {
     const std::string at = temp.path().string() + "/";
     const struct {
         const char* name;
-        LastLink link;
+        Reached reached;
         std::string outcome;
     } cases[] = {
-        {"report.txt", LastLink::NotFollowed, "read: a report"},
-        {"pipe.txt", LastLink::NotFollowed, at + "pipe.txt: not a regular file"},
-        {"pipe.txt", LastLink::Followed, at + "pipe.txt: not a regular file"},
-        {"alias.txt", LastLink::NotFollowed, at + "alias.txt: a link, not followed"},
-        {"alias.txt", LastLink::Followed, "read: a report"},
-        {"to-pipe.txt", LastLink::Followed, at + "to-pipe.txt: not a regular file"},
-        {"dangling.txt", LastLink::NotFollowed, at + "dangling.txt: a link, not followed"},
-        {"folder.txt", LastLink::NotFollowed, at + "folder.txt: not a regular file"},
-        {"gone.txt", LastLink::NotFollowed, at + "gone.txt: cannot open: No such file or directory"},
+        {"report.txt", Reached::Listed, "read: a report"},
+        {"pipe.txt", Reached::Listed, ": not a regular file"},
+        {"pipe.txt", Reached::Named, at + "pipe.txt: not a regular file"},
+        {"alias.txt", Reached::Listed, ": a link, not followed"},
+        {"alias.txt", Reached::Named, "read: a report"},
+        {"to-pipe.txt", Reached::Named, at + "to-pipe.txt: not a regular file"},
+        {"dangling.txt", Reached::Listed, ": a link, not followed"},
+        {"dangling.txt", Reached::Named, at + "dangling.txt: cannot open: No such file or directory"},
+        {"folder.txt", Reached::Listed, ": not a regular file"},
+        {"gone.txt", Reached::Listed, ": cannot open: No such file or directory"},
+        {"gone.txt", Reached::Named, at + "gone.txt: cannot open: No such file or directory"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(ReadOutcome(temp.path() / c.name, c.link), c.outcome) << c.name;
+        EXPECT_EQ(ReadOutcome(temp.path() / c.name, c.reached), c.outcome) << c.name;
     }
 }
 
@@ -111,11 +162,10 @@ TEST(InventoryRealFileSystem, AFileThatWaitsForDataIsNotWaitedFor) {
     if (geteuid() != 0 || access("/proc/kmsg", R_OK) != 0) GTEST_SKIP() << "/proc/kmsg needs root";
     TempFolder temp;
     fs::create_symlink("/proc/kmsg", temp.path() / "kmsg.txt");
-    EXPECT_EQ(ReadOutcome(temp.path() / "kmsg.txt", LastLink::NotFollowed),
-              temp.path().string() + "/kmsg.txt: a link, not followed");
+    EXPECT_EQ(ReadOutcome(temp.path() / "kmsg.txt", Reached::Listed), ": a link, not followed");
     // Named by the user, it is read: whatever it holds, up to the point where
     // it would wait.
-    EXPECT_NE(ReadOutcome(temp.path() / "kmsg.txt", LastLink::Followed), "hung");
+    EXPECT_NE(ReadOutcome(temp.path() / "kmsg.txt", Reached::Named), "hung");
 }
 
 TEST(InventoryRealFileSystem, TellsFilesFromFoldersLinksAndOtherEntries) {
@@ -143,6 +193,7 @@ TEST(InventoryRealFileSystem, TellsFilesFromFoldersLinksAndOtherEntries) {
     EXPECT_EQ(files.KindOf(temp.path() / "gone"), PathKind::Missing);
     const auto gone = Listed(files, temp.path() / "gone");
     ASSERT_FALSE(gone.ok());
+    EXPECT_EQ(gone.error().path, temp.path() / "gone");
     EXPECT_EQ(Reason(gone.error()), "cannot list the folder: No such file or directory");
 }
 
@@ -160,7 +211,10 @@ TEST(InventoryRealFileSystem, ListsALargeFolderInBatchesAsItReadsIt) {
     EXPECT_GT(batches, 1u);
 
     std::size_t taken = 0;
-    EXPECT_TRUE(files.List(temp.path(), [&](inventory::FolderListing&) { return ++taken < 1; }).ok());
+    EXPECT_TRUE(files
+                    .List(*files.OpenFolder(temp.path()).value(), inventory::ListedDetail::Kinds,
+                          [&](inventory::FolderListing&) { return ++taken < 1; })
+                    .ok());
     EXPECT_EQ(taken, 1u);
 }
 
@@ -170,10 +224,10 @@ TEST(InventoryRealFileSystem, KnowsAFolderByItselfNotByItsName) {
     fs::create_directory(temp.path() / "b");
     fs::create_directory_symlink(temp.path() / "a", temp.path() / "b" / "to-a");
     RealFileSystem files;
-    const auto a = Listed(files, temp.path() / "a").value().identity;
-    const auto viaLink = Listed(files, temp.path() / "b" / "to-a").value().identity;
-    const auto viaDots = Listed(files, temp.path() / "b" / ".." / "a").value().identity;
-    const auto b = Listed(files, temp.path() / "b").value().identity;
+    const auto a = IdentityOf(files, temp.path() / "a");
+    const auto viaLink = IdentityOf(files, temp.path() / "b" / "to-a");
+    const auto viaDots = IdentityOf(files, temp.path() / "b" / ".." / "a");
+    const auto b = IdentityOf(files, temp.path() / "b");
     EXPECT_FALSE(a < viaLink || viaLink < a);
     EXPECT_FALSE(a < viaDots || viaDots < a);
     EXPECT_TRUE(a < b || b < a);

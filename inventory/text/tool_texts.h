@@ -62,6 +62,15 @@ namespace inventory {
     V(Warning, "warning: {1}", "предупреждение: {1}") \
     V(NoSuchInput, "no such folder or file", "нет такой папки или файла") \
     V(NotWritten, "not written: {1}", "не записан: {1}") \
+    V(CacheAnotherShare, "the cache was made for other folders; made anew", \
+      "кэш создан для других папок; создаётся заново") \
+    V(CacheAnotherVersion, "the cache was made by another version; made anew", \
+      "кэш создан другой версией; создаётся заново") \
+    V(CacheDamaged, "the cache is damaged; made anew", "кэш повреждён; создаётся заново") \
+    V(CacheUnreadable, "the cache can't be read ({1}); made anew", \
+      "кэш не удалось прочитать ({1}); создаётся заново") \
+    V(CacheInShare, "--cache {1} is inside the folder of reports {2}: keep it outside", \
+      "--cache {1} лежит в папке отчётов {2}: храните его вне её") \
     V(TryHelp, "Try '{1} --help'.", "Справка: '{1} --help'.") \
     /* The summary by the count of reports: 1, 21; 2-4, 22-24; 5-20, 25... in Russian */ \
     V(ReadSummaryOne, "{1} report read, {2} skipped", "прочитан {1} отчёт, пропущено: {2}") \
@@ -119,11 +128,14 @@ namespace inventory {
     V(TakenByAnotherRun, "cannot create: taken by another run", "не удалось создать: занят другим запуском") \
     V(CannotWrite, "cannot write: {1}", "не удалось записать: {1}") \
     V(CannotReplace, "cannot replace: {1}", "не удалось заменить: {1}") \
+    V(CannotRemove, "cannot remove: {1}", "не удалось удалить: {1}") \
     V(NotFlushed, "written, but the folder could not be flushed: {1}", \
       "записан, но папку не удалось сбросить на диск: {1}") \
     V(FileLinkNotFollowed, "a link, not followed", "это ссылка, а по ссылкам программа не переходит") \
     V(LinkNotFollowed, "a link to a folder, not followed", "это ссылка на папку, а по ссылкам программа не переходит") \
     V(NotRegularFile, "not a regular file", "не обычный файл") \
+    V(NotAFolder, "not a folder any more, not followed", "это уже не папка, и программа в неё не переходит") \
+    V(FolderReplaced, "moved or replaced while read, not followed", "папку переместили или подменили во время чтения, и программа в неё не переходит") \
     V(Plain, "{1}", "{1}") \
     /* The page */ \
     V(PageTitle, "Velmora inventory", "Инвентаризация Velmora") \
@@ -211,6 +223,8 @@ namespace inventory {
       "                   (with neither, both are written: inventory.csv and\n" \
       "                   inventory.html in the current folder)\n" \
       "  --changes FILE   also write every change of every computer as CSV to FILE\n" \
+      "  --cache FILE     keep the reports read in FILE (outside the folders read),\n" \
+      "                   so that the next run reads only new or changed files\n" \
       "  --decreases-since DATE\n" \
       "                   list the computers whose memory or disk went down in a\n" \
       "                   report of DATE (YYYY-MM-DD) or later, for exit status 3\n" \
@@ -246,6 +260,8 @@ namespace inventory {
       "                   (если не указан ни один из двух, пишутся оба:\n" \
       "                   inventory.csv и inventory.html в текущей папке)\n" \
       "  --changes ФАЙЛ   записать ещё и все изменения всех компьютеров в ФАЙЛ (CSV)\n" \
+      "  --cache ФАЙЛ     хранить прочитанные отчёты в ФАЙЛЕ (вне читаемых папок),\n" \
+      "                   чтобы следующий запуск читал только новые и изменённые\n" \
       "  --decreases-since ДАТА\n" \
       "                   перечислить компьютеры, у которых уменьшилась память или\n" \
       "                   объём дисков в отчёте от ДАТЫ (ГГГГ-ММ-ДД) или позже;\n" \

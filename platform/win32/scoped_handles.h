@@ -51,6 +51,12 @@ public:
     ScopedFileHandle& operator=(const ScopedFileHandle&) = delete;
     bool valid() const { return file_ != INVALID_HANDLE_VALUE; }
     HANDLE get() const { return file_; }
+    // Handed on to an owner that closes it.
+    HANDLE release() {
+        const HANDLE file = file_;
+        file_ = INVALID_HANDLE_VALUE;
+        return file;
+    }
     // False when closing reports a failure, as a lost network write does.
     bool close() {
         const HANDLE file = file_;
@@ -60,6 +66,46 @@ public:
 
 private:
     HANDLE file_;
+};
+
+// A handle that the system gives as NULL when it gives none: a thread, a
+// semaphore.
+class ScopedKernelHandle {
+public:
+    explicit ScopedKernelHandle(HANDLE handle) : handle_(handle) {}
+    ~ScopedKernelHandle() {
+        if (handle_) CloseHandle(handle_);
+    }
+    ScopedKernelHandle(const ScopedKernelHandle&) = delete;
+    ScopedKernelHandle& operator=(const ScopedKernelHandle&) = delete;
+    bool valid() const { return handle_ != nullptr; }
+    HANDLE get() const { return handle_; }
+    void reset(HANDLE handle) {
+        if (handle_) CloseHandle(handle_);
+        handle_ = handle;
+    }
+
+private:
+    HANDLE handle_;
+};
+
+// Memory that a system function allocated for its caller to free with
+// LocalFree (CommandLineToArgvW, FormatMessage).
+template <typename T>
+class ScopedLocalMemory {
+public:
+    explicit ScopedLocalMemory(T* memory = nullptr) : memory_(memory) {}
+    ~ScopedLocalMemory() {
+        if (memory_) LocalFree(memory_);
+    }
+    ScopedLocalMemory(const ScopedLocalMemory&) = delete;
+    ScopedLocalMemory& operator=(const ScopedLocalMemory&) = delete;
+    T* get() const { return memory_; }
+    // Where a function writes the memory it allocated.
+    T** out() { return &memory_; }
+
+private:
+    T* memory_;
 };
 
 }  // namespace platform::win32
