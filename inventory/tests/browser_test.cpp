@@ -248,6 +248,12 @@ TEST_F(InventoryBrowser, ColumnFiltersMatchWithinTheirColumnOnly) {
         {"col-os=xp&filter=192.168.0.1", {"PC10"}},
         {"col-os=xp&col-memory=<1000", {"PC2"}},
         {"col-os=xp&clear=1", {"PC10", "PC9", "PC2", "БУХ-1"}},
+        // Typed on, then back: a longer text holds fewer, a shorter one more again.
+        {"col-ip=192.168.0&col-ip=192.168.0.1", {"PC10"}},
+        {"col-ip=192.168.0.1&col-ip=192.168.0", {"PC10", "PC2", "БУХ-1"}},
+        {"col-ip=zz&col-ip=zzz&col-ip=1", {"PC10", "PC2", "БУХ-1"}},
+        {"filter=192.168.0&filter=192.168.0.1", {"PC10"}},
+        {"filter=192.168.0.1&filter=192.168.0", {"PC10", "PC2", "БУХ-1"}},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(After(c.fragment).rows, c.rows) << c.fragment;

@@ -357,47 +357,136 @@
   }
 
   var figures = [], ranks = [], lowered = [], order, passes, shown, shownRows, placesOfTexts;
+  var freeHeld = [], columnHeld = [];
   var sorted = {column: -1, descending: false};
   var charts = [], chartBars = [], chosenBars = [], staleRows = null, totalsColumns;
   var rowCache = [], tableRows = null;
 
   /* Each text's place in the column's order, ties sharing one; -1 where
-     empty, so that rows without a figure stay at the bottom. Texts are
-     collated once each, starting from the order given, which the writer
-     makes near the collation's, so that the sort takes about one pass. */
+     empty, so that rows without a figure stay at the bottom. Figures are
+     sorted as numbers; the writer gives texts near the collation's order,
+     so each is collated once, against the one before it (dates, YYYY-MM-DD,
+     by their characters), a slice at a time while the reader looks; only a
+     column found out of that order is sorted whole. */
+  var rankWork = [], lowerWork = [];
   function ranksOf(c) {
-    if (ranks[c]) return ranks[c];
-    var texts = columns[c].texts, values = figures[c];
-    var byText = [];
+    while (!ranks[c]) rankSlice(c, Infinity);
+    return ranks[c];
+  }
+  function byCharacters(a, b) { return a < b ? -1 : a > b ? 1 : 0; }
+  function compareOf(c) { return columns[c].kind === '@DateKind@' ? byCharacters : collator.compare; }
+  /* A figure's rank is its place among the column's distinct figures,
+     sorted as numbers; found by halving, a slice at a time. */
+  function figureRankSlice(c, until) {
+    var values = figures[c], work = rankWork[c];
+    if (!work) {
+      var present = new Float64Array(values.length), count = 0, kinds = 0;
+      for (var i = 0; i < values.length; ++i) if (values[i] === values[i]) present[count++] = values[i];
+      var distinct = present.subarray(0, count).sort();
+      for (var j = 0; j < distinct.length; ++j) {
+        if (kinds === 0 || distinct[j] !== distinct[kinds - 1]) distinct[kinds++] = distinct[j];
+      }
+      work = rankWork[c] = {t: 0, distinct: distinct.subarray(0, kinds), rank: new Int32Array(values.length)};
+    }
+    var t = work.t, figuresInOrder = work.distinct, rank = work.rank;
+    for (; t < values.length; ++t) {
+      if ((t & 1023) === 0 && performance.now() > until) break;
+      var v = values[t], low = 0, high = figuresInOrder.length - 1;
+      if (v !== v) {
+        rank[t] = -1;
+        continue;
+      }
+      while (low < high) {
+        var middle = (low + high) >> 1;
+        if (figuresInOrder[middle] < v) low = middle + 1; else high = middle;
+      }
+      rank[t] = low;
+    }
+    work.t = t;
+    if (t === values.length) {
+      rankWork[c] = null;
+      ranks[c] = {of: rank, count: figuresInOrder.length};
+    }
+  }
+  function sortedRanks(c) {
+    var texts = columns[c].texts, compare = compareOf(c), byText = [];
     for (var t = 0; t < texts.length; ++t) if (texts[t] !== '') byText.push(t);
-    var compare = values ? function (a, b) { return values[a] - values[b]; } :
-                           function (a, b) { return collator.compare(texts[a], texts[b]); };
-    byText.sort(compare);
+    byText.sort(function (a, b) { return compare(texts[a], texts[b]); });
     var rank = new Int32Array(texts.length).fill(-1), current = -1;
     for (var k = 0; k < byText.length; ++k) {
-      if (k === 0 || compare(byText[k - 1], byText[k]) !== 0) current += 1;
+      if (k === 0 || compare(texts[byText[k - 1]], texts[byText[k]]) !== 0) current += 1;
       rank[byText[k]] = current;
     }
-    ranks[c] = {of: rank, count: current + 1};
-    return ranks[c];
+    return {of: rank, count: current + 1};
+  }
+  /* Ranks column c's texts until the time given; done when ranks[c] is set. */
+  function rankSlice(c, until) {
+    if (figures[c]) {
+      figureRankSlice(c, until);
+      return;
+    }
+    var texts = columns[c].texts, compare = compareOf(c);
+    var work = rankWork[c] ||
+        (rankWork[c] = {t: 0, last: -1, current: -1, rank: new Int32Array(texts.length).fill(-1)});
+    var t = work.t, last = work.last, current = work.current, rank = work.rank;
+    for (; t < texts.length; ++t) {
+      if ((t & 1023) === 0 && performance.now() > until) break;
+      if (texts[t] === '') continue;
+      var order = last < 0 ? -1 : compare(texts[last], texts[t]);
+      if (order > 0) {
+        rankWork[c] = null;
+        ranks[c] = sortedRanks(c);
+        return;
+      }
+      if (order < 0) current += 1;
+      rank[t] = current;
+      last = t;
+    }
+    work.t = t;
+    work.last = last;
+    work.current = current;
+    if (t === texts.length) {
+      rankWork[c] = null;
+      ranks[c] = {of: rank, count: current + 1};
+    }
   }
 
   /* Each text, lower case, for the filters; made while the reader looks,
      or on the first filter. */
   function loweredOf(c) {
-    if (!lowered[c]) lowered[c] = columns[c].texts.map(function (text) { return text.toLowerCase(); });
+    while (!lowered[c]) lowerSlice(c, Infinity);
     return lowered[c];
   }
+  function lowerSlice(c, until) {
+    var texts = columns[c].texts, work = lowerWork[c] || (lowerWork[c] = {t: 0, lowered: []});
+    var t = work.t, made = work.lowered;
+    for (; t < texts.length; ++t) {
+      if ((t & 4095) === 0 && performance.now() > until) break;
+      made.push(texts[t].toLowerCase());
+    }
+    work.t = t;
+    if (t === texts.length) {
+      lowerWork[c] = null;
+      lowered[c] = made;
+    }
+  }
 
-  /* For each text of column c, whether it holds the needle (lower case). */
-  function textsHolding(c, needle) {
+  /* For each text of column c, whether it holds the needle (lower case);
+     null where none does. held keeps the column's last answer: a needle
+     that holds the last one need only be looked for where that was. */
+  function textsHolding(c, needle, held) {
+    var last = held && held[c];
+    if (last && last.needle === needle) return last.holds;
+    var narrower = last && last.needle !== '' && needle.indexOf(last.needle) !== -1;
+    if (narrower && !last.holds) return null;
     var texts = loweredOf(c), holds = new Uint8Array(texts.length), any = false;
     for (var t = 0; t < texts.length; ++t) {
-      if (texts[t].indexOf(needle) !== -1) {
+      if ((!narrower || last.holds[t] === 1) && texts[t].indexOf(needle) !== -1) {
         holds[t] = 1;
         any = true;
       }
     }
+    if (held) held[c] = {needle: needle, holds: any ? holds : null};
     return any ? holds : null;
   }
 
@@ -414,7 +503,7 @@
   function columnTest(c, text) {
     var comparison = figures[c] && COMPARISON.exec(text.toLowerCase());
     var scale = comparison && (UNITS[columns[c].id] || {'': 1})[comparison[3]];
-    if (!scale) return textsHolding(c, text.toLowerCase()) || new Uint8Array(columns[c].texts.length);
+    if (!scale) return textsHolding(c, text.toLowerCase(), columnHeld) || new Uint8Array(columns[c].texts.length);
     var values = figures[c], limit = Number(comparison[2].replace(',', '.')) * scale, op = comparison[1];
     var passing = new Uint8Array(values.length);
     for (var t = 0; t < values.length; ++t) {
@@ -542,7 +631,7 @@
     var anyColumn = [];
     if (needle !== '') {
       columns.forEach(function (column, c) {
-        var holds = textsHolding(c, needle);
+        var holds = textsHolding(c, needle, freeHeld);
         if (holds) anyColumn.push({cells: column.cells, passing: holds});
       });
     }
@@ -679,15 +768,21 @@
     setTimeout(function () { URL.revokeObjectURL(link.href); }, 60000);
   });
 
-  /* The text columns' orders and lower-case texts are made while the reader
-     looks, one column a turn, so that a first click or filter finds them
-     ready. */
-  function prepare(c) {
-    while (c < columns.length && figures[c] && lowered[c]) ++c;
-    if (c === columns.length) return;
-    if (!figures[c]) ranksOf(c);
-    loweredOf(c);
-    setTimeout(function () { prepare(c + 1); }, 0);
+  /* The columns' orders and lower-case texts are made while the reader
+     looks, a few milliseconds at a time when the page is idle, so that a
+     first click or filter finds them ready and one in between waits for
+     no more than a slice. */
+  var SLICE_MS = 8;
+  var whenIdle = window.requestIdleCallback ? function (act) { window.requestIdleCallback(act); } :
+                                              function (act) { setTimeout(act, 0); };
+  function prepare() {
+    var until = performance.now() + SLICE_MS, c = 0;
+    for (; c < columns.length && performance.now() < until; ++c) {
+      if (!ranks[c]) rankSlice(c, until);
+      if (ranks[c] && !lowered[c]) lowerSlice(c, until);
+      if (!ranks[c] || !lowered[c]) break;
+    }
+    if (c < columns.length) whenIdle(prepare);
   }
 
   headers.forEach(function (th, c) {
@@ -1041,7 +1136,7 @@
     buildCharts();
     update();
     updateChanges();
-    setTimeout(function () { prepare(0); }, 0);
+    whenIdle(prepare);
   }
   document.addEventListener('DOMContentLoaded', start);
 })();
