@@ -22,8 +22,10 @@ mkdir "$work/share"
 python3 - "$work/inventory.html" <<'PY'
 import base64, hashlib, sys
 driver = """
-document.querySelectorAll('#inventory td.computer').forEach(function (cell) {
-  if (cell.textContent === 'PC00003') cell.click();
+document.addEventListener('DOMContentLoaded', function () {
+  document.querySelectorAll('#inventory td.computer').forEach(function (cell) {
+    if (cell.textContent === 'PC00003') cell.click();
+  });
 });
 """
 digest = base64.b64encode(hashlib.sha256(driver.encode()).digest()).decode()
@@ -39,6 +41,6 @@ sandbox=()
 mkdir -p "$root/docs"
 chromium --headless --disable-gpu "${sandbox[@]}" --disable-background-networking \
   --disable-component-update --disable-sync --no-first-run --user-data-dir="$work/profile" \
-  --hide-scrollbars --window-size=2140,820 --screenshot="$root/docs/inventory.png" \
+  --hide-scrollbars --window-size=1366,900 --virtual-time-budget=3000 --screenshot="$root/docs/inventory.png" \
   "file://$work/inventory.html" 2>/dev/null
 echo "wrote $root/docs/inventory.png"

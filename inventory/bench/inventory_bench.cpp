@@ -9,7 +9,7 @@
 // a folder as it is (a mounted network share, say). Every row runs as a child
 // process; the rows take turns, round after round, and each figure is the
 // median of N rounds (default 5). --cold drops the page cache before each
-// run (root only). --rows picks rows: list,stat,shared,own,uring,csv,page,changes.
+// run (root only). --rows picks rows: list,stat,shared,own,uring,csv,page,changes,cached.
 // Exit 3 on a loop's row: it read fewer files than the listing holds.
 // --make only makes (or finds) the shares and prints their folders.
 #include <unistd.h>
@@ -38,7 +38,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-using bench::Figures;
 using bench::Row;
 
 struct Options {
@@ -49,7 +48,7 @@ struct Options {
     bool two = true;
     std::string shares = "/tmp/velmora-inventory-bench";
     std::string share;
-    std::vector<std::string> rows = {"list", "stat", "shared", "own", "uring", "csv", "page", "changes"};
+    std::vector<std::string> rows = {"list", "stat", "shared", "own", "uring", "csv", "page", "changes", "cached"};
     std::vector<bench::ShareSize> sets;
 };
 
@@ -60,12 +59,27 @@ std::string FirstLine(const fs::path& path) {
     return line;
 }
 
+// Counted in a child, so that this process, whose memory every child
+// starts with, holds no listing of a million names.
 std::size_t CountReports(const std::string& root) {
-    bench::PathQueue queue;
-    bench::ListTree(root, queue);
+    int ends[2];
+    if (::pipe(ends) != 0) return 0;
+    cpu_set_t all;
+    CPU_ZERO(&all);
+    sched_getaffinity(0, sizeof all, &all);
+    bench::RunChild(all, [&] {
+        ::close(ends[0]);
+        bench::PathQueue queue;
+        bench::ListTree(root, queue);
+        std::size_t count = 0;
+        std::vector<std::string> paths;
+        while (queue.Take(paths)) count += paths.size();
+        return ::write(ends[1], &count, sizeof count) == sizeof count ? 0 : 1;
+    });
+    ::close(ends[1]);
     std::size_t count = 0;
-    std::vector<std::string> paths;
-    while (queue.Take(paths)) count += paths.size();
+    if (::read(ends[0], &count, sizeof count) != sizeof count) count = 0;
+    ::close(ends[0]);
     return count;
 }
 
@@ -87,6 +101,8 @@ std::vector<Row> MakeRows(const Options& options, const std::string& reports, co
     const std::string csv = (work / "inventory.csv").string();
     const std::string html = (work / "inventory.html").string();
     const std::string changes = (work / "changes.csv").string();
+    const std::string cache = (work / "reports.cache").string();
+    fs::remove(cache);
     std::vector<Row> all = {
         {"list", "list the tree only", loop(bench::Loop::List)},
         {"stat", "list, stat every report", loop(bench::Loop::ListStat)},
@@ -101,6 +117,8 @@ std::vector<Row> MakeRows(const Options& options, const std::string& reports, co
         {"csv", "tool, CSV only", tool({"--csv", csv})},
         {"page", "tool, CSV + page (default)", tool({"--csv", csv, "--html", html})},
         {"changes", "tool, CSV + page + changes", tool({"--csv", csv, "--html", html, "--changes", changes})},
+        // The first round makes the cache; the rounds after read through it.
+        {"cached", "tool, CSV + page, --cache", tool({"--csv", csv, "--html", html, "--cache", cache})},
     };
     std::vector<Row> chosen;
     for (Row& row : all) {
@@ -187,7 +205,7 @@ std::vector<std::string> Split(const std::string& list) {
 int Usage() {
     std::fprintf(stderr,
                  "usage: velmora-inventory-bench [--rounds N] [--cold] [--big] [--cpus all|two|both]\n"
-                 "       [--shares DIR | --share FOLDER] [--rows list,stat,shared,own,uring,csv,page,changes]\n"
+                 "       [--shares DIR | --share FOLDER] [--rows list,stat,shared,own,uring,csv,page,changes,cached]\n"
                  "       [--make] [REPORTS:COMPUTERS[:FOLDERS] ...]\n");
     return 2;
 }

@@ -1,14 +1,15 @@
-// Opens the inventory page of many sample computers in headless Chromium and
+// Opens the inventory page of a varied fleet in headless Chromium and
 // prints how soon its first rows are drawn and how long each sort and filter
 // change takes, beside an empty page, a plain table without script and,
 // when given, a baseline page (one an earlier velmora-inventory wrote over
-// velmora-inventory-samples reports); then the history panel and the changes
+// the same fleet, written with --fleet-page); then the history panel and the changes
 // view on the page of one computer with a long history, beside, when given,
 // a baseline page of the same (one an earlier build wrote with
 // --history-page). Prints figures; passes or fails nothing.
 //
 //   velmora-inventory-page-bench [--history-baseline PAGE] [ROWS [BASELINE_PAGE]]
 //   velmora-inventory-page-bench --history-page FILE
+//   velmora-inventory-page-bench --fleet-page FILE [ROWS]
 #include <stdlib.h>
 
 #include <algorithm>
@@ -26,9 +27,8 @@
 #include "headless_page.h"
 #include "inventory/output/page/html_writer.h"
 #include "inventory/output/page/page_model.h"
-#include "inventory/parse/report_parser.h"
-#include "inventory/samples/sample_reports.h"
 #include "long_history.h"
+#include "varied_fleet.h"
 
 namespace {
 
@@ -40,13 +40,20 @@ constexpr int kLoads = 3;
 constexpr std::size_t kPlainRows = 10000;
 constexpr std::size_t kHistoryReports = 100000;
 
-// Put after the page's own script: the first frame drawn after it ran,
-// with the page's first rows, is noted for the timer.
+// Put first in the body: the first frame drawn after a row of the table
+// came into the document, whenever the page's script put it there, is noted
+// for the timer.
 constexpr char kFirstFrame[] = R"(
 (function () {
-  requestAnimationFrame(function () {
-    setTimeout(function () { window.velmoraFirstFrame = performance.now(); }, 0);
+  var seen = new MutationObserver(function () {
+    /* The page's table, or the plain one. */
+    if (!document.querySelector('#@TableId@ tbody tr:not(.@SpacerClass@), table:not([id]) tbody tr')) return;
+    seen.disconnect();
+    requestAnimationFrame(function () {
+      setTimeout(function () { window.velmoraFirstFrame = performance.now(); }, 0);
+    });
   });
+  seen.observe(document, {childList: true, subtree: true});
 })();
 )";
 
@@ -90,7 +97,7 @@ constexpr char kTimer[] = R"((async function () {
       await timed('first-click:' + column, function () { th.click(); });
       await timed('second-click:' + column, function () { th.click(); });
     }
-    var texts = ['x', 'xp', '', 'athlon', '', '192.168.1', '', 'pc0001', ''];
+    var texts = ['x', 'xp', '', 'athlon', '', '10.1', '', 'buh-0001', '', '2025-03', ''];
     for (var t = 0; t < texts.length; ++t) await timed('filter', function () { type(free, texts[t]); });
     var steps = [['os', 'xp'], ['os', ''], ['memory', '>=512'], ['memory', ''], ['processor', 'celeron'],
                  ['processor', '']];
@@ -246,7 +253,8 @@ struct NoTimings : std::runtime_error {
 
 Figures Measure(const std::string& page, const fs::path& work, const char* name, const char* timer = kTimer) {
     const fs::path path = work / name;
-    std::ofstream(path, std::ios::binary) << inventory::testing::WithDriver(page, kFirstFrame);
+    std::ofstream(path, std::ios::binary)
+        << inventory::testing::WithScriptFirst(page, inventory::testing::WithPageNames(kFirstFrame));
     Figures best;
     best.megabytes = page.size() / 1e6;
     for (int load = 0; load < kLoads; ++load) {
@@ -346,6 +354,15 @@ std::string StepOf(const Figures& f, const std::string& step) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if ((argc == 3 || argc == 4) && std::string(argv[1]) == "--fleet-page") {
+        std::ofstream out(argv[2], std::ios::binary);
+        out << PageOf(inventory::bench::VariedFleet(1).Rows(argc == 4 ? std::stoul(argv[3]) : 100000));
+        if (!out.flush()) {
+            std::fprintf(stderr, "velmora-inventory-page-bench: cannot write %s\n", argv[2]);
+            return 1;
+        }
+        return 0;
+    }
     if (argc == 3 && std::string(argv[1]) == "--history-page") {
         std::ofstream out(argv[2], std::ios::binary);
         out << HistoryPage();
@@ -364,17 +381,7 @@ int main(int argc, char** argv) {
     const std::size_t count = argc > 1 ? std::stoul(argv[1]) : 100000;
     std::string baselinePage;
     if (argc > 2 && !ReadPage(argv[2], baselinePage)) return 1;
-    std::vector<inventory::TableRow> rows;
-    rows.reserve(count);
-    for (std::size_t i = 1; i <= count; ++i) {
-        auto parsed = inventory::ParseReport(inventory::samples::SampleReport(i));
-        inventory::TableRow row;
-        row.record = parsed.value().record;
-        row.record.fileName = inventory::samples::SampleFileName(i);
-        row.reports = 1;
-        row.firstSeen = row.record.date;
-        rows.push_back(std::move(row));
-    }
+    const std::vector<inventory::TableRow> rows = inventory::bench::VariedFleet(1).Rows(count);
     std::string pattern = (fs::temp_directory_path() / "velmora-page-bench-XXXXXX").string();
     if (mkdtemp(&pattern[0]) == nullptr) {
         std::perror("mkdtemp");
@@ -408,7 +415,7 @@ int main(int argc, char** argv) {
     }
 
     std::printf(
-        "headless Chromium, %zu sample computers; first rows: best of %d loads, from navigation to the\n"
+        "headless Chromium, a varied fleet of %zu computers; first rows: best of %d loads, from navigation to the\n"
         "first frame drawn after the page's script; each step from an idle page until the frame after\n"
         "it is drawn, every column clicked twice; filter changes: free text, column filters, a bar of\n"
         "each chart\n\n",

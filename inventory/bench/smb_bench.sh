@@ -8,6 +8,7 @@
 #   inventory/bench/smb_bench.sh [--rounds N] [--cold] [--rows LIST] REPORTS:COMPUTERS[:FOLDERS] ...
 # Root only. VELMORA_BENCH names the benchmark (default: the native-only build's).
 set -euo pipefail
+source "$(dirname "$0")/../../tests/windows/samba_conf.sh"
 bench=${VELMORA_BENCH:-$(cd "$(dirname "$0")/../.." && pwd)/build/native-only/inventory/bench/velmora-inventory-bench}
 if [ -z "${VELMORA_OWN_NAMESPACES:-}" ]; then
   [ "$(id -u)" -eq 0 ] || { echo "smb_bench.sh: needs root (namespaces, FUSE, Samba on port 445)" >&2; exit 1; }
@@ -41,9 +42,10 @@ cleanup() {
   if mountpoint -q "$mount"; then fusermount3 -u "$mount" 2>/dev/null || umount -l "$mount"; fi
   [ -n "$smbnetfs_pid" ] && kill "$smbnetfs_pid" 2>/dev/null && wait "$smbnetfs_pid" 2>/dev/null
   if [ -n "$smbd_pid" ]; then
-    children=$(pgrep -P "$smbd_pid" || true)
-    kill "$smbd_pid" $children 2>/dev/null || true
+    kill "$smbd_pid" 2>/dev/null || true
     wait "$smbd_pid" 2>/dev/null || true
+    # smbd's children for each connection, this run's by their configuration's path.
+    wait_for 10 no_samba_left || pkill -KILL -f "$samba/smb.conf" || true
   fi
   rm -rf "$work"
 }
@@ -53,36 +55,10 @@ wait_for() {  # SECONDS COMMAND...
   until "$@"; do ((SECONDS < until)) || return 1; sleep 0.2; done
 }
 port_open() { (exec 3<>/dev/tcp/127.0.0.1/445) 2>/dev/null; }
+no_samba_left() { ! pgrep -f "$samba/smb.conf" >/dev/null; }
 
 # Everything Samba keeps, in this run's folder; the shares read only.
-mkdir -p "$samba"/{private,lock,state,cache,pid,ncalrpc,bind-dns,log}
-cat >"$samba/smb.conf" <<EOF_CONF
-[global]
-  server role = standalone server
-  interfaces = 127.0.0.1
-  bind interfaces only = yes
-  smb ports = 445
-  disable netbios = yes
-  private dir = $samba/private
-  lock directory = $samba/lock
-  state directory = $samba/state
-  cache directory = $samba/cache
-  pid directory = $samba/pid
-  ncalrpc dir = $samba/ncalrpc
-  binddns dir = $samba/bind-dns
-  log file = $samba/log/smbd.log
-  map to guest = Bad User
-  load printers = no
-  printcap name = /dev/null
-  disable spoolss = yes
-  usershare path =
-[bench]
-  path = $shares
-  guest ok = yes
-  guest only = yes
-  read only = yes
-  force user = root
-EOF_CONF
+samba_conf "$samba" bench "$shares" yes
 timeout 86400 smbd --foreground --no-process-group -s "$samba/smb.conf" </dev/null >"$samba/log/stdout" 2>&1 &
 smbd_pid=$!
 wait_for 30 port_open || { echo "smbd does not listen on 127.0.0.1:445:" >&2; cat "$samba/log/stdout" >&2; exit 1; }

@@ -12,10 +12,10 @@ Error Usage(Message reason) { return Error{{}, std::move(reason)}; }
 const struct {
     const char* name;
     TextId what;
-} kValueOptions[] = {{"--csv", TextId::AFileName},         {"--html", TextId::AFileName},
-                     {"--changes", TextId::AFileName},     {"--separator", TextId::ASeparator},
-                     {"--as-of", TextId::ADate},           {"--stale", TextId::ANumberOfDays},
-                     {"--decreases-since", TextId::ADate}, {"--lang", TextId::ALanguage}};
+} kValueOptions[] = {
+    {"--csv", TextId::AFileName},        {"--html", TextId::AFileName},        {"--changes", TextId::AFileName},
+    {"--separator", TextId::ASeparator}, {"--cache", TextId::AFileName},       {"--as-of", TextId::ADate},
+    {"--stale", TextId::ANumberOfDays},  {"--decreases-since", TextId::ADate}, {"--lang", TextId::ALanguage}};
 
 const char* const kFlags[] = {"--help", "--version", "--recursive", "--no-recursive", "--cp1251", "--all"};
 
@@ -80,6 +80,8 @@ std::optional<Status> ValueOption(const std::string& argument, const std::vector
             options.htmlFile = std::filesystem::u8path(value);
         } else if (name == "--changes") {
             options.changesFile = std::filesystem::u8path(value);
+        } else if (name == "--cache") {
+            options.cacheFile = std::filesystem::u8path(value);
         } else if (name == "--separator") {
             options.csvSeparator = SeparatorNamed(value);
             if (!options.csvSeparator) return Status(notThis);
@@ -171,8 +173,11 @@ Expected<Options> ParseOptions(const std::vector<std::string>& arguments, Option
     return options;
 }
 
-std::array<OutputOption, 3> OutputOptions(const Options& options) {
-    return {{{"--csv", options.csvFile}, {"--html", options.htmlFile}, {"--changes", options.changesFile}}};
+std::array<OutputOption, 4> OutputOptions(const Options& options) {
+    return {{{"--csv", options.csvFile},
+             {"--html", options.htmlFile},
+             {"--changes", options.changesFile},
+             {"--cache", options.cacheFile}}};
 }
 
 std::optional<Language> LanguageAsked(const std::vector<std::string>& arguments, OptionSpelling spelling) {

@@ -22,6 +22,7 @@ struct Options {
     std::optional<std::filesystem::path> csvFile;      // none: no CSV file
     std::optional<std::filesystem::path> htmlFile;     // none: no page
     std::optional<std::filesystem::path> changesFile;  // none: no list of changes
+    std::optional<std::filesystem::path> cacheFile;    // none: every file read
     bool defaultOutputs = false;                       // the table's files by their default names
     CsvEncoding csvEncoding = CsvEncoding::Utf8;
     std::optional<char> csvSeparator;  // none: the language's
@@ -57,11 +58,12 @@ Expected<Options> ParseOptions(const std::vector<std::string>& arguments, Option
 std::optional<Language> LanguageAsked(const std::vector<std::string>& arguments, OptionSpelling spelling = {});
 
 // The files written, by the option that names them; none where not written.
+// The cache among them, so that no output is written over it.
 struct OutputOption {
     const char* name;
     const std::optional<std::filesystem::path>& file;
 };
-std::array<OutputOption, 3> OutputOptions(const Options& options);
+std::array<OutputOption, 4> OutputOptions(const Options& options);
 
 std::string UsageText(Language language);
 

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "inventory/cli/device_name.h"
 #include "inventory/cli/options.h"
@@ -13,6 +14,7 @@
 #include "inventory/output/csv/csv_writer.h"
 #include "inventory/output/page/html_writer.h"
 #include "inventory/scan/inventory_reader.h"
+#include "inventory/scan/report_cache.h"
 #include "inventory/table/decreases.h"
 #include "inventory/system/system_threads.h"
 #include "inventory/table/fleet_table.h"
@@ -88,7 +90,7 @@ void TellMessages(const Inventory& inventory, std::ostream& err, Language langua
 // them, then the changes, so that no file's rows are held while another's
 // are made, and no row is held whole.
 bool WriteAll(FileSystem& files, const TableRows& rows, const TableRows* changedRows, const Options& options,
-              Language language, WorkerPool& pool, std::ostream& err) {
+              const RowDating& dating, Language language, WorkerPool& pool, std::ostream& err) {
     const CsvFlavour flavour = CsvFlavourOf(language, options.csvEncoding, options.csvSeparator);
     std::optional<CsvWriting> csv;
     Status csvWritten;
@@ -118,10 +120,11 @@ bool WriteAll(FileSystem& files, const TableRows& rows, const TableRows* changed
     std::optional<FleetHistory> shared;
     if (options.htmlFile) {
         outputs.push_back(files.ReplaceWhole(*options.htmlFile, [&](std::ostream& out) {
+            const PageDating pageDating{dating.asOf, dating.staleDays};
             if (sharesHistory) {
-                WriteHtml(out, rows, pool, language, shared);
+                WriteHtml(out, rows, pool, language, pageDating, shared);
             } else {
-                WriteHtml(out, rows, pool, language);
+                WriteHtml(out, rows, pool, language, pageDating);
             }
         }));
     }
@@ -162,7 +165,7 @@ void TellWhyNoReport(FileSystem& files, const Options& options, std::ostream& er
         if (!folder.ok()) continue;
         bool anything = false;
         bool subfolder = false;
-        const Status listed = files.List(*folder.value(), [&](FolderListing& batch) {
+        const Status listed = files.List(*folder.value(), ListedDetail::Kinds, [&](FolderListing& batch) {
             for (const FolderEntry& entry : batch.entries) {
                 anything = true;
                 subfolder = subfolder || entry.kind == ListedKind::Folder;
@@ -185,6 +188,66 @@ void TellDecreases(const std::vector<Decrease>& decreases, std::ostream& out, La
         out << VisibleText(decrease.computer) << '\t' << TextOf(FieldNameText(decrease.field), language) << '\t'
             << decrease.was << '\t' << decrease.now << '\t' << decrease.date << "\n";
     }
+}
+
+// The folder named whose tree holds the file's folder, followed up through
+// ".." by identity, so that no link or second name hides it.
+std::optional<fs::path> InputHolding(FileSystem& files, const std::vector<fs::path>& inputs, const fs::path& file) {
+    std::vector<std::pair<FolderIdentity, fs::path>> folders;
+    for (const fs::path& input : inputs) {
+        if (files.KindOf(input) != PathKind::Folder) continue;
+        const Expected<FolderHandle> opened = files.OpenFolder(input);
+        if (opened.ok()) folders.emplace_back(opened.value()->identity, input);
+    }
+    fs::path up = file.has_parent_path() ? file.parent_path() : fs::path(".");
+    std::optional<FolderIdentity> below;
+    // Deeper than any system's paths go.
+    for (int depth = 0; depth < 4096; ++depth, up /= "..") {
+        const Expected<FolderHandle> opened = files.OpenFolder(up);
+        if (!opened.ok() || (below && *below == opened.value()->identity)) break;
+        below = opened.value()->identity;
+        for (const auto& folder : folders) {
+            if (folder.first == *below) return folder.second;
+        }
+    }
+    return std::nullopt;
+}
+
+void TellCache(const fs::path& file, const LoadedCache& loaded, std::ostream& err, Language language) {
+    switch (loaded.state) {
+        case CacheState::None:
+        case CacheState::Used: return;
+        case CacheState::AnotherShare:
+            err << MessageLine(file, FilledText(language, TextId::CacheAnotherShare));
+            return;
+        case CacheState::AnotherVersion:
+            err << MessageLine(file, FilledText(language, TextId::CacheAnotherVersion));
+            return;
+        case CacheState::Damaged: err << MessageLine(file, FilledText(language, TextId::CacheDamaged)); return;
+        case CacheState::Unreadable:
+            err << MessageLine(file,
+                               FilledText(language, TextId::CacheUnreadable, {MessageText(language, loaded.problem)}));
+            return;
+    }
+}
+
+CacheShare ShareOf(const Options& options) {
+    CacheShare share{VELMORA_INVENTORY_VERSION, options.inputs, options.recursive};
+    std::sort(share.inputs.begin(), share.inputs.end());
+    share.inputs.erase(std::unique(share.inputs.begin(), share.inputs.end()), share.inputs.end());
+    return share;
+}
+
+// After the outputs, which are right without it: a cache not written is
+// told, and the next run reads every file.
+void WriteCache(FileSystem& files, const fs::path& file, const CacheShare& share, const Inventory& inventory,
+                std::ostream& err, Language language) {
+    std::vector<const CacheRecords*> threads;
+    for (const auto& reads : inventory.threads) threads.push_back(&reads->cached);
+    const Status written = WriteReportCache(files, file, share, threads);
+    if (written.ok()) return;
+    err << MessageLine(written.error().path,
+                       FilledText(language, TextId::NotWritten, {MessageText(language, written.error().reason)}));
 }
 
 std::string ReadSummary(const Inventory& inventory, Language language) {
@@ -248,10 +311,25 @@ int RunInventory(const std::vector<std::string>& arguments, FileSystem& files, C
         }
     }
 
+    if (options.cacheFile) {
+        if (const std::optional<fs::path> input = InputHolding(files, options.inputs, *options.cacheFile)) {
+            return RejectCommandLine(
+                console, language,
+                Error{{}, Message{TextId::CacheInShare, {PathText(*options.cacheFile), PathText(*input)}, {}}});
+        }
+    }
+    const CacheShare share = ShareOf(options);
+    LoadedCache cache;
+    if (options.cacheFile) {
+        cache = LoadReportCache(files, *options.cacheFile, share);
+        TellCache(*options.cacheFile, cache, console.err, language);
+    }
+
     WorkerPool pool(host.threads);
     ProgressLine progress(console.err, console.errIsTerminal, language);
     ReadOptions readOptions;
     readOptions.recursive = options.recursive;
+    if (options.cacheFile) readOptions.cache = &cache.cache;
     Inventory inventory = ReadInventory(files, options.inputs, readOptions, pool, &progress);
     progress.Clear();
     TellMessages(inventory, console.err, language);
@@ -275,7 +353,8 @@ int RunInventory(const std::vector<std::string>& arguments, FileSystem& files, C
     } else {
         rows = std::make_unique<FleetTable>(inventory, dating, pool);
     }
-    const bool written = WriteAll(files, *rows, computers.get(), options, language, pool, console.err);
+    const bool written = WriteAll(files, *rows, computers.get(), options, dating, language, pool, console.err);
+    if (options.cacheFile) WriteCache(files, *options.cacheFile, share, inventory, console.err, language);
     std::vector<Decrease> decreases;
     if (options.decreasesSince) {
         const FleetHistory history = HistoryOf(computers ? *computers : *rows, pool, CellStyle{'.', language});

@@ -95,10 +95,11 @@ struct FieldTraits {
     // for: a module or a disk taken.
     bool checked = false;
     bool summed = false;  // added up above the table
-    // A flag on another field's figure (the rating on the clock): where it
-    // is set the figure is told with the mark and is never taken for a
-    // decrease; the flag's own cell says nothing where there is no figure,
-    // and a change of the flag is the figure's change.
+    // A flag on another field's figure that makes it an estimate (the
+    // rating on the clock): where it is set the figure is told with the
+    // mark, and where it is set on either of two reports the figure is no
+    // change between them (nor a decrease); the flag's own cell says nothing
+    // where there is no figure, and the flag is no change of its own.
     bool marksAField = false;
     ReportField marked{};
     TextId mark = TextId::NoValue;
@@ -197,7 +198,7 @@ static_assert(
         }
         return true;
     }(),
-    "a flag marks one figure, which no other flag marks, and its change is that figure's");
+    "a flag marks one figure, which no other flag marks, and is no change of its own");
 
 static_assert(
     [] {

@@ -93,6 +93,10 @@ struct FileBatch {
     const Folder* folder = nullptr;
     FolderHandle handle;      // none for a file named by the user
     std::vector<Name> names;  // an empty name: the folder is the file itself
+    // With a cache: each name's stamp where the listing told it, and the
+    // folder's key there.
+    std::vector<std::optional<FileStamp>> stamps;
+    std::string cacheKey;
 };
 
 // Batches in the order made, taken by whichever reader is free; the walk
@@ -182,7 +186,7 @@ private:
             }
             root.isFile = true;
             listed_ += 1;
-            FileBatch batch{&root, nullptr, {}};
+            FileBatch batch{&root, nullptr, {}, {}, {}};
             batch.names.emplace_back();
             HandOn(std::move(batch), mine);
         }
@@ -222,13 +226,15 @@ private:
     void Visit(const Folder& folder, FolderHandle handle, FolderChain& chain, ThreadReads& mine) {
         if (!visited_.insert(handle->identity).second) return;
         std::vector<Name> subfolders;
-        FileBatch batch{&folder, handle, {}};
+        const std::string cacheKey = options_.cache ? CacheFolderKey(inventory_.tree, folder) : std::string();
+        FileBatch batch{&folder, handle, {}, {}, cacheKey};
         const auto handOn = [&] {
             listed_ += batch.names.size();
             HandOn(std::move(batch), mine);
-            batch = FileBatch{&folder, handle, {}};
+            batch = FileBatch{&folder, handle, {}, {}, cacheKey};
         };
-        const Status listed = files_.List(*handle, [&](FolderListing& listing) {
+        const ListedDetail detail = options_.cache ? ListedDetail::KindsAndStamps : ListedDetail::Kinds;
+        const Status listed = files_.List(*handle, detail, [&](FolderListing& listing) {
             for (FolderEntry& entry : listing.entries) {
                 const NameView name(entry.name);
                 switch (entry.kind) {
@@ -253,6 +259,7 @@ private:
                     case ListedKind::File:
                         if (!HasReportExtension(entry.name)) break;
                         batch.names.push_back(std::move(entry.name));
+                        if (options_.cache) batch.stamps.push_back(entry.stamp);
                         if (batch.names.size() == kFilesInBatch) handOn();
                         break;
                 }
@@ -297,9 +304,10 @@ private:
 
     void ReadBatch(const FileBatch& batch, ThreadReads& mine) {
         Expected<FolderHandle> here = batch.handle ? files_.ForThisThread(batch.handle) : FolderHandle();
-        for (const Name& name : batch.names) {
+        for (std::size_t i = 0; i < batch.names.size(); ++i) {
+            const Name& name = batch.names[i];
             if (here.ok()) {
-                ReadOne(*batch.folder, here.value().get(), name, mine);
+                ReadOne(batch, i, here.value().get(), mine);
             } else {
                 Skip(mine, *batch.folder, name, here.error().reason);
             }
@@ -310,9 +318,10 @@ private:
 
     // A file named by the user is read through a link; one listed is read in
     // its folder held open, and not through a link.
-    void ReadOne(const Folder& folder, const HeldFolder* in, const Name& name, ThreadReads& mine) {
-        const Expected<FileStart> read = in == nullptr ? files_.ReadStart(fs::path(folder.name), kReportSizeLimit)
-                                                       : files_.ReadStart(*in, name, kReportSizeLimit);
+    void ReadOne(const FileBatch& batch, std::size_t i, const HeldFolder* in, ThreadReads& mine) {
+        const Folder& folder = *batch.folder;
+        const Name& name = batch.names[i];
+        const Expected<FileStart> read = ReadOrRecall(batch, i, in, mine);
         if (!read.ok()) return Skip(mine, folder, name, read.error().reason);
         const FileStart& start = read.value();
         if (!start.wholeFile) {
@@ -323,6 +332,30 @@ private:
         ParsedReport& report = parsed.value();
         const StoredReport& stored = Store(report.record, PathKey{folder.index, NameView(name)}, mine);
         for (Message& warning : report.warnings) RecordWarning(mine, stored.path(), std::move(warning));
+    }
+
+    Expected<FileStart> ReadFile(const Folder& folder, const HeldFolder* in, const Name& name) {
+        return in == nullptr ? files_.ReadStart(fs::path(folder.name), kReportSizeLimit)
+                             : files_.ReadStart(*in, name, kReportSizeLimit);
+    }
+
+    // A file whose size and time are those it was kept with is taken from
+    // the cache unopened; one read whole at the size listed is kept for the
+    // next run. One that changed between the listing and the read is not.
+    Expected<FileStart> ReadOrRecall(const FileBatch& batch, std::size_t i, const HeldFolder* in, ThreadReads& mine) {
+        const Name& name = batch.names[i];
+        if (options_.cache == nullptr || i >= batch.stamps.size() || !batch.stamps[i])
+            return ReadFile(*batch.folder, in, name);
+        const FileStamp& stamp = *batch.stamps[i];
+        std::string key = CacheFileKey(batch.cacheKey, NameView(name));
+        if (const std::optional<std::string_view> kept = options_.cache->Find(key, stamp)) {
+            mine.cached.Recalled(std::move(key), stamp, *kept);
+            return FileStart{*kept, true};
+        }
+        Expected<FileStart> read = ReadFile(*batch.folder, in, name);
+        if (read.ok() && read.value().wholeFile && read.value().bytes.size() == stamp.size)
+            mine.cached.Read(std::move(key), stamp, std::string(read.value().bytes));
+        return read;
     }
 
     void Skip(ThreadReads& mine, const Folder& folder, const Name& name, Message reason) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "inventory/concurrency/worker_pool.h"
+#include "inventory/scan/report_cache.h"
 #include "inventory/scan/share_tree.h"
 #include "inventory/scan/stored_report.h"
 #include "inventory/system/file_system.h"
@@ -27,6 +28,9 @@ inline constexpr std::size_t kTableShards = 256;
 
 struct ReadOptions {
     bool recursive = false;
+    // With a cache, each file listed is first looked up there, and what is
+    // read goes to ThreadReads::cached for the next one.
+    const ReportCache* cache = nullptr;
 };
 
 // Told of the files as they are read, from any thread at any time.
@@ -52,6 +56,7 @@ struct ThreadReads {
     std::vector<std::vector<const StoredReport*>> shards = std::vector<std::vector<const StoredReport*>>(kTableShards);
     std::vector<ReadMessage> messages;
     std::size_t skipped = 0;  // files and folders
+    CacheRecords cached;
 };
 
 struct Inventory {

@@ -67,7 +67,9 @@ Status SyncFolder(const std::filesystem::path& folder);
 // Adds each entry to the listing (and the problem of one that could not be
 // examined), calling added after each; added returns false to stop. The
 // listing may be emptied between calls.
-Status ListFolder(const HeldFolder& folder, FolderListing& listing, const std::function<bool()>& added);
+// With KindsAndStamps, each file's stamp where the system can tell it.
+Status ListFolder(const HeldFolder& folder, ListedDetail detail, FolderListing& listing,
+                  const std::function<bool()>& added);
 PathKind KindOf(const std::filesystem::path& path);
 // Through links: the thing itself.
 Expected<FolderIdentity> IdentityOf(const std::filesystem::path& path);

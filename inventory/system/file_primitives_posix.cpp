@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -116,6 +117,15 @@ ListedKind KindOfEntry(int folder, const char* name, unsigned char type, FolderL
             return S_ISREG(status.st_mode) ? ListedKind::File : ListedKind::Other;
         default: return ListedKind::Other;
     }
+}
+
+// None when the file is gone or is no longer a regular file: it is then
+// read, and what it is told.
+std::optional<FileStamp> StampOf(int folder, const char* name) {
+    struct stat status;
+    if (::fstatat(folder, name, &status, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+    return FileStamp{static_cast<std::uint64_t>(status.st_size),
+                     static_cast<std::int64_t>(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec};
 }
 
 // What took the place of a folder that was listed: told, never opened.
@@ -275,7 +285,8 @@ Status SyncFolder(const fs::path& folder) {
 
 // Through a descriptor of its own: the folder held itself ("." never names
 // another), with an offset of its own.
-Status ListFolder(const HeldFolder& folder, FolderListing& listing, const std::function<bool()>& added) {
+Status ListFolder(const HeldFolder& folder, ListedDetail detail, FolderListing& listing,
+                  const std::function<bool()>& added) {
     const int fd = Own(folder).fd;
     Descriptor self(::openat(fd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (self.get() < 0) return Failed({}, TextId::CannotList);
@@ -288,7 +299,10 @@ Status ListFolder(const HeldFolder& folder, FolderListing& listing, const std::f
         if (entry == nullptr) break;
         const char* name = entry->d_name;
         if (std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0) continue;
-        listing.entries.push_back(FolderEntry{name, KindOfEntry(fd, name, entry->d_type, listing)});
+        const ListedKind kind = KindOfEntry(fd, name, entry->d_type, listing);
+        listing.entries.push_back(FolderEntry{name, kind, {}});
+        if (kind == ListedKind::File && detail == ListedDetail::KindsAndStamps)
+            listing.entries.back().stamp = StampOf(fd, name);
         if (!added()) return {};
     }
     if (errno != 0) return Failed({}, TextId::CannotList);

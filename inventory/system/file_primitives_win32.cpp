@@ -263,7 +263,8 @@ Status RemoveIfAbandoned(const fs::path& file) {
 
 Status SyncFolder(const fs::path&) { return {}; }
 
-Status ListFolder(const HeldFolder& folder, FolderListing& listing, const std::function<bool()>& added) {
+// The server's answer to a listing holds them: no call per file.
+Status ListFolder(const HeldFolder& folder, ListedDetail, FolderListing& listing, const std::function<bool()>& added) {
     WIN32_FIND_DATAW data;
     const ScopedFindHandle find(FindFirstFileW(PathIn(Own(folder), L"*").c_str(), &data));
     if (!find.valid()) {
@@ -272,7 +273,14 @@ Status ListFolder(const HeldFolder& folder, FolderListing& listing, const std::f
     do {
         const std::wstring name = data.cFileName;
         if (name == L"." || name == L"..") continue;
-        listing.entries.push_back(FolderEntry{name, KindOfAttributes(data.dwFileAttributes)});
+        const ListedKind kind = KindOfAttributes(data.dwFileAttributes);
+        listing.entries.push_back(FolderEntry{name, kind, {}});
+        if (kind == ListedKind::File) {
+            listing.entries.back().stamp = FileStamp{
+                (static_cast<std::uint64_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow,
+                static_cast<std::int64_t>((static_cast<std::uint64_t>(data.ftLastWriteTime.dwHighDateTime) << 32) |
+                                          data.ftLastWriteTime.dwLowDateTime)};
+        }
         if (!added()) return {};
     } while (FindNextFileW(find.get(), &data));
     return GetLastError() == ERROR_NO_MORE_FILES ? Status() : Failed({}, TextId::CannotList);

@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -28,10 +29,24 @@ enum class ListedKind {
     Unknown,   // could not be examined; FolderListing::problems says why
 };
 
+// What tells a changed file from the one read before: reports are never
+// rewritten, so a size and a modification time that match mean the same
+// bytes. The time in the system's own units, at its full resolution.
+struct FileStamp {
+    std::uint64_t size = 0;
+    std::int64_t modified = 0;
+    bool operator==(const FileStamp& other) const { return size == other.size && modified == other.modified; }
+};
+
 struct FolderEntry {
     std::filesystem::path::string_type name;  // within the folder listed
     ListedKind kind;
+    std::optional<FileStamp> stamp;  // a file's, where the listing was asked for them and could tell
 };
+
+// Where a listing has no stamps of its own (POSIX), each costs a call per
+// file: they are asked for only when a cache of reports is used.
+enum class ListedDetail { Kinds, KindsAndStamps };
 
 // The same folder reached by two paths has one identity: the volume and the
 // file's number on it.
@@ -98,12 +113,16 @@ public:
     // so that work on them starts before the listing ends; at least one
     // batch. take returns false to stop. A failure comes before the first
     // batch or after some.
-    virtual Status List(const HeldFolder& folder, const std::function<bool(FolderListing& batch)>& take) = 0;
+    virtual Status List(const HeldFolder& folder, ListedDetail detail,
+                        const std::function<bool(FolderListing& batch)>& take) = 0;
     // A regular file only, and nothing that could block. May be called from
     // several threads at once.
     virtual Expected<FileStart> ReadStart(const std::filesystem::path& file, std::size_t limit) = 0;
     virtual Expected<FileStart> ReadStart(const HeldFolder& folder, const std::filesystem::path::string_type& name,
                                           std::size_t limit) = 0;
+    // A file named by the user, whole, when it holds at most limit bytes;
+    // else an error of the path.
+    virtual Expected<std::string> ReadWhole(const std::filesystem::path& file, std::size_t limit) = 0;
     // The file ends up with exactly what write puts out, durably, or keeps
     // what it had. Two files may be replaced at once from two threads.
     virtual Status ReplaceWhole(const std::filesystem::path& file, const std::function<void(std::ostream&)>& write) = 0;

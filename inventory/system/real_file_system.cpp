@@ -30,10 +30,11 @@ fs::path FolderOf(const fs::path& file) { return file.has_parent_path() ? file.p
 
 // The last batch, possibly empty, only once the listing is whole; what came
 // after the last batch of a listing that failed is dropped with it.
-Status ListInBatches(const HeldFolder& folder, const std::function<bool(FolderListing& batch)>& take) {
+Status ListInBatches(const HeldFolder& folder, ListedDetail detail,
+                     const std::function<bool(FolderListing& batch)>& take) {
     FolderListing listing;
     bool stopped = false;
-    const Status listed = system::ListFolder(folder, listing, [&] {
+    const Status listed = system::ListFolder(folder, detail, listing, [&] {
         if (listing.entries.size() < kListingBatch) return true;
         stopped = !take(listing);
         listing.entries.clear();
@@ -78,7 +79,7 @@ void RemoveAbandonedTemporaries(const fs::path& folder) {
     // A folder that can't be listed has no temporaries to remove.
     const auto opened = system::OpenFolder(folder);
     if (!opened.ok()) return;
-    static_cast<void>(ListInBatches(*opened.value(), [&](FolderListing& batch) {
+    static_cast<void>(ListInBatches(*opened.value(), ListedDetail::Kinds, [&](FolderListing& batch) {
         for (const FolderEntry& entry : batch.entries) {
             // One that stays is tried again by the next run; it keeps no output from being written.
             if (entry.kind == ListedKind::File && IsTemporaryName(entry.name))
@@ -154,8 +155,25 @@ Expected<FolderHandle> RealFileSystem::ForThisThread(const FolderHandle& folder)
     return system::ForThisThread(folder);
 }
 
-Status RealFileSystem::List(const HeldFolder& folder, const std::function<bool(FolderListing& batch)>& take) {
-    return ListInBatches(folder, take);
+Status RealFileSystem::List(const HeldFolder& folder, ListedDetail detail,
+                            const std::function<bool(FolderListing& batch)>& take) {
+    return ListInBatches(folder, detail, take);
+}
+
+Expected<std::string> RealFileSystem::ReadWhole(const fs::path& file, std::size_t limit) {
+    auto opened = system::OpenForReading(file);
+    if (!opened.ok()) return At(file, opened.error());
+    std::string bytes;
+    const std::size_t chunk = 1 << 20;
+    while (true) {
+        const std::size_t had = bytes.size();
+        if (had > limit) return Error{file, Message{TextId::TooLarge, {std::to_string(limit / 1024)}, {}}};
+        bytes.resize(had + chunk);
+        const auto got = system::Read(*opened.value(), &bytes[had], chunk);
+        if (!got.ok()) return At(file, got.error());
+        bytes.resize(had + got.value());
+        if (got.value() == 0) return bytes;
+    }
 }
 
 Expected<FileStart> RealFileSystem::ReadStart(const fs::path& file, std::size_t limit) {

@@ -15,7 +15,9 @@ public:
     Expected<FolderHandle> OpenSubfolder(const FolderHandle& parent,
                                          const std::filesystem::path::string_type& name) override;
     Expected<FolderHandle> ForThisThread(const FolderHandle& folder) override;
-    Status List(const HeldFolder& folder, const std::function<bool(FolderListing& batch)>& take) override;
+    Status List(const HeldFolder& folder, ListedDetail detail,
+                const std::function<bool(FolderListing& batch)>& take) override;
+    Expected<std::string> ReadWhole(const std::filesystem::path& file, std::size_t limit) override;
     Expected<FileStart> ReadStart(const std::filesystem::path& file, std::size_t limit) override;
     Expected<FileStart> ReadStart(const HeldFolder& folder, const std::filesystem::path::string_type& name,
                                   std::size_t limit) override;

@@ -32,19 +32,20 @@ bool Decreased(const ReportRecord& before, const ReportRecord& after) {
     if constexpr (F::traits().lowerIsDecrease) {
         const auto& was = F::Of(before);
         const auto& now = F::Of(after);
-        return was && now && !Marked<F>(before) && !Marked<F>(after) && Magnitude(*now) < Magnitude(*was);
+        return was && now && Magnitude(*now) < Magnitude(*was);
     } else {
         return false;
     }
 }
 
 // Compared as the English page writes them: the words and the separator
-// don't make a change. The same figure with the same mark is written the
+// don't make a change. A figure its flag marks as an estimate on either side
+// has nothing to be compared with; the same figure unmarked is written the
 // same: only figures that differ need their texts compared.
 template <typename F>
 bool Differs(const ReportRecord& before, const ReportRecord& after, std::string& wasRoom, std::string& nowRoom) {
     if constexpr (kIsFigure<typename F::Type>) {
-        if (F::Of(before) == F::Of(after) && Marked<F>(before) == Marked<F>(after)) return false;
+        if (Marked<F>(before) || Marked<F>(after) || F::Of(before) == F::Of(after)) return false;
     }
     const CellStyle compared{'.', Language::English};
     return FieldValue(before, F::id, compared, wasRoom) != FieldValue(after, F::id, compared, nowRoom);
@@ -75,6 +76,9 @@ void GatherHistories(const TableRows& rows, std::size_t first, std::size_t end, 
             told.folder = batch.reportTexts.Number(file.substr(0, slash));
             told.name = batch.reportTexts.Number(file.substr(slash));
             told.computer = batch.reportTexts.Number(report.computer);
+            for (std::size_t rank = 0; rank < kChangeCount; ++rank) {
+                told.values[rank] = batch.values.Number(FieldValue(report, kChangeOrder[rank], style, wasRoom));
+            }
         }
         for (std::size_t i = reports.size(); i-- > 1;) {
             for (const FieldChange& change : ChangesBetween(reports[i - 1], reports[i])) {

@@ -20,13 +20,14 @@ struct FieldChange {
     ReportField field;  // one that counts as a change (report_fields.h)
     // A figure the table takes a fall of for a decrease went down: a missing
     // module, a smaller disk, a slower part. A figure that appears or goes is
-    // no decrease, nor is one its flag marks as an estimate: the timed loop's
-    // rating moves with the load, so only the registry's frequency counts.
+    // no decrease.
     bool decrease;
 };
 
 // The fields that differ between two reports, in the order a report's
-// changes are told.
+// changes are told. A figure its flag marks as an estimate on either side is
+// no change: the timed loop's rating (Windows 9x) moves with the load, so
+// only the registry's frequency counts.
 std::vector<FieldChange> ChangesBetween(const ReportRecord& before, const ReportRecord& after);
 
 // The field's name in the changes: memory, disk, clock, processor, os, ip, name.
@@ -36,6 +37,7 @@ TextId FieldNameText(ReportField field);
 struct HistoryReport {
     std::uint32_t row;                           // in the table
     std::uint32_t date, folder, name, computer;  // numbers of its batch's report texts
+    std::uint32_t values[kChangeCount];          // by change rank, numbers of its batch's values
 };
 
 struct HistoryChange {
@@ -50,7 +52,7 @@ struct HistoryBatch {
     // The report's date as the changes write it (empty without one), its
     // file's folder with the separator, the file's name, the computer's name.
     TextNumbers reportTexts;
-    TextNumbers values;                  // of the fields that changed
+    TextNumbers values;                  // of every report's fields
     std::vector<HistoryReport> reports;  // each row's oldest first, rows in order
     // Newest first (undated last); of one date in the order of the rows, and
     // of one report in the order of the fields.

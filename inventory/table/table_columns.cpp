@@ -4,6 +4,8 @@
 #include <optional>
 #include <type_traits>
 
+#include "inventory/table/computer_changes.h"
+
 namespace inventory {
 namespace {
 
@@ -161,17 +163,14 @@ std::string_view FieldValue(const ReportRecord& record, ReportField field, const
 }
 
 std::string ChangesText(const ReportRecord& before, const ReportRecord& after, const CellStyle& style) {
-    std::string text;
+    std::string text, wasRoom, nowRoom;
     const std::string none = TextOf(TextId::NoValue, style.language);
-    std::string wasRoom, isRoom;
-    for (std::size_t f = 0; f < kReportFieldCount; ++f) {
-        const auto field = static_cast<ReportField>(f);
-        if (!TraitsOf(field).countsAsChange()) continue;
-        const std::string_view was = FieldValue(before, field, style, wasRoom);
-        const std::string_view is = FieldValue(after, field, style, isRoom);
-        if (was == is) continue;
+    // What the changes file tells, in its order: memory and disks first.
+    for (const FieldChange& change : ChangesBetween(before, after)) {
+        const std::string_view was = FieldValue(before, change.field, style, wasRoom);
+        const std::string_view is = FieldValue(after, change.field, style, nowRoom);
         if (!text.empty()) text += "; ";
-        text += TextOf(TraitsOf(field).changedWord, style.language);
+        text += TextOf(TraitsOf(change.field).changedWord, style.language);
         text += ' ';
         text += was.empty() ? std::string_view(none) : was;
         text += " → ";

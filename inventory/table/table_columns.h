@@ -65,8 +65,8 @@ inline const Column& ColumnOf(ReportField field) { return kColumns[IndexOf(field
 // has none. A figure is written into room, which the value then shows.
 std::string_view FieldValue(const ReportRecord& record, ReportField field, const CellStyle& style, std::string& room);
 
-// What differs between the previous distinct report and the newest, in the
-// order of the columns, e.g. "memory 256 → 2052; disk 80 → 160"; empty when
+// What differs between the previous distinct report and the newest, as the
+// changes file tells it, e.g. "memory 256 → 2052; disk 80 → 160"; empty when
 // nothing does.
 std::string ChangesText(const ReportRecord& before, const ReportRecord& after, const CellStyle& style);
 

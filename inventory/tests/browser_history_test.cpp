@@ -15,7 +15,8 @@ namespace {
 using inventory::ReportRecord;
 
 // Acts out the fragment's entries in order: open=NAME clicks the computer
-// cell NAME, enter=NAME presses Enter on it, esc presses Escape in the panel,
+// cell NAME, changes-open=NAME the first such cell of the changes view,
+// enter=NAME presses Enter on it, esc presses Escape in the panel,
 // close clicks its close button, changes=TEXT types into the changes' filter,
 // decreases ticks "decreases only".
 constexpr char kDriver[] = R"(
@@ -32,6 +33,11 @@ constexpr char kDriver[] = R"(
   }
   new URLSearchParams(location.hash.slice(1)).forEach(function (value, name) {
     if (name === 'open') computer(value).click();
+    if (name === 'changes-open') {
+      document.querySelectorAll('#changes-table td.computer').forEach(function (cell) {
+        if (cell.textContent === value && !document.getElementById('history').open) cell.click();
+      });
+    }
     if (name === 'enter') key(computer(value), 'Enter');
     if (name === 'esc') key(document.getElementById('history'), 'Escape');
     if (name === 'close') document.getElementById('history-close').click();
@@ -76,8 +82,8 @@ std::string Between(const std::string& text, const std::string& open, const std:
     return text.substr(start + open.size(), end - start - open.size());
 }
 
-// Each row of the table body after open, its cells joined by " | ", with
-// " (decrease)" after a marked one.
+// Each row of the table body after open, its cells joined by " | ", a "*"
+// after a cell marked changed and " (decrease)" after a row marked.
 std::vector<std::string> LinesOf(const std::string& dom, const std::string& open) {
     const std::string body = Between(dom, "<tbody>", "</tbody>", dom.find(open));
     std::vector<std::string> lines;
@@ -88,6 +94,7 @@ std::vector<std::string> LinesOf(const std::string& dom, const std::string& open
         for (std::size_t cell = body.find("<td", at); cell < end; cell = body.find("<td", cell + 1)) {
             if (!line.empty()) line += " | ";
             line += Between(body, ">", "</td>", cell);
+            if (body.substr(cell, body.find('>', cell) - cell).find("changed") != std::string::npos) line += "*";
         }
         lines.push_back(line + (tag.find("decrease") != std::string::npos ? " (decrease)" : ""));
     }
@@ -134,14 +141,28 @@ TEST_F(InventoryHistoryBrowser, AClickOnAComputerOpensItsHistory) {
     const std::string dom = After("open=PC1");
     EXPECT_TRUE(PanelOpen(dom));
     EXPECT_EQ(Between(dom, "<h2 id=\"history-title\">", "</h2>"), "History of PC1");
-    // Every distinct report, oldest first, with what changed from the one before.
-    EXPECT_EQ(LinesOf(dom, "<dialog"), (std::vector<std::string>{
-                                           "2026-01-01 | 01/PC1.txt | first report",
-                                           "2026-03-01 | 03/PC1.txt | memory 512 → 256 (decrease)",
-                                           "2026-05-01 | 05/PC1.txt | memory 256 → 512",
-                                       }));
+    // Every distinct report, oldest first, with what it said (memory, disk,
+    // clock, processor, system, address, name) in units, what changed from
+    // the one before marked.
+    EXPECT_EQ(
+        LinesOf(dom, "<dialog"),
+        (std::vector<std::string>{
+            "2026-01-01 | 01/PC1.txt | 512 MB | 80 GB | (none) | Intel Pentium 4 | Microsoft Windows XP | (none) | PC1",
+            "2026-03-01 | 03/PC1.txt | 256 MB* | 80 GB | (none) | Intel Pentium 4 | Microsoft Windows XP | (none) | "
+            "PC1 (decrease)",
+            "2026-05-01 | 05/PC1.txt | 512 MB* | 80 GB | (none) | Intel Pentium 4 | Microsoft Windows XP | (none) | "
+            "PC1",
+        }));
+    // One report: what the table holds.
     const std::string once = After("open=PC3");
-    EXPECT_EQ(LinesOf(once, "<dialog"), (std::vector<std::string>{"2026-02-01 | 02/PC3.txt | first report"}));
+    EXPECT_EQ(LinesOf(once, "<dialog"),
+              (std::vector<std::string>{"2026-02-01 | 02/PC3.txt | 256 MB | 80 GB | (none) | Intel Pentium 4 | "
+                                        "Microsoft Windows XP | (none) | PC3"}));
+    // A name in the changes view opens its computer's history too.
+    const std::string fromChanges = After("changes-open=PC2");
+    EXPECT_TRUE(PanelOpen(fromChanges));
+    EXPECT_EQ(Between(fromChanges, "<h2 id=\"history-title\">", "</h2>"), "History of PC2");
+    EXPECT_EQ(LinesOf(fromChanges, "<dialog").size(), 2u);
 }
 
 TEST_F(InventoryHistoryBrowser, EnterOpensItAndEscOrTheButtonShutsIt) {
@@ -160,9 +181,9 @@ TEST_F(InventoryHistoryBrowser, TheChangesViewListsTheChangesFileRowsAndTheirTot
     const std::string dom = After("");
     EXPECT_EQ(LinesOf(dom, "<table id=\"changes-table\""),
               (std::vector<std::string>{
-                  "PC1 | 2026-05-01 | memory | 256 | 512 | no",
-                  "PC2 | 2026-05-01 | memory | 1024 | 512 | yes (decrease)",
-                  "PC1 | 2026-03-01 | memory | 512 | 256 | yes (decrease)",
+                  "PC1 | 2026-05-01 | memory | 256 MB | 512 MB | no",
+                  "PC2 | 2026-05-01 | memory | 1,024 MB | 512 MB | yes (decrease)",
+                  "PC1 | 2026-03-01 | memory | 512 MB | 256 MB | yes (decrease)",
               }));
     EXPECT_EQ(Between(dom, "<span id=\"changes-total\">", "</span>"), "3 · memory went down on 2 computers");
 
@@ -171,7 +192,7 @@ TEST_F(InventoryHistoryBrowser, TheChangesViewListsTheChangesFileRowsAndTheirTot
     EXPECT_EQ(Between(decreases, "<span id=\"changes-total\">", "</span>"), "2 of 3 · memory went down on 2 computers");
     const std::string filtered = After("changes=pc2");
     EXPECT_EQ(LinesOf(filtered, "<table id=\"changes-table\""),
-              (std::vector<std::string>{"PC2 | 2026-05-01 | memory | 1024 | 512 | yes (decrease)"}));
+              (std::vector<std::string>{"PC2 | 2026-05-01 | memory | 1,024 MB | 512 MB | yes (decrease)"}));
     EXPECT_EQ(Between(filtered, "<span id=\"changes-total\">", "</span>"), "1 of 3 · memory went down on 1 computer");
 }
 
@@ -180,7 +201,7 @@ TEST_F(InventoryHistoryBrowser, TheWholePageSpeaksRussian) {
     EXPECT_NE(dom.find("<html lang=\"ru\">"), std::string::npos);
     EXPECT_EQ(Between(dom, "<title>", "</title>"), "Инвентаризация Velmora");
     EXPECT_NE(dom.find(">Компьютер</th>"), std::string::npos);
-    EXPECT_NE(dom.find(">Память, Мб</th>"), std::string::npos);
+    EXPECT_NE(dom.find(">Память</th>"), std::string::npos);
     EXPECT_NE(dom.find("placeholder=\"Фильтр строк\""), std::string::npos);
     EXPECT_NE(dom.find("Компьютеров: <b id=\"total-computers\">3</b>"), std::string::npos);
     // The charts and their bars.
@@ -189,8 +210,13 @@ TEST_F(InventoryHistoryBrowser, TheWholePageSpeaksRussian) {
     EXPECT_NE(dom.find("data-label=\"50–100 Гб\""), std::string::npos);
     // The history panel and the changes view.
     EXPECT_EQ(Between(dom, "<h2 id=\"history-title\">", "</h2>"), "История: PC1");
-    EXPECT_EQ(LinesOf(dom, "<dialog")[1], "2026-03-01 | 03/PC1.txt | память 512 → 256 (decrease)");
-    EXPECT_EQ(LinesOf(dom, "<table id=\"changes-table\"")[1], "PC2 | 2026-05-01 | память | 1024 | 512 | да (decrease)");
+    EXPECT_EQ(
+        LinesOf(dom, "<dialog")[1],
+        "2026-03-01 | 03/PC1.txt | 256 Мб* | 80 Гб | (нет) | Intel Pentium 4 | Microsoft Windows XP | (нет) | PC1 "
+        "(decrease)");
+    // Figures grouped as Russian groups them, with a no-break space.
+    EXPECT_EQ(LinesOf(dom, "<table id=\"changes-table\"")[1],
+              "PC2 | 2026-05-01 | память | 1&nbsp;024 Мб | 512 Мб | да (decrease)");
     EXPECT_EQ(Between(dom, "<span id=\"changes-total\">", "</span>"), "3 · компьютеров с уменьшившейся памятью: 2");
     EXPECT_NE(dom.find(">Закрыть</button>"), std::string::npos);
 }

@@ -70,9 +70,9 @@ std::string Between(const std::string& text, const std::string& open, const std:
     return text.substr(start + open.size(), end - start - open.size());
 }
 
-// Each line of the table body after open, its cells joined by " | ", with
-// " (decrease)" after a marked one; the spacers that stand for the lines out
-// of sight left out.
+// Each line of the table body after open, its cells joined by " | ", a "*"
+// after a cell marked changed and " (decrease)" after a line marked; the
+// spacers that stand for the lines out of sight left out.
 std::vector<std::string> LinesOf(const std::string& dom, const std::string& open) {
     const std::string body = Between(dom, "<tbody>", "</tbody>", dom.find(open));
     std::vector<std::string> lines;
@@ -84,6 +84,8 @@ std::vector<std::string> LinesOf(const std::string& dom, const std::string& open
         for (std::size_t cell = body.find("<td", at); cell < end; cell = body.find("<td", cell + 1)) {
             if (!line.empty()) line += " | ";
             line += Between(body, ">", "</td>", cell);
+            const std::string tag = body.substr(cell, body.find('>', cell) - cell);
+            if (tag.find(names::kChangedClass) != std::string::npos) line += "*";
         }
         lines.push_back(line + (tag.find(names::kDecreaseClass) != std::string::npos ? " (decrease)" : ""));
     }
@@ -133,14 +135,18 @@ TEST_F(InventoryLongHistoryBrowser, TheHistoryDrawsAScreenfulAndTheRestAsItIsScr
     ASSERT_GE(first.size(), 4u);
     EXPECT_LE(first.size(), kMostLines);
     const std::string marked = std::string("<span class=\"") + names::kControlClass + "\">\\x1B</span>";
+    // Each report's memory, disk, clock, processor, system, address and name.
+    const std::string same = " | Microsoft Windows XP | ";
     EXPECT_EQ(std::vector<std::string>(first.begin(), first.begin() + 4),
               (std::vector<std::string>{
-                  "2026-01-01 00:00:00 | f000/PC-LONG_000000.txt | first report",
-                  "2026-01-01 00:01:00 | f000/PC-LONG_000001.txt | ip 10.0.0.0 → 10.0.0.1",
-                  "2026-01-01 00:02:00 | f000/PC-LONG_000002.txt | processor Intel Pentium 4 → Intel" + marked +
-                      "&lt;b&gt;x&lt;/b&gt;; ip 10.0.0.1 → 10.0.0.2",
-                  "2026-01-01 00:03:00 | f000/PC-LONG_000003.txt | memory 512 → 256; processor Intel" + marked +
-                      "&lt;b&gt;x&lt;/b&gt; → Intel Pentium 4; ip 10.0.0.2 → 10.0.0.3 (decrease)",
+                  "2026-01-01 00:00:00 | f000/PC-LONG_000000.txt | 512 MB | 8.1 GB | (none) | Intel Pentium 4" + same +
+                      "10.0.0.0 | PC-LONG",
+                  "2026-01-01 00:01:00 | f000/PC-LONG_000001.txt | 512 MB | 8.1 GB | (none) | Intel Pentium 4" + same +
+                      "10.0.0.1* | PC-LONG",
+                  "2026-01-01 00:02:00 | f000/PC-LONG_000002.txt | 512 MB | 8.1 GB | (none) | Intel" + marked +
+                      "&lt;b&gt;x&lt;/b&gt;*" + same + "10.0.0.2* | PC-LONG",
+                  "2026-01-01 00:03:00 | f000/PC-LONG_000003.txt | 256 MB* | 8.1 GB | (none) | Intel Pentium 4*" +
+                      same + "10.0.0.3* | PC-LONG (decrease)",
               }));
 
     // 99,999 minutes after the first: 69 days (to 11 March) and 10:39.
@@ -148,16 +154,16 @@ TEST_F(InventoryLongHistoryBrowser, TheHistoryDrawsAScreenfulAndTheRestAsItIsScr
     ASSERT_FALSE(end.empty());
     EXPECT_LE(end.size(), kMostLines);
     EXPECT_EQ(end.back(),
-              "2026-03-11 10:39:00 | f099/PC-LONG_099999.txt | memory 512 → 256; ip 10.1.134.158 → 10.1.134.159 "
-              "(decrease)");
+              "2026-03-11 10:39:00 | f099/PC-LONG_099999.txt | 256 MB* | 8.1 GB | (none) | Intel Pentium 4" + same +
+                  "10.1.134.159* | PC-LONG (decrease)");
     EXPECT_NE(end.front(), first.front());
 
     // Report 50,000: 34 days and 17:20 after the first, 10.0.195.80.
     const std::vector<std::string> middle = PanelLines(After("open=PC-LONG&history=middle"));
     EXPECT_LE(middle.size(), kMostLines);
     EXPECT_NE(std::find(middle.begin(), middle.end(),
-                        "2026-02-04 17:20:00 | f050/PC-LONG_050000.txt | memory 256 → 512; ip 10.0.195.79 → "
-                        "10.0.195.80"),
+                        "2026-02-04 17:20:00 | f050/PC-LONG_050000.txt | 512 MB* | 8.1 GB | (none) | Intel Pentium 4" +
+                            same + "10.0.195.80* | PC-LONG"),
               middle.end());
 
     const std::string closed = After("open=PC-LONG&history=end&close");
@@ -175,7 +181,7 @@ TEST_F(InventoryLongHistoryBrowser, TheChangesViewDrawsAScreenfulWhateverItsFilt
     EXPECT_LE(newest.size(), kMostLines);
     EXPECT_EQ(std::vector<std::string>(newest.begin(), newest.begin() + 2),
               (std::vector<std::string>{
-                  "PC-LONG | 2026-03-11 10:39:00 | memory | 512 | 256 | yes (decrease)",
+                  "PC-LONG | 2026-03-11 10:39:00 | memory | 512 MB | 256 MB | yes (decrease)",
                   "PC-LONG | 2026-03-11 10:39:00 | ip | 10.1.134.158 | 10.1.134.159 | no",
               }));
     const std::vector<std::string> oldest = ChangeLines(After("changes&changes-scroll=end"));
@@ -201,7 +207,7 @@ TEST_F(InventoryLongHistoryBrowser, TheChangesViewDrawsAScreenfulWhateverItsFilt
     const std::string one = After("changes&changes-filter=2026-02-15 13:07");
     EXPECT_EQ(ChangesTotal(one), "2 of 150,000 · memory went down on 1 computer");
     EXPECT_EQ(ChangeLines(one), (std::vector<std::string>{
-                                    "PC-LONG | 2026-02-15 13:07:00 | memory | 512 | 256 | yes (decrease)",
+                                    "PC-LONG | 2026-02-15 13:07:00 | memory | 512 MB | 256 MB | yes (decrease)",
                                     "PC-LONG | 2026-02-15 13:07:00 | ip | 10.1.0.50 | 10.1.0.51 | no",
                                 }));
     EXPECT_EQ(ChangesTotal(After("changes&changes-filter=nothing like it")),

@@ -21,7 +21,8 @@ namespace names = inventory::page;
 // Acts out the fragment's entries in order: click=COLUMN clicks a header,
 // filter=TEXT types into the free-text box, col-COLUMN=TEXT into a column's
 // filter, bar=CHART|LABEL clicks a chart's bar, clear clicks the clear button,
-// scroll=end scrolls to the end of the page.
+// scroll=end scrolls to the end of the page, choose=COLUMN ticks or unticks
+// the column in the column chooser.
 constexpr char kDriver[] = R"(
 (function () {
   function type(box, text) {
@@ -35,6 +36,7 @@ constexpr char kDriver[] = R"(
       type(document.querySelector('input[@FilterColumnAttribute@="' + key.slice(4) + '"]'), value);
     }
     if (key === 'clear') document.getElementById('@ClearId@').click();
+    if (key === 'choose') document.querySelector('input[@ChoiceAttribute@="' + value + '"]').click();
     if (key === 'scroll') {
       window.scrollTo(0, document.documentElement.scrollHeight);
       // Handled at once, not at the next frame, which the dump may come before.
@@ -202,25 +204,26 @@ TEST_F(InventoryBrowser, FilterShowsOnlyMatchingRowsAndRecountsTheTotals) {
     const PageState xp = After("click=memory&filter=XP");
     EXPECT_EQ(xp.rows, (Rows{"PC9", "PC2", "PC10"})) << "the processor of PC9 says Athlon XP";
     EXPECT_EQ(xp.computers, "3 of 4");
-    EXPECT_EQ(xp.memory, "2,624");
-    EXPECT_EQ(xp.disk, "80.54");
+    // 2624 MB and 80.54 GB, as the page shows them: GB of 1024 MB to a tenth.
+    EXPECT_EQ(xp.memory, "2.6 GB");
+    EXPECT_EQ(xp.disk, "81 GB");
     EXPECT_TRUE(xp.clearShown);
 
     const PageState noNetwork = After("filter=НЕТ tcp");
     EXPECT_EQ(noNetwork.rows, (Rows{"PC9"}));
-    EXPECT_EQ(noNetwork.disk, "0.54");
+    EXPECT_EQ(noNetwork.disk, "0.54 GB");
 
     const PageState cleared = After("filter=XP&filter=");
     EXPECT_EQ(cleared.rows, (Rows{"PC10", "PC9", "PC2", "БУХ-1"}));
     EXPECT_EQ(cleared.computers, "4");
-    EXPECT_EQ(cleared.memory, "2,880");
-    EXPECT_EQ(cleared.disk, "200.54");
+    EXPECT_EQ(cleared.memory, "2.8 GB");
+    EXPECT_EQ(cleared.disk, "201 GB");
     EXPECT_FALSE(cleared.clearShown);
 
     const PageState none = After("filter=nothing like it");
     EXPECT_EQ(none.rows, Rows{});
     EXPECT_EQ(none.computers, "0 of 4");
-    EXPECT_EQ(none.memory, "0");
+    EXPECT_EQ(none.memory, "0 MB");
 }
 
 TEST_F(InventoryBrowser, ColumnFiltersMatchWithinTheirColumnOnly) {
@@ -237,16 +240,27 @@ TEST_F(InventoryBrowser, ColumnFiltersMatchWithinTheirColumnOnly) {
         {"col-disk=>1", {"PC10", "БУХ-1"}},
         {"col-disk=<1", {"PC9"}} /* a row without a figure is no smaller figure */,
         {"col-memory=51", {"PC2"}} /* text where no comparison is written */,
+        // A unit of the figure's own kind: 2 GB is 2048 MB, 0.1 TB of disk 100 GB.
+        {"col-memory=>=2 GB", {"PC10"}},
+        {"col-memory=<0,5 гб", {"PC9", "БУХ-1"}},
+        {"col-disk=>=0.1 TB", {"БУХ-1"}},
+        {"col-disk=<600 MB", {"PC9"}},
         {"col-os=xp&filter=192.168.0.1", {"PC10"}},
         {"col-os=xp&col-memory=<1000", {"PC2"}},
         {"col-os=xp&clear=1", {"PC10", "PC9", "PC2", "БУХ-1"}},
+        // Typed on, then back: a longer text holds fewer, a shorter one more again.
+        {"col-ip=192.168.0&col-ip=192.168.0.1", {"PC10"}},
+        {"col-ip=192.168.0.1&col-ip=192.168.0", {"PC10", "PC2", "БУХ-1"}},
+        {"col-ip=zz&col-ip=zzz&col-ip=1", {"PC10", "PC2", "БУХ-1"}},
+        {"filter=192.168.0&filter=192.168.0.1", {"PC10"}},
+        {"filter=192.168.0.1&filter=192.168.0", {"PC10", "PC2", "БУХ-1"}},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(After(c.fragment).rows, c.rows) << c.fragment;
     }
     const PageState memory = After("col-memory=>=512");
     EXPECT_EQ(memory.computers, "2 of 4");
-    EXPECT_EQ(memory.memory, "2,560");
+    EXPECT_EQ(memory.memory, "2.5 GB");
 }
 
 TEST_F(InventoryBrowser, ClickingABarFiltersTheTableToIt) {
@@ -314,7 +328,7 @@ TEST_F(InventoryBrowser, ShowsHostileValuesAsText) {
     hostile.fileName = "two\nlines\r.txt";
     Open(PageOf(RowsOf({hostile, Computer("PC1", "XP", "", "", 128, std::nullopt)})));
 
-    const PageState page = After("click=memory");
+    const PageState page = After("click=memory&choose=file");
     ASSERT_EQ(page.rows.size(), 2u) << "the page's script ran";
     EXPECT_EQ(page.rows[0], "&lt;/script&gt;&lt;img src=x onerror=\"document.title='owned'\"&gt;");
     EXPECT_EQ(page.title, "Velmora inventory");
@@ -341,24 +355,25 @@ TEST_F(InventoryBrowser, AnEmptyTableSaysSo) {
     EXPECT_EQ(page.bars, Bars{});
 }
 
-TEST_F(InventoryBrowser, ALongTableShowsItsTopRowsInOrder) {
+// Above 10,000 computers only the rows in sight are drawn.
+TEST_F(InventoryBrowser, AVeryLongTableShowsItsTopRowsInOrder) {
     std::vector<ReportRecord> records;
-    for (int i = 1; i <= 3000; ++i) {
+    for (int i = 1; i <= 12000; ++i) {
         records.push_back(Computer(("PC" + std::to_string(i)).c_str(), "XP", "", "", i * 10, std::nullopt));
     }
     Open(PageOf(RowsOf(records)));
     const PageState page = After("click=memory&click=memory");
     ASSERT_GE(page.rows.size(), 10u);
-    EXPECT_LT(page.rows.size(), 3000u) << "only the rows in sight are drawn";
-    EXPECT_EQ(Rows(page.rows.begin(), page.rows.begin() + 3), (Rows{"PC3000", "PC2999", "PC2998"}));
-    EXPECT_EQ(page.computers, "3,000");
+    EXPECT_LT(page.rows.size(), 12000u) << "only the rows in sight are drawn";
+    EXPECT_EQ(Rows(page.rows.begin(), page.rows.begin() + 3), (Rows{"PC12000", "PC11999", "PC11998"}));
+    EXPECT_EQ(page.computers, "12,000");
     const PageState end = After("scroll=end");
     ASSERT_GE(end.rows.size(), 10u);
-    EXPECT_LT(end.rows.size(), 3000u);
-    EXPECT_EQ(Rows(end.rows.end() - 3, end.rows.end()), (Rows{"PC2998", "PC2999", "PC3000"}));
+    EXPECT_LT(end.rows.size(), 12000u);
+    EXPECT_EQ(Rows(end.rows.end() - 3, end.rows.end()), (Rows{"PC11998", "PC11999", "PC12000"}));
     EXPECT_EQ(After("click=memory&click=memory&scroll=end").rows.back(), "PC1");
-    EXPECT_EQ(After("col-computer=PC2999").rows, (Rows{"PC2999"}));
-    EXPECT_EQ(After("col-memory=>29975").rows, (Rows{"PC2998", "PC2999", "PC3000"}));
+    EXPECT_EQ(After("col-computer=PC11999").rows, (Rows{"PC11999"}));
+    EXPECT_EQ(After("col-memory=>119975").rows, (Rows{"PC11998", "PC11999", "PC12000"}));
 }
 
 }  // namespace

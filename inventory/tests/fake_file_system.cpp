@@ -56,6 +56,15 @@ void FakeFileSystem::AddFileLink(const std::string& path, const std::string& tar
 }
 
 void FakeFileSystem::FailReading(const std::string& path, std::string reason) { readFailures_[path] = reason; }
+void FakeFileSystem::SetModified(const std::string& path, std::int64_t modified) {
+    entries_.at(path).modified = modified;
+}
+
+void FakeFileSystem::Remove(const std::string& path) {
+    entries_.erase(path);
+    children_[fs::path(path).parent_path()].erase(path);
+}
+
 void FakeFileSystem::FailListing(const std::string& path, std::string reason) { listFailures_[path] = reason; }
 void FakeFileSystem::FailWriting(const std::string& path, std::string reason) { writeFailures_[path] = reason; }
 
@@ -122,8 +131,10 @@ Expected<FolderHandle> FakeFileSystem::OpenSubfolder(const FolderHandle& parent,
 
 Expected<FolderHandle> FakeFileSystem::ForThisThread(const FolderHandle& folder) { return folder; }
 
-Status FakeFileSystem::List(const HeldFolder& folder, const std::function<bool(FolderListing& batch)>& take) {
+Status FakeFileSystem::List(const HeldFolder& folder, ListedDetail detail,
+                            const std::function<bool(FolderListing& batch)>& take) {
     const fs::path& real = static_cast<const Held&>(folder).path;
+    if (detail == ListedDetail::KindsAndStamps) ++stampedListings_;
     if (const auto failure = listFailures_.find(real); failure != listFailures_.end()) {
         return Error{real, inventory::Message{TextId::Plain, {failure->second}, {}}};
     }
@@ -132,7 +143,9 @@ Status FakeFileSystem::List(const HeldFolder& folder, const std::function<bool(F
     // In reverse order, so that nothing relies on the order of a listing.
     for (auto child = children.rbegin(); child != children.rend(); ++child) {
         const Entry& entry = entries_.at(*child);
-        listing.entries.push_back({child->filename().native(), entry.kind});
+        listing.entries.push_back({child->filename().native(), entry.kind, {}});
+        if (entry.kind == ListedKind::File && detail == ListedDetail::KindsAndStamps)
+            listing.entries.back().stamp = FileStamp{entry.bytes.size(), entry.modified};
         if (entry.kind == ListedKind::Unknown) listing.problems[child->filename().native()] = entry.problem;
         if (listing.entries.size() == 3) {
             if (!take(listing)) return {};
@@ -172,6 +185,13 @@ Expected<FileStart> FakeFileSystem::ReadStart(const fs::path& file, std::size_t 
 Expected<FileStart> FakeFileSystem::ReadStart(const HeldFolder& folder, const fs::path::string_type& name,
                                               std::size_t limit) {
     return ReadAt(static_cast<const Held&>(folder).path / name, {}, limit);
+}
+
+Expected<std::string> FakeFileSystem::ReadWhole(const fs::path& file, std::size_t limit) {
+    Expected<FileStart> start = ReadStart(file, limit);
+    if (!start.ok()) return start.error();
+    if (!start.value().wholeFile) return Error{file, inventory::Message{TextId::TooLarge, {"?"}, {}}};
+    return std::string(start.value().bytes);
 }
 
 Status FakeFileSystem::ReplaceWhole(const fs::path& file, const std::function<void(std::ostream&)>& write) {

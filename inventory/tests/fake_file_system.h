@@ -22,6 +22,9 @@ public:
     void AddFolderLink(const std::string& path, const std::string& target);
     // A link to a file: listed as such, never read.
     void AddFileLink(const std::string& path, const std::string& target);
+    // A file's modification time as a listing with stamps tells it (0 unless set).
+    void SetModified(const std::string& path, std::int64_t modified);
+    void Remove(const std::string& path);
     void FailReading(const std::string& path, std::string reason);
     void FailListing(const std::string& path, std::string reason);
     void FailExamining(const std::string& path, std::string reason);  // its entry can't be told
@@ -36,6 +39,8 @@ public:
     // What a write left, if anything.
     std::optional<std::string> Written(const std::string& path) const;
     std::size_t ReadCount() const { return readCount_; }
+    // Listings that were asked for stamps.
+    std::size_t StampedListings() const { return stampedListings_; }
     // The most folders held open at once.
     std::size_t MostFoldersHeld() const { return mostHeld_; }
 
@@ -45,7 +50,9 @@ public:
                                          const std::filesystem::path::string_type& name) override;
     Expected<FolderHandle> ForThisThread(const FolderHandle& folder) override;
     // Batches of three entries, so that nothing relies on one batch.
-    Status List(const HeldFolder& folder, const std::function<bool(FolderListing& batch)>& take) override;
+    Status List(const HeldFolder& folder, ListedDetail detail,
+                const std::function<bool(FolderListing& batch)>& take) override;
+    Expected<std::string> ReadWhole(const std::filesystem::path& file, std::size_t limit) override;
     Expected<FileStart> ReadStart(const std::filesystem::path& file, std::size_t limit) override;
     Expected<FileStart> ReadStart(const HeldFolder& folder, const std::filesystem::path::string_type& name,
                                   std::size_t limit) override;
@@ -58,6 +65,7 @@ private:
         std::string bytes;  // a file's content, a link's target
         std::string problem;
         std::uint64_t id = 0;
+        std::int64_t modified = 0;
     };
     class Held;
 
@@ -75,6 +83,7 @@ private:
     std::map<std::filesystem::path, std::function<void()>> changes_;
     std::uint64_t lastId_ = 0;
     std::atomic<std::size_t> readCount_{0};
+    std::atomic<std::size_t> stampedListings_{0};
     std::atomic<std::size_t> held_{0};
     std::atomic<std::size_t> mostHeld_{0};
     std::mutex writing_;

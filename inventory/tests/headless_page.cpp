@@ -162,19 +162,25 @@ std::string LogOf(const std::filesystem::path& logPath) {
 }  // namespace
 
 std::string EvaluatedInPage(const std::filesystem::path& pagePath, const std::string& expression,
-                            const std::filesystem::path& workFolder, std::string& log) {
+                            const std::filesystem::path& workFolder, std::string& log,
+                            const std::vector<DevToolsCommand>& setup) {
     const std::filesystem::path logPath = workFolder / "chromium.log";
     std::string value, exception;
     {
         // A write to a browser that is gone must fail, not end the caller.
         signal(SIGPIPE, SIG_IGN);
         DevTools browser(workFolder, logPath);
-        const JsonValue target =
-            browser.Ask(1, "Target.createTarget", "{\"url\":" + Quoted("file://" + pagePath.string()) + "}");
+        const JsonValue target = browser.Ask(1, "Target.createTarget", "{\"url\":\"about:blank\"}");
         const std::string targetId = target["result"]["targetId"].text;
         const JsonValue session =
             browser.Ask(2, "Target.attachToTarget", "{\"targetId\":" + Quoted(targetId) + ",\"flatten\":true}");
         const std::string sessionId = session["result"]["sessionId"].text;
+        int id = 3;
+        for (const DevToolsCommand& command : setup) {
+            browser.Ask(id++, command.method, command.params, command.ofBrowser ? "" : sessionId);
+        }
+        // The page itself once the setup holds.
+        browser.Ask(id++, "Page.navigate", "{\"url\":" + Quoted("file://" + pagePath.string()) + "}", sessionId);
         // The new target starts on an empty document: asked until the page
         // itself has loaded, since an answer from the empty one would be lost
         // with it.
@@ -187,7 +193,6 @@ std::string EvaluatedInPage(const std::filesystem::path& pagePath, const std::st
             return answer["result"]["result"]["value"].text;
         };
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
-        int id = 3;
         bool loaded = false;
         while (!sessionId.empty() && !loaded && std::chrono::steady_clock::now() < deadline) {
             loaded = evaluated(id++, "location.protocol === 'file:' && document.readyState === 'complete' ? 'yes' : ''",
@@ -208,12 +213,31 @@ std::string WithPageNames(std::string text) {
     return text;
 }
 
-std::string WithDriver(std::string page, const std::string& driverScript) {
-    // A nonce beside the page's own hash, so that the driver needs no hash of its own.
+namespace {
+
+// The page with script put at where, let in by a nonce beside the page's own
+// hash, so that the script needs no hash of its own.
+std::string WithScript(std::string page, const std::string& script, std::size_t (*where)(const std::string&)) {
     const std::size_t policy = page.find("script-src ");
     if (policy != std::string::npos) page.replace(policy, 11, "script-src 'nonce-VelmoraTestDriver' ");
-    page.insert(page.rfind("</body>"), "<script nonce=\"VelmoraTestDriver\">" + driverScript + "</script>\n");
+    page.insert(where(page), "<script nonce=\"VelmoraTestDriver\">" + script + "</script>\n");
     return page;
+}
+
+}  // namespace
+
+std::string WithDriver(std::string page, const std::string& driverScript) {
+    // The page reads the bulk of its data once the document is loaded.
+    return WithScript(std::move(page),
+                      "document.addEventListener('DOMContentLoaded', function () {" + driverScript + "});",
+                      [](const std::string& text) { return text.rfind("</body>"); });
+}
+
+std::string WithScriptFirst(std::string page, const std::string& script) {
+    return WithScript(std::move(page), script, [](const std::string& text) {
+        const std::size_t body = text.find("<body>");
+        return body == std::string::npos ? text.size() : body + 6;
+    });
 }
 
 std::string DocumentAfterScripts(const std::filesystem::path& pagePath, const std::string& fragment,

@@ -7,8 +7,8 @@ import subprocess
 import sys
 
 PINS = {
-    "en": "lg74p5O+jdpe8hzlkdRiwKP0sgj8BKVbp1AZreGbzOI=",
-    "ru": "ihh1tH9WZikBNDvU+QXqamz+fbGsQmi6kRRXIfkI+5A=",
+    "en": "M2yqtxosIXj4PKPsew5RQ4q4ANZDLQbfXsQPsSXc0mQ=",
+    "ru": "RlltxPFxfLZYFXdhlOFf3h1IDQHKIkUbtSfowaX7w8Q=",
 }
 
 

@@ -50,8 +50,8 @@ TEST(InventoryHtml, EscapesEveryValueFromAReport) {
         EXPECT_FALSE(Holds(page, raw)) << raw;
     }
     EXPECT_EQ(CountOf(page, std::string(1, '\0')), 0u);
-    // The data's element and the script's, nothing else ends a script.
-    EXPECT_EQ(CountOf(page, "</script>"), 2u);
+    // The first rows' and the data's elements and the script's, nothing else ends a script.
+    EXPECT_EQ(CountOf(page, "</script>"), 3u);
     EXPECT_TRUE(Holds(page, R"("\u003cscript\u003ealert(1)\u003c/script\u003e")"));
     EXPECT_TRUE(Holds(page, R"("Windows \"XP\" \u0026 'more' \\ end")"));
     EXPECT_TRUE(Holds(page, R"("\u003c/td\u003e\u003c/tr\u003e\u003cimg src=x onerror=alert(2)\u003e\u003c!--")"));
@@ -156,7 +156,7 @@ TEST(InventoryHtml, LetsInOnlyItsOwnStyleAndScript) {
     EXPECT_TRUE(Holds(policy, "script-src 'sha256-")) << policy;
     EXPECT_TRUE(Holds(policy, "style-src 'sha256-")) << policy;
     EXPECT_EQ(CountOf(page, "<script>"), 1u);
-    EXPECT_EQ(CountOf(page, "<script type=\"application/json\""), 1u);
+    EXPECT_EQ(CountOf(page, "<script type=\"application/json\""), 2u);
     EXPECT_EQ(CountOf(page, "<style>"), 1u);
     EXPECT_FALSE(Holds(page, " style=\"")) << "an inline style attribute is refused by the policy";
     const std::string markup = page.substr(0, page.find("<script"));
@@ -216,11 +216,14 @@ TEST(InventoryHtml, AnEmptyTableStillMakesAPage) {
 }
 
 TEST(InventoryHtml, NeedsNothingFromTheNetwork) {
-    const std::string page = PageOf(RowsOf({Computer("PC1", 512, DecimalNumber{12, 1})}));
+    std::string page = PageOf(RowsOf({Computer("PC1", 512, DecimalNumber{12, 1})}));
+    EXPECT_TRUE(Holds(page, "default-src 'none'"));
+    // The policy's hashes are Base64, which may hold "//".
+    const std::size_t policy = page.find("Content-Security-Policy");
+    page.erase(policy, page.find('>', policy) - policy);
     for (const char* reference : {"http:", "https:", "//", " src=", " href=", "@import", "url("}) {
         EXPECT_FALSE(Holds(page, reference)) << reference;
     }
-    EXPECT_TRUE(Holds(page, "default-src 'none'"));
 }
 
 }  // namespace

@@ -112,8 +112,10 @@ JsonValue JsonOf(const std::string& text) {
     return value;
 }
 
-JsonValue PageDataOf(const std::string& page) {
-    const std::string open = std::string("id=\"") + page::kDataId + "\">";
+JsonValue PageDataOf(const std::string& page) { return PageDataOf(page, page::kDataId); }
+
+JsonValue PageDataOf(const std::string& page, const char* id) {
+    const std::string open = std::string("id=\"") + id + "\">";
     const std::size_t from = page.find(open);
     if (from == std::string::npos) return {};
     const std::size_t start = from + open.size();
@@ -122,12 +124,13 @@ JsonValue PageDataOf(const std::string& page) {
 
 PageTable PageTableOf(const std::string& page) {
     const JsonValue data = PageDataOf(page);
+    const JsonValue first = PageDataOf(page, page::kFirstId);
     PageTable table;
-    const auto rows = static_cast<std::size_t>(data[page::kRowsKey].number);
+    const auto rows = static_cast<std::size_t>(first[page::kRowsKey].number);
     table.rows.resize(rows);
     std::vector<std::vector<std::size_t>> cellsOf;
+    for (const JsonValue& head : first[page::kColumnsKey].items) table.columns.push_back(head[page::kIdKey].text);
     for (const JsonValue& column : data[page::kColumnsKey].items) {
-        table.columns.push_back(column[page::kIdKey].text);
         const JsonValue& texts = column[page::kTextsKey];
         const JsonValue& cells = column[page::kCellsKey];
         std::vector<std::size_t> numbers;

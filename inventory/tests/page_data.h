@@ -23,8 +23,9 @@ struct JsonValue {
 // The JSON text's value; Null when it does not parse.
 JsonValue JsonOf(const std::string& text);
 
-// The JSON inside the page's data element; Null when there is none or it
-// does not parse.
+// The JSON inside the page's data element of that id (the bulk of the data,
+// or the first rows' block); Null when there is none or it does not parse.
+JsonValue PageDataOf(const std::string& page, const char* id);
 JsonValue PageDataOf(const std::string& page);
 
 struct PageTable {

@@ -56,12 +56,15 @@ TEST(InventoryPageHistory, KeepsEveryDistinctReportInDateOrderAndEveryChange) {
     files.AddFile("inv/old/pc1.txt", Report("pc1", 1, "512"));
     files.AddFile("inv/older/PC1.txt", Report("PC1", 3, "256"));
     EXPECT_EQ(HistoryOf(files, true),
-              "{\"texts\":[\"2026-01-01\",\"old/\",\"pc1.txt\",\"pc1\",\"2026-03-01\",\"older/\",\"PC1.txt\",\"PC1\","
-              "\"2026-05-01\",\"copy/\",\"256\",\"512\"],"
-              // Row 0 (PC1): January, March, May; the last copy by path names the file.
-              "\"reports\":[[0,0,1,2,3],[0,4,5,6,7],[0,8,9,6,7]],"
+              "{\"texts\":[\"2026-01-01\",\"old/\",\"pc1.txt\",\"pc1\",\"512\",\"120\",\"2400\","
+              "\"Intel Intel(R) Pentium(R) 4 CPU 2.40GHz\",\"Microsoft Windows XP "
+              "\xD0\xB2\xD0\xB5\xD1\x80\xD1\x81\xD0\xB8\xD1\x8F 5.1\","
+              "\"192.168.0.7\",\"2026-03-01\",\"older/\",\"PC1.txt\",\"PC1\",\"256\",\"2026-05-01\",\"copy/\"],"
+              // Row 0 (PC1): January, March, May, each with its memory, disk, clock,
+              // processor, system, address and name; the last copy by path names the file.
+              "\"reports\":[[0,0,1,2,3,4,5,6,7,8,9,3],[0,10,11,12,13,14,5,6,7,8,9,13],[0,15,16,12,13,4,5,6,7,8,9,13]],"
               // Newest first: May's memory back; March's memory down and the name's case.
-              "\"changes\":[[2,0,10,11,0],[1,0,11,10,1],[1,6,3,7,0]]}");
+              "\"changes\":[[2,0,14,4,0],[1,0,4,14,1],[1,6,3,13,0]]}");
 }
 
 TEST(InventoryPageHistory, WithoutHistoriesThePageHoldsNone) {
@@ -134,8 +137,11 @@ TEST(InventoryPageHistory, ManyRowsTellEachReportAndChangeWithEachTextOnceInTheO
         if (history.size() < 2) continue;
         const std::size_t first = reports.size();
         for (const inventory::ReportRecord& report : history) {
+            // Then memory, disk, clock, processor, system, address and name.
             reports.push_back(std::to_string(r) + "|" + DateText(report) + "|" + report.fileName.substr(0, 3) + "|" +
-                              report.fileName.substr(3) + "|" + report.computer);
+                              report.fileName.substr(3) + "|" + report.computer + "|" +
+                              std::to_string(*report.memoryMB) + "|||" + report.processor.str() + "|||" +
+                              report.computer);
         }
         for (std::size_t i = history.size() - 1; i > 0; --i) {
             const inventory::ReportRecord& was = history[i - 1];
@@ -170,7 +176,7 @@ TEST(InventoryPageHistory, ManyRowsTellEachReportAndChangeWithEachTextOnceInTheO
     std::vector<std::string> toldReports;
     for (const auto& report : told["reports"].items) {
         std::string line = std::to_string(static_cast<std::size_t>(report[0].number));
-        for (std::size_t field = 1; field < 5; ++field) line += "|" + text(report[field]);
+        for (std::size_t field = 1; field < 12; ++field) line += "|" + text(report[field]);
         toldReports.push_back(line);
     }
     ASSERT_EQ(toldReports.size(), reports.size());

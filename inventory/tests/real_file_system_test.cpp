@@ -42,11 +42,12 @@ inventory::Expected<inventory::FolderListing> Listed(RealFileSystem& files, cons
     if (!opened.ok()) return opened.error();
     inventory::FolderListing whole;
     std::size_t count = 0;
-    const inventory::Status listed = files.List(*opened.value(), [&](inventory::FolderListing& batch) {
-        for (auto& entry : batch.entries) whole.entries.push_back(std::move(entry));
-        ++count;
-        return true;
-    });
+    const inventory::Status listed =
+        files.List(*opened.value(), inventory::ListedDetail::Kinds, [&](inventory::FolderListing& batch) {
+            for (auto& entry : batch.entries) whole.entries.push_back(std::move(entry));
+            ++count;
+            return true;
+        });
     if (batches != nullptr) *batches = count;
     if (!listed.ok()) return listed.error();
     return whole;
@@ -78,6 +79,36 @@ std::string ReadOutcome(const fs::path& file, Reached reached) {
                          : read.error().path.string() + ": " + Reason(read.error());
     });
     return answer.value_or("hung");
+}
+
+// A file's size and time, to the nanosecond, only when asked for: each costs
+// a call per file here.
+TEST(InventoryRealFileSystem, ListsStampsOnlyWhenAsked) {
+    TempFolder temp;
+    const fs::path file = temp.Write("a.txt", "twelve bytes");
+    const timespec times[2] = {{0, UTIME_OMIT}, {1700000000, 123456789}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, file.c_str(), times, 0), 0);
+    RealFileSystem files;
+    const auto opened = files.OpenFolder(temp.path());
+    ASSERT_TRUE(opened.ok());
+    for (const auto detail : {inventory::ListedDetail::Kinds, inventory::ListedDetail::KindsAndStamps}) {
+        std::vector<inventory::FolderEntry> entries;
+        ASSERT_TRUE(files
+                        .List(*opened.value(), detail,
+                              [&](inventory::FolderListing& batch) {
+                                  for (auto& entry : batch.entries) entries.push_back(std::move(entry));
+                                  return true;
+                              })
+                        .ok());
+        ASSERT_EQ(entries.size(), 1u);
+        if (detail == inventory::ListedDetail::Kinds) {
+            EXPECT_FALSE(entries[0].stamp);
+            continue;
+        }
+        ASSERT_TRUE(entries[0].stamp);
+        EXPECT_EQ(entries[0].stamp->size, 12u);
+        EXPECT_EQ(entries[0].stamp->modified, 1700000000123456789);
+    }
 }
 
 TEST(InventoryRealFileSystem, ReadsNoMoreThanTheLimit) {
@@ -203,9 +234,10 @@ TEST(InventoryRealFileSystem, ListsALargeFolderInBatchesAsItReadsIt) {
     EXPECT_GT(batches, 1u);
 
     std::size_t taken = 0;
-    EXPECT_TRUE(
-        files.List(*files.OpenFolder(temp.path()).value(), [&](inventory::FolderListing&) { return ++taken < 1; })
-            .ok());
+    EXPECT_TRUE(files
+                    .List(*files.OpenFolder(temp.path()).value(), inventory::ListedDetail::Kinds,
+                          [&](inventory::FolderListing&) { return ++taken < 1; })
+                    .ok());
     EXPECT_EQ(taken, 1u);
 }
 

@@ -83,8 +83,9 @@ const std::vector<Case>& Cases() {
          "AMD Athlon(tm) XP 2400+", "processor", "no", false, nullptr, nullptr},
         {ReportField::Clock, 7, texts::kReportFrequency + std::string("1800") + texts::kReportMHz, "clock", "1800",
          "clock", "yes", false, nullptr, nullptr},
+        // The timed loop's rating moves with the load: no change of the clock.
         {ReportField::Rating, 7, texts::kReportRating + std::string("2400") + texts::kReportRatingMHz, "rating", "yes",
-         "clock", "no", false, nullptr, nullptr},
+         nullptr, nullptr, false, nullptr, nullptr},
         {ReportField::Memory, 8, texts::kReportMemory + std::string("256") + texts::kReportMegabytes, "memory", "256",
          "memory", "yes", true, inventory::page::kTotalMemoryId, "256"},
         {ReportField::Disk, 9, texts::kReportDisks + std::string("80") + texts::kGigabytes, "disk", "80", "disk", "yes",

@@ -179,8 +179,11 @@ TEST(InventoryAdministration, TakesShortOptionsTogetherAndTheWindowsSpelling) {
         EXPECT_EQ(run.status, c.status) << run.err;
         EXPECT_NE(run.out.find(c.out), std::string::npos) << run.out;
         EXPECT_NE(run.err.find(c.err), std::string::npos) << run.err;
-        if (c.written != nullptr) EXPECT_TRUE(files.Written(c.written));
-        if (c.written == nullptr) EXPECT_FALSE(files.Written("t.csv"));
+        if (c.written != nullptr) {
+            EXPECT_TRUE(files.Written(c.written));
+        } else {
+            EXPECT_FALSE(files.Written("t.csv"));
+        }
     }
 }
 

@@ -62,6 +62,15 @@ namespace inventory {
     V(Warning, "warning: {1}", "предупреждение: {1}") \
     V(NoSuchInput, "no such folder or file", "нет такой папки или файла") \
     V(NotWritten, "not written: {1}", "не записан: {1}") \
+    V(CacheAnotherShare, "the cache was made for other folders; made anew", \
+      "кэш создан для других папок; создаётся заново") \
+    V(CacheAnotherVersion, "the cache was made by another version; made anew", \
+      "кэш создан другой версией; создаётся заново") \
+    V(CacheDamaged, "the cache is damaged; made anew", "кэш повреждён; создаётся заново") \
+    V(CacheUnreadable, "the cache can't be read ({1}); made anew", \
+      "кэш не удалось прочитать ({1}); создаётся заново") \
+    V(CacheInShare, "--cache {1} is inside the folder of reports {2}: keep it outside", \
+      "--cache {1} лежит в папке отчётов {2}: храните его вне её") \
     V(TryHelp, "Try '{1} --help'.", "Справка: '{1} --help'.") \
     /* The summary by the count of reports: 1, 21; 2-4, 22-24; 5-20, 25... in Russian */ \
     V(ReadSummaryOne, "{1} report read, {2} skipped", "прочитан {1} отчёт, пропущено: {2}") \
@@ -131,8 +140,8 @@ namespace inventory {
     /* The page */ \
     V(PageTitle, "Velmora inventory", "Инвентаризация Velmora") \
     V(TotalComputers, "Computers:", "Компьютеров:") \
-    V(TotalMemory, "Memory, MB:", "Память, Мб:") \
-    V(TotalDisk, "Disks, GB:", "Диски, Гб:") \
+    V(TotalMemory, "Memory:", "Память:") \
+    V(TotalDisk, "Disks:", "Диски:") \
     V(TotalStale, "Stale:", "Устаревших:") \
     V(FilterRows, "Filter rows", "Фильтр строк") \
     V(ClearFilters, "Clear all filters", "Сбросить все фильтры") \
@@ -161,6 +170,27 @@ namespace inventory {
     V(UnitGB, "GB", "Гб") \
     V(UnitTB, "TB", "Тб") \
     V(UnitPB, "PB", "Пб") \
+    V(UnitMHz, "MHz", "МГц") \
+    V(ColumnClockShown, "Clock", "Частота") \
+    V(ColumnDaysShown, "Age", "Возраст") \
+    V(UnitDays, "d", "дн.") \
+    V(ReportedAs, "as reported: {1}", "в отчёте: {1}") \
+    V(ChooseColumns, "Columns", "Столбцы") \
+    V(ExportShown, "Export shown rows (CSV)", "Выгрузить показанные строки (CSV)") \
+    V(ExportFile, "inventory-shown.csv", "инвентаризация-отбор.csv") \
+    V(Print, "Print", "Печать") \
+    V(LostSince, "Lost memory or disk since", "Потеря памяти или дисков с") \
+    V(LostOnly, "only these", "только они") \
+    V(LostCount, "{1} lost memory or disk", "потеряли память или диски: {1}") \
+    V(LostMark, "lost memory or disk on {1}", "потеря памяти или дисков {1}") \
+    V(LostMarkShort, "▼ lost", "▼ потеря") \
+    V(ManyRows, \
+      "{1} computers: only the rows in sight are in the page, so the browser's find (Ctrl+F) and select-all see " \
+      "only those; find computers with the filter box, and save them with the export button.", \
+      "Компьютеров: {1}. В странице только видимые строки, поэтому поиск браузера (Ctrl+F) и «выделить всё» " \
+      "видят лишь их; ищите компьютеры полем отбора, сохраняйте кнопкой выгрузки.") \
+    V(PrintCut, "Printed: the first {1} of {2} rows shown; narrow the filter to print the others.", \
+      "Напечатаны первые {1} из {2} показанных строк; сузьте отбор, чтобы напечатать остальные.") \
     V(OpenHistory, "Click a computer, or Enter on it, for its history", \
       "Щелчок по компьютеру или Enter на нём открывает его историю") \
     V(HistoryOf, "History of {1}", "История: {1}") \
@@ -193,6 +223,8 @@ namespace inventory {
       "                   (with neither, both are written: inventory.csv and\n" \
       "                   inventory.html in the current folder)\n" \
       "  --changes FILE   also write every change of every computer as CSV to FILE\n" \
+      "  --cache FILE     keep the reports read in FILE (outside the folders read),\n" \
+      "                   so that the next run reads only new or changed files\n" \
       "  --decreases-since DATE\n" \
       "                   list the computers whose memory or disk went down in a\n" \
       "                   report of DATE (YYYY-MM-DD) or later, for exit status 3\n" \
@@ -228,6 +260,8 @@ namespace inventory {
       "                   (если не указан ни один из двух, пишутся оба:\n" \
       "                   inventory.csv и inventory.html в текущей папке)\n" \
       "  --changes ФАЙЛ   записать ещё и все изменения всех компьютеров в ФАЙЛ (CSV)\n" \
+      "  --cache ФАЙЛ     хранить прочитанные отчёты в ФАЙЛЕ (вне читаемых папок),\n" \
+      "                   чтобы следующий запуск читал только новые и изменённые\n" \
       "  --decreases-since ДАТА\n" \
       "                   перечислить компьютеры, у которых уменьшилась память или\n" \
       "                   объём дисков в отчёте от ДАТЫ (ГГГГ-ММ-ДД) или позже;\n" \

@@ -28,6 +28,7 @@ if [ -z "${VELMORA_OWN_NAMESPACES:-}" ]; then
 fi
 source "$(dirname "$0")/wine_window.sh"
 source "$(dirname "$0")/wine_report.sh"
+source "$(dirname "$0")/samba_conf.sh"
 : "${VELMORA_INVENTORY:?}" "${VELMORA_INVENTORY_EXE:?}"
 
 for tool in smbd smbclient smbnetfs fusermount3 ip; do
@@ -44,36 +45,10 @@ MOUNT=$WORK/smb
 SMBD_PID=
 SMBNETFS_PID=
 
-# Everything Samba keeps, in this test's folder; no NetBIOS, no printers.
+# Everything Samba keeps, in this test's folder.
 start_samba() {
-  mkdir -p "$SHARE" "$SAMBA"/{private,lock,state,cache,pid,ncalrpc,bind-dns,log}
-  cat >"$SAMBA/smb.conf" <<EOF_CONF
-[global]
-  server role = standalone server
-  interfaces = 127.0.0.1
-  bind interfaces only = yes
-  smb ports = 445
-  disable netbios = yes
-  private dir = $SAMBA/private
-  lock directory = $SAMBA/lock
-  state directory = $SAMBA/state
-  cache directory = $SAMBA/cache
-  pid directory = $SAMBA/pid
-  ncalrpc dir = $SAMBA/ncalrpc
-  binddns dir = $SAMBA/bind-dns
-  log file = $SAMBA/log/smbd.log
-  map to guest = Bad User
-  load printers = no
-  printcap name = /dev/null
-  disable spoolss = yes
-  usershare path =
-[reports]
-  path = $SHARE
-  guest ok = yes
-  guest only = yes
-  read only = no
-  force user = root
-EOF_CONF
+  mkdir -p "$SHARE"
+  samba_conf "$SAMBA" reports "$SHARE" no
   timeout 540 smbd --foreground --no-process-group -s "$SAMBA/smb.conf" </dev/null >"$SAMBA/log/stdout" 2>&1 &
   SMBD_PID=$!
   wait_until 30 port_open || { echo "smbd does not listen on 127.0.0.1:445:" >&2; cat "$SAMBA/log/stdout" >&2; exit 1; }

@@ -11,6 +11,8 @@
 #include "inventory/output/page/page_history.h"
 #include "inventory/output/page/page_names.h"
 #include "inventory/parse/report_fields.h"
+#include "inventory/table/computer_changes.h"
+#include "inventory/table/table_columns.h"
 #include "inventory/table/totals.h"
 #include "inventory/text/json_text.h"
 #include "inventory/text/tool_texts.h"
@@ -84,15 +86,6 @@ constexpr std::size_t kCellsInChunk = 16384;
 void WriteColumn(OutputChunk& chunk, const PageColumn& column, WorkerPool& pool) {
     std::string& page = chunk.text();
     page += '{';
-    chunk.Key(page::kIdKey);
-    AppendJsonString(page, column.id);
-    page += ',';
-    chunk.Key(page::kNameKey);
-    AppendJsonString(page, column.name);
-    page += ',';
-    chunk.Key(page::kKindKey);
-    AppendJsonString(page, KindName(column.kind));
-    page += ',';
     chunk.Key(page::kTextsKey);
     page += '[';
     const std::size_t textChunks = (column.texts.size() + kTextsInChunk - 1) / kTextsInChunk;
@@ -163,7 +156,19 @@ void AppendWords(std::string& page, Language language) {
         {"lostDiskOne", TextId::LostDiskOne},
         {"slowerClock", TextId::SlowerClock},
         {"slowerClockOne", TextId::SlowerClockOne},
-        {"digitGroups", TextId::DigitGroupSeparator},
+        {"ratingMark", TextId::RatingMark},
+        {"mb", TextId::UnitMB},
+        {"gb", TextId::UnitGB},
+        {"tb", TextId::UnitTB},
+        {"mhz", TextId::UnitMHz},
+        {"days", TextId::UnitDays},
+        {"reportedAs", TextId::ReportedAs},
+        {"lostCount", TextId::LostCount},
+        {"lostMark", TextId::LostMark},
+        {"lostMarkShort", TextId::LostMarkShort},
+        {"manyRows", TextId::ManyRows},
+        {"printCut", TextId::PrintCut},
+        {"exportFile", TextId::ExportFile},
     };
     page += '{';
     for (const auto& [key, text] : words) {
@@ -180,6 +185,113 @@ void AppendWords(std::string& page, Language language) {
         AppendJsonString(page, TextOf(TraitsOf(field).changeName, language));
     }
     page += "]}";
+}
+
+// The page's own name of a column where its cells show a unit of their own
+// (the CSV's heading names the unit of its figures).
+std::string ShownName(const PageColumnHead& head, Language language) {
+    const std::pair<const char*, TextId> shown[] = {{"memory", TextId::ChartMemory},
+                                                    {"disk", TextId::ChartDisk},
+                                                    {"clock", TextId::ColumnClockShown},
+                                                    {"age", TextId::ColumnDaysShown}};
+    for (const auto& [id, text] : shown) {
+        if (head.id == id) return TextOf(text, language);
+    }
+    return head.name;
+}
+
+// The first rows the script draws before the rest of the data is read.
+constexpr std::size_t kFirstRows = 80;
+
+// The date of the newest report of row r in which a field the scheduled
+// check looks at (memory, disks) went down, empty without one.
+std::string NewestLoss(const TableRows& rows, std::size_t r) {
+    TableRow row;
+    rows.FillHistory(r, row);
+    if (!row.history) return std::string();
+    const std::vector<ReportRecord>& reports = *row.history;
+    for (std::size_t i = reports.size(); i-- > 1;) {
+        for (const FieldChange& change : ChangesBetween(reports[i - 1], reports[i])) {
+            if (TraitsOf(change.field).checked && change.decrease)
+                return reports[i].date ? reports[i].date->IsoText() : std::string();
+        }
+    }
+    return std::string();
+}
+
+// What the script needs before the rest: its words, the columns' names and
+// kinds, the dating, the fields that count as changes, and the first rows'
+// cells, stale marks and losses.
+void WriteFirst(OutputChunk& chunk, const TableRows& rows, const PageDating& dating, Language language) {
+    std::string& page = chunk.text();
+    page += '{';
+    chunk.Key(page::kRowsKey);
+    chunk.Number(rows.size());
+    page += ',';
+    chunk.Key(page::kColumnsKey);
+    page += '[';
+    for (std::size_t c = 0; c < PageColumnCount(); ++c) {
+        const PageColumnHead head = PageColumnHeadOf(c, language);
+        if (c > 0) page += ',';
+        page += '{';
+        chunk.Key(page::kIdKey);
+        AppendJsonString(page, head.id);
+        page += ',';
+        chunk.Key(page::kNameKey);
+        AppendJsonString(page, ShownName(head, language));
+        page += ',';
+        chunk.Key(page::kCsvKey);
+        AppendJsonString(page, head.name);
+        page += ',';
+        chunk.Key(page::kKindKey);
+        AppendJsonString(page, KindName(head.kind));
+        page += '}';
+    }
+    page += "],";
+    chunk.Key(page::kAsOfKey);
+    AppendJsonString(page, dating.asOf ? dating.asOf->IsoText().substr(0, 10) : std::string());
+    page += ',';
+    chunk.Key(page::kPeriodKey);
+    page += dating.staleDays ? std::to_string(*dating.staleDays) : "null";
+    page += ',';
+    chunk.Key(page::kChangeFieldsKey);
+    page += '[';
+    for (ReportField field : kChangeOrder) {
+        if (field != kChangeOrder.front()) page += ',';
+        page += '{';
+        chunk.Key(page::kIdKey);
+        AppendJsonString(page, TraitsOf(field).column);
+        page += ',';
+        chunk.Key(page::kCheckedKey);
+        page += TraitsOf(field).checked ? "true" : "false";
+        page += '}';
+    }
+    page += "],\n";
+    const CellStyle style{'.', language};
+    const std::size_t shown = std::min(rows.size(), kFirstRows);
+    TableRow row;
+    chunk.Key(page::kFirstRowsKey);
+    page += '[';
+    for (std::size_t r = 0; r < shown; ++r) {
+        rows.Fill(r, row, kRowWhole);
+        page += r > 0 ? ",[" : "[";
+        for (std::size_t c = 0; c < PageColumnCount(); ++c) {
+            if (c > 0) page += ',';
+            AppendJsonString(page, kColumns[c].cell(row, style));
+        }
+        page += ']';
+    }
+    page += "],";
+    chunk.Key(page::kLostKey);
+    page += '[';
+    for (std::size_t r = 0; r < shown; ++r) {
+        if (r > 0) page += ',';
+        AppendJsonString(page, NewestLoss(rows, r));
+    }
+    page += "],";
+    chunk.Key(page::kWordsKey);
+    AppendWords(page, language);
+    page += '}';
 }
 
 // The data the script draws the table from; each column is made, written
@@ -277,9 +389,6 @@ void WriteData(OutputChunk& chunk, const TableRows& rows, std::optional<FleetHis
     } else {
         AppendHistoryData(page, rows, pool, language);
     }
-    page += ",\n";
-    chunk.Key(page::kWordsKey);
-    AppendWords(page, language);
     page += '}';
 }
 
@@ -288,8 +397,14 @@ void WriteData(OutputChunk& chunk, const TableRows& rows, std::optional<FleetHis
 class Skeleton {
 public:
     Skeleton(OutputChunk& chunk, const TableRows& rows, std::optional<FleetHistory>* kept, WorkerPool& pool,
-             Language language)
-        : chunk_(chunk), rows_(rows), kept_(kept), pool_(pool), language_(language), totals_(TotalsOf(rows, pool)) {}
+             Language language, const PageDating& dating)
+        : chunk_(chunk),
+          rows_(rows),
+          kept_(kept),
+          pool_(pool),
+          language_(language),
+          dating_(dating),
+          totals_(TotalsOf(rows, pool)) {}
 
     void Fill(std::string_view text) {
         while (!text.empty()) {
@@ -332,8 +447,9 @@ private:
         if (name == "stale-count") page += GroupedDigits(std::to_string(totals_.stale), language_);
         if (name == "column-id") page += Escaped(column_->id);
         if (name == "column-kind") page += KindName(column_->kind);
-        if (name == "column-name") page += Escaped(column_->name);
+        if (name == "column-name") page += Escaped(ShownName(*column_, language_));
         if (name == "column-filter") page += Escaped(FilledText(language_, TextId::FilterColumn, {column_->name}));
+        if (name == "first") WriteFirst(chunk_, rows_, dating_, language_);
         if (name == "data") WriteData(chunk_, rows_, kept_, pool_, totals_.marksStale, language_);
         chunk_.WriteIfFull();
     }
@@ -347,6 +463,13 @@ private:
                 Fill(part);
             }
         }
+        // The history's columns: the fields that count as changes, in their order.
+        if (name == "change-fields") {
+            for (ReportField field : kChangeOrder) {
+                column_ = PageColumnHeadOf(IndexOf(field), language_);
+                Fill(part);
+            }
+        }
     }
 
     OutputChunk& chunk_;
@@ -354,26 +477,28 @@ private:
     std::optional<FleetHistory>* kept_;  // where the histories are left, if anywhere
     WorkerPool& pool_;
     Language language_;
+    const PageDating& dating_;
     Totals totals_;
     std::optional<PageColumnHead> column_;
 };
 
 }  // namespace
 
-void WriteHtml(std::ostream& out, const TableRows& rows, WorkerPool& pool, Language language) {
+void WriteHtml(std::ostream& out, const TableRows& rows, WorkerPool& pool, Language language,
+               const PageDating& dating) {
     OutputChunk chunk(out);
-    Skeleton(chunk, rows, nullptr, pool, language).Fill(page::kSkeleton);
+    Skeleton(chunk, rows, nullptr, pool, language, dating).Fill(page::kSkeleton);
 }
 
-void WriteHtml(std::ostream& out, const TableRows& rows, WorkerPool& pool, Language language,
+void WriteHtml(std::ostream& out, const TableRows& rows, WorkerPool& pool, Language language, const PageDating& dating,
                std::optional<FleetHistory>& kept) {
     OutputChunk chunk(out);
-    Skeleton(chunk, rows, &kept, pool, language).Fill(page::kSkeleton);
+    Skeleton(chunk, rows, &kept, pool, language, dating).Fill(page::kSkeleton);
 }
 
-void WriteHtml(std::ostream& out, const std::vector<TableRow>& rows, Language language) {
+void WriteHtml(std::ostream& out, const std::vector<TableRow>& rows, Language language, const PageDating& dating) {
     WorkerPool one(1);
-    WriteHtml(out, HeldRows(rows), one, language);
+    WriteHtml(out, HeldRows(rows), one, language, dating);
 }
 
 }  // namespace inventory

@@ -1,9 +1,9 @@
 #include "inventory/output/page/page_history.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstdint>
-#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -23,8 +23,6 @@ constexpr std::size_t kTextsInChunk = 4096;
 // text goes out, which would otherwise move the whole of it.
 constexpr std::size_t kRoomAfter = 64 * 1024;
 
-using Entry = std::initializer_list<std::uint64_t>;
-
 std::size_t DigitsOf(std::uint64_t number) {
     std::size_t digits = 1;
     for (; number >= 10; number /= 10) ++digits;
@@ -32,13 +30,15 @@ std::size_t DigitsOf(std::uint64_t number) {
 }
 
 // ",[a,b,...]": an entry of a list after the comma that leads to it.
-std::size_t LengthOf(Entry entry) {
+template <std::size_t N>
+std::size_t LengthOf(const std::array<std::uint64_t, N>& entry) {
     std::size_t length = 2 + entry.size();
     for (std::uint64_t number : entry) length += DigitsOf(number);
     return length;
 }
 
-char* Write(char* at, Entry entry) {
+template <std::size_t N>
+char* Write(char* at, const std::array<std::uint64_t, N>& entry) {
     *at++ = ',';
     *at++ = '[';
     for (std::uint64_t number : entry) {
@@ -58,7 +58,7 @@ public:
     NumberList(std::size_t chunks, WorkerPool& pool, const Entries& entries)
         : pool_(pool), entries_(entries), starts_(chunks + 1) {
         ParallelFor(pool_, chunks,
-                    [&](std::size_t c) { entries_(c, [&](Entry entry) { starts_[c + 1] += LengthOf(entry); }); });
+                    [&](std::size_t c) { entries_(c, [&](const auto& entry) { starts_[c + 1] += LengthOf(entry); }); });
         for (std::size_t c = 0; c < chunks; ++c) starts_[c + 1] += starts_[c];
     }
 
@@ -69,7 +69,7 @@ public:
         out.resize(at + starts_.back());
         ParallelFor(pool_, starts_.size() - 1, [&](std::size_t c) {
             char* next = out.data() + at + starts_[c];
-            entries_(c, [&](Entry entry) { next = Write(next, entry); });
+            entries_(c, [&](const auto& entry) { next = Write(next, entry); });
         });
         // The comma before the first entry opens the list.
         if (starts_.back() > 0) {
@@ -87,7 +87,8 @@ private:
 };
 
 // The batches' texts numbered again in the order the page meets them: in
-// the reports, batch by batch, then in the changes.
+// the reports, batch by batch, each report's own texts then its values,
+// then in the changes.
 struct PageTexts {
     TextNumbers texts;
     // The page's numbers of each batch's texts.
@@ -99,17 +100,23 @@ PageTexts PageTextsOf(const FleetHistory& history) {
     const std::vector<HistoryBatch>& batches = history.batches;
     PageTexts page{TextNumbers(), std::vector<std::vector<std::uint32_t>>(batches.size()),
                    std::vector<std::vector<std::uint32_t>>(batches.size())};
+    const auto number = [&page](std::vector<std::uint32_t>& numbers, const TextNumbers& texts, std::uint32_t text) {
+        if (numbers[text] == kUnnumbered) numbers[text] = page.texts.Number(texts[text]);
+    };
     for (std::size_t b = 0; b < batches.size(); ++b) {
-        for (std::uint32_t t = 0; t < batches[b].reportTexts.size(); ++t) {
-            page.reportTexts[b].push_back(page.texts.Number(batches[b].reportTexts[t]));
-        }
+        page.reportTexts[b].assign(batches[b].reportTexts.size(), kUnnumbered);
         page.values[b].assign(batches[b].values.size(), kUnnumbered);
+        for (const HistoryReport& report : batches[b].reports) {
+            for (std::uint32_t text : {report.date, report.folder, report.name, report.computer}) {
+                number(page.reportTexts[b], batches[b].reportTexts, text);
+            }
+            for (std::uint32_t value : report.values) number(page.values[b], batches[b].values, value);
+        }
     }
     for (const ChangeAt& at : history.newestFirst) {
         const HistoryChange& change = batches[at.batch].changes[at.change];
         for (std::uint32_t value : {change.was, change.now}) {
-            std::uint32_t& number = page.values[at.batch][value];
-            if (number == kUnnumbered) number = page.texts.Number(batches[at.batch].values[value]);
+            number(page.values[at.batch], batches[at.batch].values, value);
         }
     }
     return page;
@@ -144,8 +151,12 @@ void AppendHistoryData(std::string& out, const FleetHistory& history, WorkerPool
     std::vector<std::string> textChunks = TextChunksOf(page.texts, pool);
     const auto reportEntries = [&](std::size_t b, auto&& put) {
         const std::vector<std::uint32_t>& number = page.reportTexts[b];
+        const std::vector<std::uint32_t>& value = page.values[b];
         for (const HistoryReport& report : batches[b].reports) {
-            put({report.row, number[report.date], number[report.folder], number[report.name], number[report.computer]});
+            std::array<std::uint64_t, 5 + kChangeCount> entry{report.row, number[report.date], number[report.folder],
+                                                              number[report.name], number[report.computer]};
+            for (std::size_t rank = 0; rank < kChangeCount; ++rank) entry[5 + rank] = value[report.values[rank]];
+            put(entry);
         }
     };
     const NumberList reportList(batches.size(), pool, reportEntries);
@@ -156,8 +167,8 @@ void AppendHistoryData(std::string& out, const FleetHistory& history, WorkerPool
             const HistoryChange& change = batches[at.batch].changes[at.change];
             const std::vector<std::uint32_t>& number = page.values[at.batch];
             const auto rank = static_cast<std::uint64_t>(TraitsOf(change.change.field).changeRank);
-            put({firstReport[at.batch] + change.after, rank, number[change.was], number[change.now],
-                 change.change.decrease ? 1u : 0u});
+            put(std::array<std::uint64_t, 5>{firstReport[at.batch] + change.after, rank, number[change.was],
+                                             number[change.now], change.change.decrease ? 1u : 0u});
         }
     };
     const NumberList changeList((changes + kChangesInChunk - 1) / kChangesInChunk, pool, changeEntries);

@@ -3,12 +3,15 @@
 // computer that has more than one, and every change between them, each
 // distinct text once:
 //   {"texts":[...],
-//    "reports":[[row, date, folder, name, computer], ...],  each row's oldest first, rows in order
+//    "reports":[[row, date, folder, name, computer, memory, disk, clock,
+//                processor, os, ip, name], ...],  each row's oldest first, rows in order
 //    "changes":[[report, field, old, new, decrease], ...]}  as the changes file lists them
 // where date, old and new are numbers of texts, folder and name those of
 // the two parts of the report's file name (the folder with its separator),
-// computer the name as the report writes it, field the field's place among
-// a report's changes (report_fields.h), report the number of the report a
+// computer the name as the report writes it, then its value of each field
+// that counts as a change, in the order of their places among a report's
+// changes (report_fields.h), as the changes file writes it; field the
+// field's place among a report's changes, report the number of the report a
 // change led to, and decrease 1 or 0.
 #include <string>
 #include <vector>
