@@ -58,7 +58,9 @@ for name, folder, reports in (("PC7", "2026-12", "2"), ("ПК-8", "2026-11", "1"
     assert row["Reports"] == reports, row
     assert re.fullmatch(r"\d{4}-\d\d-\d\d( \d\d:\d\d:\d\d)?", row["Report date"]), row
 pc7 = by_name["PC7"]
-assert pc7["Changed"] == "clock 2400 → %s (estimate)" % pc7["Clock MHz"], pc7
+# The second report's clock is the timed loop's estimate, which moves with
+# the load: against the registry's 2400 it is no change.
+assert pc7["Changed"] == "", pc7
 assert pc7["First seen"] <= pc7["Report date"], pc7
 assert by_name["ПК-8"]["Changed"] == "", by_name["ПК-8"]
 PY
