@@ -17,10 +17,26 @@ std::size_t Count(const std::string& text, const std::string& part) {
     return count;
 }
 
+// No character of a value that could end the element or be taken for markup;
+// control characters only as escapes inside strings.
+bool DataIsInert(const std::string& json) {
+    bool inString = false;
+    for (std::size_t i = 0; i < json.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(json[i]);
+        if (c == '<' || c == '>' || c == '&' || c == 0x7F || (c < 0x20 && (inString || c != '\n'))) return false;
+        if (inString && c == '\\')
+            ++i;
+        else if (c == '"')
+            inString = !inString;
+    }
+    return true;
+}
+
 }  // namespace
 
-// Any text in every field of a report: nothing reaches the page's data raw,
-// and nothing but the page's own two script elements ends one.
+// Any text in every field of a report: nothing reaches the page's data raw
+// (its first rows and the rest), and nothing but the page's own three script
+// elements ends one.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
     const std::vector<inventory::TableRow> rows = RowsHoldingText(text, 2);
@@ -29,18 +45,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string page = out.str();
     std::string lower = page;
     for (char& c : lower) c = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-    if (Count(lower, "</script") != 2) std::abort();
-    const std::string open = std::string("id=\"") + inventory::page::kDataId + "\">";
-    const std::size_t from = page.find(open) + open.size();
-    const std::string json = page.substr(from, page.find("</script>", from) - from);
-    bool inString = false;
-    for (std::size_t i = 0; i < json.size(); ++i) {
-        const unsigned char c = static_cast<unsigned char>(json[i]);
-        if (c == '<' || c == '>' || c == '&' || c == 0x7F || (c < 0x20 && (inString || c != '\n'))) std::abort();
-        if (inString && c == '\\')
-            ++i;
-        else if (c == '"')
-            inString = !inString;
+    if (Count(lower, "</script") != 3) std::abort();
+    for (const char* id : {inventory::page::kFirstId, inventory::page::kDataId}) {
+        const std::string open = std::string("id=\"") + id + "\">";
+        const std::size_t from = page.find(open) + open.size();
+        if (!DataIsInert(page.substr(from, page.find("</script>", from) - from))) std::abort();
     }
     return 0;
 }
