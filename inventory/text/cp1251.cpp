@@ -48,13 +48,23 @@ std::string Cp1251ToUtf8(std::string_view cp1251) {
 }
 
 std::string VisibleCp1251Text(std::string_view cp1251) {
+    // Room for the bytes as they are: a short name or address stays within
+    // the string itself, with nothing allocated.
     std::string out;
-    out.reserve(cp1251.size() * 2);
-    for (char byte : cp1251) {
+    out.reserve(cp1251.size());
+    const auto printable = [](char byte) {
         const auto code = static_cast<unsigned char>(byte);
-        if (code >= 0x20 && code < 0x7F) {
-            out += byte;
-        } else if (code < 0x20) {
+        return code >= 0x20 && code < 0x7F;
+    };
+    // Runs of printable ASCII, most of a report, go out whole.
+    for (std::size_t i = 0; i < cp1251.size(); ++i) {
+        std::size_t run = i;
+        while (run < cp1251.size() && printable(cp1251[run])) ++run;
+        out.append(cp1251.data() + i, run - i);
+        if (run == cp1251.size()) break;
+        i = run;
+        const auto code = static_cast<unsigned char>(cp1251[i]);
+        if (code < 0x20) {
             AppendUtf8(kControlPictures + code, out);
         } else if (code == 0x7F) {
             AppendUtf8(kDeletePicture, out);
