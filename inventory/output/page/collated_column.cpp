@@ -4,7 +4,6 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
-#include <iterator>
 #include <numeric>
 #include <utility>
 #include <vector>
@@ -19,6 +18,16 @@ namespace {
 
 // Texts sampled from each batch to cut the order into ranges.
 constexpr std::size_t kSamplesInBatch = 8;
+
+// The place of sample s (0 on) of a batch's size sorted texts. Batches of
+// rows in key order often hold their texts alike (a site's addresses, a
+// month's dates), and samples at the same places in each would fall on a
+// few texts of the whole: each batch's are moved on by its number, so that
+// together they come from everywhere.
+std::size_t SamplePlace(std::size_t size, std::size_t s, std::size_t batch) {
+    constexpr std::size_t kSteps = kSamplesInBatch * kSamplesInBatch;
+    return size * (s * kSamplesInBatch + batch % kSamplesInBatch) / kSteps;
+}
 // Ranges for each thread: enough that a slow one is caught up by the others.
 constexpr std::size_t kRangesInThread = 4;
 
@@ -95,8 +104,9 @@ void SortBatchTexts(const TableRows& rows, std::size_t first, std::size_t end, u
 std::vector<Keyed> CutsOf(const std::vector<BatchTexts>& batches, std::size_t ranges) {
     std::vector<Keyed> samples;
     for (const BatchTexts& batch : batches) {
-        for (std::size_t s = 1; s <= kSamplesInBatch && !batch.sorted.empty(); ++s) {
-            samples.push_back(KeyedOf(batch.sorted[batch.sorted.size() * s / (kSamplesInBatch + 1)].view()));
+        for (std::size_t s = 0; s < kSamplesInBatch && !batch.sorted.empty(); ++s) {
+            const std::size_t place = SamplePlace(batch.sorted.size(), s, &batch - batches.data());
+            samples.push_back(KeyedOf(batch.sorted[place].view()));
         }
     }
     std::sort(samples.begin(), samples.end(), Before);
@@ -189,8 +199,9 @@ PageColumn DateColumnOf(const TableRows& rows, PageColumnHead head, unsigned fie
     const std::size_t rowsInBatch = RowsInBatch(count, pool);
     const std::size_t batchCount = (count + rowsInBatch - 1) / rowsInBatch;
     const auto batchEnd = [&](std::size_t b) { return std::min(count, (b + 1) * rowsInBatch); };
-    // Each batch's distinct dates in order, then those of pairs of batches
-    // merged, a round at a time on every thread.
+    // Each batch's distinct dates in order; then the order cut into ranges
+    // by a sample of them, each range's dates from every batch gathered and
+    // sorted on one thread, the ranges end to end.
     std::vector<std::uint64_t> keys(count);
     std::vector<std::vector<std::uint64_t>> runs(batchCount);
     ParallelFor(pool, batchCount, [&](std::size_t b) {
@@ -206,25 +217,40 @@ PageColumn DateColumnOf(const TableRows& rows, PageColumnHead head, unsigned fie
         run.erase(std::unique(run.begin(), run.end()), run.end());
         run.shrink_to_fit();
     });
-    while (runs.size() > 1) {
-        std::vector<std::vector<std::uint64_t>> merged((runs.size() + 1) / 2);
-        ParallelFor(pool, merged.size(), [&](std::size_t k) {
-            std::vector<std::uint64_t>& into = merged[k];
-            if (2 * k + 1 == runs.size()) {
-                into = std::move(runs[2 * k]);
-                return;
-            }
-            const std::vector<std::uint64_t>& a = runs[2 * k];
-            const std::vector<std::uint64_t>& b = runs[2 * k + 1];
-            into.reserve(a.size() + b.size());
-            std::set_union(a.begin(), a.end(), b.begin(), b.end(), std::back_inserter(into));
-            runs[2 * k] = {};
-            runs[2 * k + 1] = {};
-        });
-        runs = std::move(merged);
+    std::vector<std::uint64_t> cuts;
+    for (std::size_t b = 0; b < runs.size(); ++b) {
+        for (std::size_t s = 0; s < kSamplesInBatch && !runs[b].empty(); ++s) {
+            cuts.push_back(runs[b][SamplePlace(runs[b].size(), s, b)]);
+        }
     }
-    const std::vector<std::uint64_t> distinct = runs.empty() ? std::vector<std::uint64_t>() : std::move(runs.front());
+    std::sort(cuts.begin(), cuts.end());
+    const std::size_t rangeCount = std::min<std::size_t>(cuts.size() + 1, pool.size() * kRangesInThread);
+    std::vector<std::uint64_t> bounds;  // range r holds the dates from bounds[r - 1] up to bounds[r]
+    for (std::size_t r = 1; r < rangeCount; ++r) {
+        const std::uint64_t cut = cuts[cuts.size() * r / rangeCount];
+        if (bounds.empty() || bounds.back() < cut) bounds.push_back(cut);
+    }
+    cuts = {};
+    std::vector<std::vector<std::uint64_t>> ranges(bounds.size() + 1);
+    ParallelFor(pool, ranges.size(), [&](std::size_t k) {
+        std::vector<std::uint64_t>& range = ranges[k];
+        for (const std::vector<std::uint64_t>& run : runs) {
+            const auto from = k == 0 ? run.begin() : std::lower_bound(run.begin(), run.end(), bounds[k - 1]);
+            const auto to = k == bounds.size() ? run.end() : std::lower_bound(run.begin(), run.end(), bounds[k]);
+            range.insert(range.end(), from, to);
+        }
+        std::sort(range.begin(), range.end());
+        range.erase(std::unique(range.begin(), range.end()), range.end());
+    });
     runs = {};
+    std::vector<std::uint64_t> distinct;
+    std::size_t distinctCount = 0;
+    for (const std::vector<std::uint64_t>& range : ranges) distinctCount += range.size();
+    distinct.reserve(distinctCount);
+    for (std::vector<std::uint64_t>& range : ranges) {
+        distinct.insert(distinct.end(), range.begin(), range.end());
+        range = {};
+    }
 
     page.cells.resize(count);
     ParallelFor(pool, batchCount, [&](std::size_t b) {
